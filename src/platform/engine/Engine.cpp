@@ -1,0 +1,89 @@
+#include "Engine.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace dw {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>()), previous_(gCurrent) { gCurrent = this; }
+
+Engine::~Engine() {
+  // Tear the scene down while this engine is still current: OnDestroy hooks may reach for it.
+  Engine* const outer = gCurrent;
+  gCurrent = this;
+  scene_->DestroyAll();
+  scene_.reset();
+  gCurrent = outer == this ? previous_ : outer;
+}
+
+Engine& Engine::Get() {
+  assert(gCurrent && "no engine exists");
+  return *gCurrent;
+}
+
+bool Engine::Exists() { return gCurrent != nullptr; }
+
+void Engine::SetScene(std::unique_ptr<Scene> scene) {
+  scene->TakePersistentObjects(*scene_);
+  std::unique_ptr<Scene> old = std::move(scene_);
+  scene_ = std::move(scene);
+  old->DestroyAll();
+}
+
+void Engine::AddModule(EngineModule& module) { modules_.push_back(&module); }
+
+void Engine::RemoveModule(EngineModule& module) {
+  modules_.erase(std::remove(modules_.begin(), modules_.end(), &module), modules_.end());
+}
+
+void Engine::SetFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  scene_->BroadcastFocus(focused);
+}
+
+void Engine::Physics() {
+  constexpr double kEpsilon = 1e-9;
+  fixedAccumulator_ += clock_.deltaTime;
+  while (fixedAccumulator_ + kEpsilon >= clock_.fixedDeltaTime) {
+    fixedAccumulator_ -= clock_.fixedDeltaTime;
+    clock_.inFixedStep = true;
+    ++clock_.fixedStepCount;
+    clock_.fixedTime += clock_.fixedDeltaTime;
+    scene_->RunFixedUpdate();
+    for (EngineModule* m : modules_) m->PhysicsStep(clock_.fixedDeltaTime);
+    routines_.ResumeAfterFixedStep();
+    clock_.inFixedStep = false;
+  }
+}
+
+void Engine::RunFrame(double realDeltaSeconds) {
+  Engine* const outer = gCurrent;
+  gCurrent = this;
+
+  const double real = std::max(0.0, realDeltaSeconds);
+  clock_.unscaledDeltaTime = static_cast<float>(real);
+  clock_.unscaledTime += real;
+  clock_.deltaTime = static_cast<float>(std::min<double>(real, clock_.maximumDeltaTime)) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+  ++clock_.frameCount;
+
+  scene_->RunStarts();                                                               // 1
+  Physics();                                                                         // 2
+  for (EngineModule* m : modules_) m->PollInput();                                   // 3
+  scene_->RunUpdate();                                                               // 4
+  routines_.ResumeAfterUpdate(clock_.frameCount, clock_.time, clock_.unscaledTime);  //
+  invokes_.RunDue(clock_.frameCount, clock_.time);                                   //
+  scene_->RunLateUpdate();                                                           // 5
+  for (EngineModule* m : modules_) m->Render();                                      // 6
+  routines_.ResumeAtEndOfFrame();                                                    // 7
+  scene_->RunDestruction(clock_.time);                                               // 8
+  for (EngineModule* m : modules_) m->FrameEnd();
+
+  gCurrent = outer;
+}
+
+}  // namespace dw

@@ -1,0 +1,48 @@
+#pragma once
+#include <algorithm>
+
+#include "Behaviour.hpp"
+#include "Engine.hpp"
+
+namespace dw {
+
+/// Registers a manager as the scene's instance of its kind (call it from Awake).
+inline void RegisterInstance(Behaviour& manager) {
+  auto& slots = Engine::Get().instances();
+  slots.erase(std::remove_if(slots.begin(), slots.end(), [](ObjectId id) { return !Object::Resolve(id); }),
+              slots.end());
+  if (std::find(slots.begin(), slots.end(), manager.Id()) == slots.end()) slots.push_back(manager.Id());
+}
+
+/// The scene's manager of kind T: the registered instance if it is a T (or derives from T), else the first
+/// T found in the scene, else a new empty object carrying a new T.
+template <class T>
+T& Instance() {
+  Engine& engine = Engine::Get();
+  for (ObjectId id : engine.instances()) {
+    auto* b = static_cast<Behaviour*>(Object::Resolve(id));
+    if (!b || !b->owner() || b->gameObject().destroying()) continue;
+    if (T* t = dynamic_cast<T*>(b)) return *t;
+  }
+  if (T* found = engine.scene().template FindObjectOfType<T>(true)) {
+    RegisterInstance(*found);
+    return *found;
+  }
+  T& created = engine.scene().CreateObject(T::kTypeName).template AddComponent<T>();
+  RegisterInstance(created);
+  return created;
+}
+
+/// The registered or scene instance of T without creating one; nullptr when there is none.
+template <class T>
+T* FindInstance() {
+  Engine& engine = Engine::Get();
+  for (ObjectId id : engine.instances()) {
+    auto* b = static_cast<Behaviour*>(Object::Resolve(id));
+    if (b && b->owner() && !b->gameObject().destroying())
+      if (T* t = dynamic_cast<T*>(b)) return t;
+  }
+  return engine.scene().template FindObjectOfType<T>(true);
+}
+
+}  // namespace dw

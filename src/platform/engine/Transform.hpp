@@ -1,0 +1,71 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "Math.hpp"
+
+namespace dw {
+
+class GameObject;
+
+/// Position, rotation about the depth axis and scale of an object, relative to its parent.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  [[nodiscard]] GameObject& gameObject() const { return owner_; }
+
+  [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p);
+  /// Rotation about the depth axis, in degrees.
+  [[nodiscard]] float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees);
+  [[nodiscard]] Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s);
+
+  [[nodiscard]] Vector3 position() const;
+  void SetPosition(Vector3 p);
+  [[nodiscard]] float rotation() const;
+  void SetRotation(float degrees);
+  [[nodiscard]] Vector3 lossyScale() const;
+  void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+  [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+  [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+  /// Turns a direction (no translation, no scale) from local to world space.
+  [[nodiscard]] Vector3 TransformDirection(Vector3 local) const;
+
+  [[nodiscard]] Transform* parent() const { return parent_; }
+  /// Moves this transform under `parent` (nullptr: to the root). With worldPositionStays the world pose is kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  [[nodiscard]] Transform* root();
+  [[nodiscard]] std::size_t childCount() const { return children_.size(); }
+  [[nodiscard]] Transform* GetChild(std::size_t index) const { return children_.at(index); }
+  [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  /// A descendant by name or by a "a/b/c" path of names, or nullptr.
+  [[nodiscard]] Transform* Find(std::string_view path) const;
+  [[nodiscard]] bool IsChildOf(const Transform& other) const;
+  [[nodiscard]] std::size_t GetSiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// Moves every child to the root, keeping world poses.
+  void DetachChildren();
+
+  /// Set whenever this transform or an ancestor moves; readers (physics) clear it.
+  bool hasChanged = true;
+
+ private:
+  friend class Scene;
+  void MarkChanged();
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  float localRotation_ = 0.0f;
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace dw
