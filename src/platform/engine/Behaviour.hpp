@@ -74,12 +74,14 @@ class Behaviour : public Component {
 
  private:
   friend class Scene;
+  friend class RoutineScheduler;
   void EnsureMessages();
   std::vector<std::pair<std::string, std::function<void()>>> messages_;
   bool messagesDeclared_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   std::size_t activeSlot_ = 0;
+  int routineCount_ = 0;  // running routines owned by this behaviour, so deactivation skips the search when 0
 };
 
 }  // namespace dw

@@ -127,6 +127,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, std::string_view name, R
   slot.name.assign(name.data(), name.size());
   h.promise().slot = &slot;
   active_.push_back(&slot);
+  ++owner.routineCount_;
   const RoutineHandle handle{slot.index, slot.generation};
   Resume(slot);
   return handle;
@@ -153,6 +154,7 @@ void RoutineScheduler::Finish(RoutineSlot& slot) {
   slot.wait = RoutineWait::Done;
   slot.condition = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
+  if (auto* owner = static_cast<Behaviour*>(Object::Resolve(slot.owner))) --owner->routineCount_;
   --live_;
   releasedSlots_.push_back(slot.index);  // reusable once no pass holds the slot in active_
   needsCompact_ = true;

@@ -147,18 +147,18 @@ void Scene::RefreshComponent(Component& c, bool tearingDown) {
     SafeCall(c, "Awake", [&] { c.Awake(); });
   }
   const bool on = !tearingDown && !c.destroying_ && c.enabled_ && c.awoken_ && go.activeInHierarchy();
+  auto* behaviour = dynamic_cast<Behaviour*>(&c);
   if (on && !c.enabledActive_) {
     c.enabledActive_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Activate(*b);
+    if (behaviour) Activate(*behaviour);
     SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
   } else if (!on && c.enabledActive_) {
     c.enabledActive_ = false;
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (b) Deactivate(*b);
+    if (behaviour) Deactivate(*behaviour);
     SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
-    // Deactivating the object (not merely disabling the behaviour) stops its routines.
-    if (b && (tearingDown || c.destroying_ || !go.activeInHierarchy())) b->StopAllRoutines();
   }
+  // Deactivating the object (not merely disabling the behaviour) stops its routines.
+  if (behaviour && behaviour->routineCount_ > 0 && (tearingDown || !go.activeInHierarchy())) behaviour->StopAllRoutines();
 }
 
 void Scene::Activate(Behaviour& b) {
