@@ -3,77 +3,76 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
+#include "AppPlatform.hpp"
 #include "DemoScene.hpp"
 #include "Version.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/Log.hpp"
 
 namespace dw {
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
-int RunHeadless(Engine& engine, long long frames) {
-  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.RunFrame(kHeadlessFrameTime);
-  return 0;
+PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
+  PlatformOptions platform;
+  platform.headless = options.headless;
+  platform.screenshot = options.screenshot;
+  platform.screenshotFrame = options.frames.value_or(1);
+  platform.dataDir = DASHWELL_DATA_DIR;
+  return platform;
 }
 
-// Draws each root object as a block until the renderer takes over the demo scene.
-void DrawDemo(SDL_Renderer* renderer, Scene& scene, int width, int height) {
-  SDL_SetRenderDrawColor(renderer, 38, 50, 72, 255);
-  SDL_RenderClear(renderer);
-  const float pixelsPerUnit = static_cast<float>(height) / 10.0f;
-  SDL_SetRenderDrawColor(renderer, 92, 160, 80, 255);
-  const SDL_Rect ground{0, height / 2 + static_cast<int>(4.0f * pixelsPerUnit), width, height};
-  SDL_RenderFillRect(renderer, &ground);
-  Uint8 shade = 0;
-  for (GameObject* object : scene.roots()) {
-    const Vector3 p = object->transform().position();
-    SDL_SetRenderDrawColor(renderer, 240, static_cast<Uint8>(180 + shade), 60, 255);
-    shade = static_cast<Uint8>(shade + 20);
-    const SDL_FRect body{width / 2.0f + (p.x - 0.5f) * pixelsPerUnit, height / 2.0f - (p.y + 2.0f) * pixelsPerUnit,
-                         pixelsPerUnit, 2.0f * pixelsPerUnit};
-    SDL_RenderFillRectF(renderer, &body);
-  }
-  SDL_RenderPresent(renderer);
+// How many frames to run: --frames, else one for a screenshot or a headless run, else until the game quits.
+long long FrameLimit(const CommandLine& options) {
+  if (options.frames) return *options.frames;
+  return options.headless || !options.screenshot.empty() ? 1 : -1;
 }
 
-int RunWindowed(Engine& engine, const CommandLine& options) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "dashwell: cannot open a window: %s\n", SDL_GetError());
-    return 1;
+void BuildFirstScene(Engine& engine) { BuildDemoScene(engine.scene(), DASHWELL_DATA_DIR); }
+
+/// One frame of the main loop; false when the run is over. The browser calls it once per animation frame.
+class MainLoop {
+ public:
+  MainLoop(Engine& engine, AppPlatform& platform, long long frames)
+      : engine_(engine), platform_(platform), frames_(frames), last_(SDL_GetPerformanceCounter()) {}
+
+  bool RunOneFrame() {
+    if (engine_.quitRequested() || (frames_ >= 0 && frame_ >= frames_)) return false;
+    platform_.PumpEvents();
+    engine_.RunFrame(platform_.windowed() ? RealSeconds() : kHeadlessFrameTime);
+    ++frame_;
+    return true;
   }
-  SDL_Window* window = SDL_CreateWindow("Dashwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "dashwell: cannot draw in the window: %s\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  Uint64 last = SDL_GetPerformanceCounter();
-  long long frame = 0;
-  while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) engine.RequestQuit();
-      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) engine.RequestQuit();
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
-    }
+
+ private:
+  double RealSeconds() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.RunFrame(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
-    last = now;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    DrawDemo(renderer, engine.scene(), w, h);
-    ++frame;
+    const double seconds = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    return seconds;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+
+  Engine& engine_;
+  AppPlatform& platform_;
+  long long frames_;
+  long long frame_ = 0;
+  Uint64 last_;
+};
+
+int RunGame(const CommandLine& options) {
+  Engine engine;
+  if (options.seed) engine.random().Seed(*options.seed);
+  std::unique_ptr<AppPlatform> platform = AppPlatform::Open(engine, PlatformOptionsFrom(options));
+  if (!platform) return 1;
+  BuildFirstScene(engine);
+  MainLoop loop(engine, *platform, FrameLimit(options));
+  while (loop.RunOneFrame()) {
+  }
+  if (!platform->screenshotDone()) {
+    std::fprintf(stderr, "dashwell: the screenshot '%s' was not written\n", options.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }
 }  // namespace
@@ -87,11 +86,7 @@ int RunApp(const CommandLine& options) {
     std::printf("dashwell %s\n", kDashwellVersion);
     return 0;
   }
-  Engine engine;
-  if (options.seed) engine.random().Seed(*options.seed);
-  BuildDemoScene(engine.scene());
-  if (options.headless) return RunHeadless(engine, options.frames.value_or(1));
-  return RunWindowed(engine, options);
+  return RunGame(options);
 }
 
 }  // namespace dw

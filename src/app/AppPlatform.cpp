@@ -1,0 +1,94 @@
+#include "AppPlatform.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/input/InputModule.hpp"
+#include "platform/input/sdl/SdlInputSource.hpp"
+#include "platform/render/RenderModule.hpp"
+#include "platform/render/SortingLayers.hpp"
+#include "platform/render/null/NullRenderer.hpp"
+#include "platform/render/sdl/SdlRenderer.hpp"
+
+namespace dw {
+namespace {
+constexpr PixelSize kDefaultSize{1280, 720};
+}
+
+AppPlatform::AppPlatform(Engine& engine) : engine_(engine) {}
+
+std::unique_ptr<AppPlatform> AppPlatform::Open(Engine& engine, const PlatformOptions& options) {
+  std::unique_ptr<AppPlatform> platform(new AppPlatform(engine));
+  if (options.headless) {
+    // The software renderer on a surface needs neither a display nor SDL's video subsystem.
+    if (!options.screenshot.empty()) platform->renderer_ = SdlRenderer::ForSurface(kDefaultSize);
+    if (!platform->renderer_) platform->renderer_ = std::make_unique<NullRenderer>(kDefaultSize);
+  } else if (!platform->OpenWindow()) {
+    return nullptr;
+  }
+  platform->OpenModules(options);
+  return platform;
+}
+
+bool AppPlatform::OpenWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "dashwell: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  sdlVideo_ = true;
+  window_ = SDL_CreateWindow("Dashwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultSize.width,
+                             kDefaultSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) renderer_ = SdlRenderer::ForWindow(window_);
+  if (!renderer_) {
+    std::fprintf(stderr, "dashwell: cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void AppPlatform::OpenModules(const PlatformOptions& options) {
+  SortingLayers::Load(options.dataDir + "/render/SortingLayers.json");
+  input_ = std::make_unique<InputModule>();
+  input_->LoadPlayers(options.dataDir + "/input/Players.json");
+  if (window_) events_ = std::make_unique<SdlInputSource>(*input_);
+  render_ = std::make_unique<RenderModule>(*renderer_);
+  if (!options.screenshot.empty()) {
+    render_->RequestScreenshot(options.screenshot, options.screenshotFrame);
+    render_->SetDrawOnlyCapturedFrames(!window_);
+    wantsScreenshot_ = true;
+  }
+  // The frame's order: input before Update, drawing after LateUpdate.
+  engine_.AddModule(*input_);
+  engine_.AddModule(*render_);
+}
+
+AppPlatform::~AppPlatform() {
+  if (render_) engine_.RemoveModule(*render_);
+  if (input_) engine_.RemoveModule(*input_);
+  events_.reset();
+  render_.reset();  // its textures go before the renderer
+  renderer_.reset();
+  input_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlVideo_) SDL_Quit();
+}
+
+void AppPlatform::PumpEvents() {
+  if (!window_) return;
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const PixelSize output = renderer_->OutputSize();
+  events_->SetView(windowWidth, windowHeight, output.width, output.height);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) engine_.RequestQuit();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetFocus(false);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetFocus(true);
+    events_->Handle(event);
+  }
+}
+
+bool AppPlatform::screenshotDone() const { return !wantsScreenshot_ || render_->screenshotWritten(); }
+
+}  // namespace dw

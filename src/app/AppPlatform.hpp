@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.hpp"
+
+struct SDL_Window;
+
+namespace dw {
+
+class InputModule;
+class NullRenderer;
+class RenderModule;
+class Renderer;
+class SdlInputSource;
+
+/// How the app presents the game: headless or in a window, and which frame to capture.
+struct PlatformOptions {
+  bool headless = false;
+  /// Write the frame numbered `screenshotFrame` (from 1) to this PNG file; empty for none.
+  std::string screenshot;
+  int64_t screenshotFrame = 1;
+  /// The data root (sorting layers, keyboard maps).
+  std::string dataDir;
+};
+
+/// The window (or none), the renderer and the render and input modules, added to the engine in frame order,
+/// and the one place SDL's events are pumped. Headless runs initialise neither video nor joysticks: they draw
+/// with the null renderer, or with the software renderer on a surface when a screenshot is wanted.
+class AppPlatform {
+ public:
+  /// Opens the platform for `engine`; nullptr (with a message on stderr) when the window cannot be opened.
+  static std::unique_ptr<AppPlatform> Open(Engine& engine, const PlatformOptions& options);
+  ~AppPlatform();
+  AppPlatform(const AppPlatform&) = delete;
+  AppPlatform& operator=(const AppPlatform&) = delete;
+
+  /// Feeds pending window events to input and the engine (focus, close requests).
+  void PumpEvents();
+  [[nodiscard]] bool windowed() const { return window_ != nullptr; }
+  [[nodiscard]] RenderModule& render() { return *render_; }
+  [[nodiscard]] InputModule& input() { return *input_; }
+  /// False if a screenshot was asked for and not written.
+  [[nodiscard]] bool screenshotDone() const;
+
+ private:
+  explicit AppPlatform(Engine& engine);
+  bool OpenWindow();
+  void OpenModules(const PlatformOptions& options);
+
+  Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  bool sdlVideo_ = false;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<RenderModule> render_;
+  std::unique_ptr<InputModule> input_;
+  std::unique_ptr<SdlInputSource> events_;
+  bool wantsScreenshot_ = false;
+};
+
+}  // namespace dw

@@ -1,0 +1,171 @@
+#include "platform/input/InputModule.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.hpp"
+
+namespace dw {
+namespace {
+InputModule* gCurrent = nullptr;
+}
+
+InputModule::InputModule() : previous_(gCurrent) {
+  players_.push_back(std::make_unique<InputPlayer>(0, "Player0"));
+  pendingText_.reserve(64);
+  inputString_.reserve(64);
+  gCurrent = this;
+}
+
+InputModule::~InputModule() {
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+InputModule* InputModule::Current() { return gCurrent; }
+
+bool InputModule::LoadPlayers(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Log::Warning("input: cannot open the player list '", path, "'");
+    return false;
+  }
+  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded()) {
+    Log::Warning("input: the player list '", path, "' is not valid JSON");
+    return false;
+  }
+  return PlayersFromJson(json, std::filesystem::path(path).parent_path().string(), path);
+}
+
+bool InputModule::PlayersFromJson(const nlohmann::json& json, const std::string& baseDir, const std::string& source) {
+  if (!json.is_object() || !json.contains("players") || !json["players"].is_array() || json["players"].empty()) {
+    Log::Warning("input: the player list '", source, "' needs a non-empty \"players\" array");
+    return false;
+  }
+  const auto resolve = [&](const nlohmann::json& entry) {
+    const std::string file = entry.is_string() ? entry.get<std::string>() : std::string();
+    return (std::filesystem::path(baseDir) / file).string();
+  };
+  std::vector<std::unique_ptr<InputPlayer>> players;
+  for (const auto& entry : json["players"]) {
+    const int id = entry.is_object() ? entry.value("id", -1) : -1;
+    if (id < 0 || id != static_cast<int>(players.size())) {
+      Log::Warning("input: the player list '", source, "' must number its players 0, 1, 2... in order");
+      return false;
+    }
+    auto player = std::make_unique<InputPlayer>(id, entry.value("name", "Player" + std::to_string(id)));
+    if (entry.contains("maps") && entry["maps"].is_array())
+      for (const auto& map : entry["maps"]) player->AddMap(KeyboardMap::Load(resolve(map)));
+    std::vector<KeyboardMap> layouts;
+    if (entry.contains("layouts") && entry["layouts"].is_array())
+      for (const auto& layout : entry["layouts"]) layouts.push_back(KeyboardMap::Load(resolve(layout)));
+    player->SetLayouts(std::move(layouts));
+    players.push_back(std::move(player));
+  }
+  players_ = std::move(players);
+  return true;
+}
+
+InputPlayer* InputModule::FindPlayer(int id) {
+  return id >= 0 && id < static_cast<int>(players_.size()) ? players_[static_cast<std::size_t>(id)].get() : nullptr;
+}
+
+void InputModule::RefreshKeyboard(InputPlayer& player, int scancode) {
+  for (int b = 0; b < buttons::kCount; ++b)
+    if (scancode == 0 || player.Binds(b, scancode)) player.SetHeld(b, InputSource::Keyboard, player.AnyBoundKeyDown(b, keyHeld_));
+}
+
+void InputModule::KeyEvent(int scancode, bool down) {
+  if (!ValidKey(scancode) || keyHeld_[Key(scancode)] == down) return;
+  keyHeld_[Key(scancode)] = down;
+  (down ? keyPressed_ : keyReleased_)[Key(scancode)] = true;
+  for (auto& player : players_) RefreshKeyboard(*player, scancode);
+}
+
+void InputModule::RefreshPointerAction() {
+  bool held = false;
+  for (const Pointer& p : pointers_) held = held || (p.id >= 0 && p.onGame);
+  mainPlayer().SetHeld(buttons::IndexOf("MainAction"), InputSource::Pointer, held);
+}
+
+void InputModule::PointerButton(int pointer, int button, bool down, Vector2 screen) {
+  pointerPosition_ = screen;
+  if (pointer == 0 && ValidMouse(button)) {
+    MouseButtonState& m = mouse_[Mouse(button)];
+    if (m.heldNow != down) (down ? m.pressed : m.released) = true;
+    m.heldNow = down;
+  }
+  // The main action comes from the left mouse button and from fingers.
+  if (pointer == 0 && button != 0) return;
+  const std::size_t slot = static_cast<std::size_t>(pointer) % pointers_.size();
+  if (down) {
+    pointers_[slot] = {pointer, !(pointerOverUi_ && pointerOverUi_(screen))};
+  } else if (pointers_[slot].id == pointer) {
+    pointers_[slot] = {};
+  }
+  RefreshPointerAction();
+}
+
+void InputModule::PointerMoved(int /*pointer*/, Vector2 screen) { pointerPosition_ = screen; }
+
+int InputModule::touchCount() const {
+  int n = 0;
+  for (const Pointer& p : pointers_) n += p.id >= 1 ? 1 : 0;
+  return n;
+}
+
+void InputModule::RefreshController(int button) {
+  bool held = false;
+  for (const auto& c : controllers_) held = held || c[static_cast<std::size_t>(button)];
+  mainPlayer().SetHeld(button, InputSource::Controller, held);
+}
+
+void InputModule::ControllerButton(int controller, int button, bool down) {
+  if (controller < 0 || button < 0 || button >= buttons::kCount) return;
+  controllers_[static_cast<std::size_t>(controller) % kControllers][static_cast<std::size_t>(button)] = down;
+  RefreshController(button);
+}
+
+void InputModule::ControllerRemoved(int controller) {
+  if (controller < 0) return;
+  controllers_[static_cast<std::size_t>(controller) % kControllers] = {};
+  for (int b = 0; b < buttons::kCount; ++b) RefreshController(b);
+}
+
+void InputModule::TextEntered(std::string_view utf8) { pendingText_.append(utf8); }
+
+void InputModule::FocusChanged(bool focused) {
+  if (focused) return;
+  for (int k = 1; k < keys::kCount; ++k)
+    if (keyHeld_[Key(k)]) KeyEvent(k, false);
+  for (int b = 0; b < kMouseButtons; ++b)
+    if (mouse_[Mouse(b)].heldNow) PointerButton(0, b, false, pointerPosition_);
+  pointers_ = {};
+  controllers_ = {};
+  for (auto& player : players_) player->ReleaseAll();
+}
+
+void InputModule::PollInput() {
+  script_.TakeDue(Engine::Get().clock().frameCount, [this](const ScriptedInput::Event& e) {
+    if (InputPlayer* player = FindPlayer(e.player)) player->SetHeld(e.button, InputSource::Script, e.press);
+  });
+  for (auto& player : players_) {
+    RefreshKeyboard(*player, 0);  // maps may have changed since the keys went down
+    player->Latch();
+  }
+  keyDownFrame_ = keyPressed_;
+  keyUpFrame_ = keyReleased_;
+  keyPressed_ = {};
+  keyReleased_ = {};
+  for (MouseButtonState& m : mouse_) {
+    m.down = m.pressed;
+    m.up = m.released;
+    m.held = m.heldNow;
+    m.pressed = m.released = false;
+  }
+  inputString_.swap(pendingText_);
+  pendingText_.clear();
+}
+
+}  // namespace dw

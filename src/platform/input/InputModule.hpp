@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/input/InputPlayer.hpp"
+#include "platform/input/ScriptedInput.hpp"
+
+namespace dw {
+
+/// The input service: devices feed it events (keys by scancode, pointer and touch on the game view, game
+/// controllers, typed text, a scripted source) and once per frame, before Update, it fixes the state of every
+/// player's named buttons. Player 0 also gets the pointer, the controllers and the script. A press on the game
+/// view that the UI does not take is the main action. Screen points are pixels from the bottom-left, y up.
+class InputModule final : public EngineModule {
+ public:
+  InputModule();
+  ~InputModule() override;
+  InputModule(const InputModule&) = delete;
+  InputModule& operator=(const InputModule&) = delete;
+
+  /// The module most recently made that still exists, or nullptr.
+  static InputModule* Current();
+
+  /// Reads the players and their keyboard maps and layouts (data/input/Players.json); paths in it are relative
+  /// to the file. On a bad file the players stay as they were and the reason is logged.
+  bool LoadPlayers(const std::string& path);
+  bool PlayersFromJson(const nlohmann::json& json, const std::string& baseDir, const std::string& source);
+  /// The player with `id`, or nullptr.
+  [[nodiscard]] InputPlayer* FindPlayer(int id);
+  /// Player 0, who always exists.
+  [[nodiscard]] InputPlayer& mainPlayer() { return *players_.front(); }
+  [[nodiscard]] ScriptedInput& script() { return script_; }
+
+  // Device events, in the order they happened.
+  void KeyEvent(int scancode, bool down);
+  /// A mouse button (0 left, 1 middle, 2 right) or a finger (`pointer` >= 1 names a touch) goes down or up.
+  void PointerButton(int pointer, int button, bool down, Vector2 screen);
+  void PointerMoved(int pointer, Vector2 screen);
+  /// A controller source's named button (MainAction, Pause, directions) goes down or up.
+  void ControllerButton(int controller, int button, bool down);
+  void ControllerRemoved(int controller);
+  void TextEntered(std::string_view utf8);
+  /// Losing the focus lets go of every key and button, so none stays stuck.
+  void FocusChanged(bool focused);
+  /// Says whether a press at a screen point belongs to the UI (then it is not the main action).
+  void SetPointerFilter(std::function<bool(Vector2)> overUi) { pointerOverUi_ = std::move(overUi); }
+
+  void PollInput() override;
+
+  // This frame's state.
+  [[nodiscard]] bool GetKey(int scancode) const { return ValidKey(scancode) && keyHeld_[Key(scancode)]; }
+  [[nodiscard]] bool GetKeyDown(int scancode) const { return ValidKey(scancode) && keyDownFrame_[Key(scancode)]; }
+  [[nodiscard]] bool GetKeyUp(int scancode) const { return ValidKey(scancode) && keyUpFrame_[Key(scancode)]; }
+  [[nodiscard]] Vector2 pointerPosition() const { return pointerPosition_; }
+  [[nodiscard]] bool GetMouseButton(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].held; }
+  [[nodiscard]] bool GetMouseButtonDown(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].down; }
+  [[nodiscard]] bool GetMouseButtonUp(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].up; }
+  /// Fingers on the screen now.
+  [[nodiscard]] int touchCount() const;
+  /// Text typed since the last frame (UTF-8).
+  [[nodiscard]] const std::string& inputString() const { return inputString_; }
+
+ private:
+  struct MouseButtonState {
+    bool heldNow = false, pressed = false, released = false;
+    bool held = false, down = false, up = false;
+  };
+  struct Pointer {
+    int id = -1;
+    bool onGame = false;
+  };
+  static constexpr int kMouseButtons = 3;
+  static constexpr int kControllers = 16;  // sources: two per controller (buttons, stick)
+  static constexpr int kPointers = 11;
+  static bool ValidKey(int k) { return k > 0 && k < keys::kCount; }
+  static bool ValidMouse(int b) { return b >= 0 && b < kMouseButtons; }
+  static std::size_t Key(int k) { return static_cast<std::size_t>(k); }
+  static std::size_t Mouse(int b) { return static_cast<std::size_t>(b); }
+  void RefreshKeyboard(InputPlayer& player, int scancode);
+  void RefreshPointerAction();
+  void RefreshController(int button);
+
+  std::vector<std::unique_ptr<InputPlayer>> players_;
+  ScriptedInput script_;
+  InputModule* previous_ = nullptr;
+  std::array<bool, keys::kCount> keyHeld_{};
+  std::array<bool, keys::kCount> keyPressed_{};
+  std::array<bool, keys::kCount> keyReleased_{};
+  std::array<bool, keys::kCount> keyDownFrame_{};
+  std::array<bool, keys::kCount> keyUpFrame_{};
+  std::array<MouseButtonState, kMouseButtons> mouse_{};
+  std::array<Pointer, kPointers> pointers_{};
+  std::array<std::array<bool, buttons::kCount>, kControllers> controllers_{};
+  std::function<bool(Vector2)> pointerOverUi_;
+  Vector2 pointerPosition_;
+  std::string pendingText_;
+  std::string inputString_;
+};
+
+}  // namespace dw

@@ -1,0 +1,199 @@
+#include "platform/render/Image.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "platform/engine/Log.hpp"
+
+namespace dw {
+namespace {
+
+uint64_t gNextSerial = 1;
+constexpr int kMaxRasterSide = 4096;
+
+std::map<std::string, std::weak_ptr<const Image>>& LoadedImages() {
+  static std::map<std::string, std::weak_ptr<const Image>> images;
+  return images;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+bool LooksLikePng(std::string_view data) { return data.size() >= 8 && data.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
+
+// Cairo keeps premultiplied ARGB in native-endian words; sprites are straight RGBA bytes.
+void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::vector<uint8_t>& rgba) {
+  rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+  uint8_t* out = rgba.data();
+  for (int y = 0; y < size.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(argb + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < size.width; ++x, out += 4) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      if (a == 0) {
+        out[0] = out[1] = out[2] = out[3] = 0;
+        continue;
+      }
+      const auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+      out[0] = straight((p >> 16) & 0xff);
+      out[1] = straight((p >> 8) & 0xff);
+      out[2] = straight(p & 0xff);
+      out[3] = static_cast<uint8_t>(a);
+    }
+  }
+}
+
+}  // namespace
+
+struct Image::Svg {
+  RsvgHandle* handle = nullptr;
+  double width = 0.0;
+  double height = 0.0;
+  ~Svg() {
+    if (handle) g_object_unref(handle);
+  }
+};
+
+Image::Image(Kind kind, std::string name, PixelSize size)
+    : kind_(kind), name_(std::move(name)), size_(size), serial_(gNextSerial++) {}
+
+Image::~Image() = default;
+
+std::shared_ptr<const Image> Image::Load(const std::string& path) {
+  auto& loaded = LoadedImages();
+  if (auto it = loaded.find(path); it != loaded.end()) {
+    if (auto image = it->second.lock()) return image;
+  }
+  std::string data;
+  std::shared_ptr<const Image> image;
+  if (!ReadFile(path, data)) {
+    Log::Warning("render: cannot read image '", path, "': no such file or it cannot be opened");
+    image = MakeMissing(path);
+  } else {
+    image = FromData(data, path);
+  }
+  loaded[path] = image;
+  return image;
+}
+
+std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::string& name) {
+  if (LooksLikePng(data)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+      Log::Warning("render: cannot decode PNG image '", name, "': ", IMG_GetError());
+      return MakeMissing(name);
+    }
+    std::shared_ptr<Image> image(new Image(Kind::Bitmap, name, {rgba->w, rgba->h}));
+    image->bitmap_.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    for (int y = 0; y < rgba->h; ++y)
+      std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                  rgba->w * 4, image->bitmap_.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    SDL_FreeSurface(rgba);
+    return image;
+  }
+
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
+  if (!handle) {
+    Log::Warning("render: cannot read SVG image '", name, "': ", error ? error->message : "not an SVG or PNG file");
+    if (error) g_error_free(error);
+    return MakeMissing(name);
+  }
+  auto svg = std::make_unique<Svg>();
+  svg->handle = handle;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &svg->width, &svg->height)) {
+    // No absolute width and height: take the view box's.
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    svg->width = hasViewBox ? viewBox.width : 0.0;
+    svg->height = hasViewBox ? viewBox.height : 0.0;
+  }
+  if (!(svg->width >= 1.0 && svg->height >= 1.0)) {
+    Log::Warning("render: SVG image '", name, "' has no size (width, height or viewBox)");
+    return MakeMissing(name);
+  }
+  const PixelSize natural{static_cast<int>(std::ceil(svg->width - 1e-3)), static_cast<int>(std::ceil(svg->height - 1e-3))};
+  std::shared_ptr<Image> image(new Image(Kind::Svg, name, natural));
+  image->svg_ = std::move(svg);
+  return image;
+}
+
+std::shared_ptr<const Image> Image::MakeMissing(const std::string& name, int size) {
+  return std::shared_ptr<const Image>(new Image(Kind::Missing, name, {size, size}));
+}
+
+PixelSize Image::Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const {
+  switch (kind_) {
+    case Kind::Bitmap: rgba = bitmap_; return size_;
+    case Kind::Svg: return RasterizeSvg(size, rgba);
+    case Kind::Missing: return RasterizeMissing(size, rgba);
+  }
+  return {};
+}
+
+PixelSize Image::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
+  size.width = std::clamp(size.width, 1, kMaxRasterSide);
+  size.height = std::clamp(size.height, 1, kMaxRasterSide);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    Log::Error("render: cannot make a ", size.width, "x", size.height, " drawing surface for '", name_, "'");
+    cairo_surface_destroy(surface);
+    return {};
+  }
+  cairo_t* cr = cairo_create(surface);
+  // Scale each axis on its own, so a squashed sprite is rasterised squashed rather than letterboxed.
+  cairo_scale(cr, size.width / svg_->width, size.height / svg_->height);
+  const RsvgRectangle viewport{0.0, 0.0, svg_->width, svg_->height};
+  GError* error = nullptr;
+  const bool ok = rsvg_handle_render_document(svg_->handle, cr, &viewport, &error);
+  cairo_destroy(cr);
+  if (!ok) {
+    Log::Warning("render: cannot draw SVG image '", name_, "': ", error ? error->message : "unknown error");
+    if (error) g_error_free(error);
+    cairo_surface_destroy(surface);
+    return {};
+  }
+  cairo_surface_flush(surface);
+  Unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), size, rgba);
+  cairo_surface_destroy(surface);
+  return size;
+}
+
+PixelSize Image::RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const {
+  size.width = std::clamp(size.width, 1, kMaxRasterSide);
+  size.height = std::clamp(size.height, 1, kMaxRasterSide);
+  const int cell = std::max(1, std::min(size.width, size.height) / 4);
+  rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+  uint8_t* out = rgba.data();
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x, out += 4) {
+      const bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+      out[0] = magenta ? 255 : 0;
+      out[1] = 0;
+      out[2] = magenta ? 255 : 0;
+      out[3] = 255;
+    }
+  return size;
+}
+
+}  // namespace dw

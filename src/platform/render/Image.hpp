@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Renderer.hpp"
+
+namespace dw {
+
+/// A picture file decoded once: an SVG document that can be rasterised at any size, a bitmap (PNG), or the
+/// visible "missing" checker that stands in for a file that could not be read.
+class Image {
+ public:
+  enum class Kind { Svg, Bitmap, Missing };
+
+  /// The image at `path`, shared with every other user of the same path while any holds it. A file that cannot
+  /// be read gives the missing image and one log line.
+  static std::shared_ptr<const Image> Load(const std::string& path);
+  /// An image from file contents in memory (SVG or PNG, told apart by their contents); `name` is for logs.
+  static std::shared_ptr<const Image> FromData(std::string_view data, const std::string& name);
+  /// The magenta and black checker, `size` pixels square.
+  static std::shared_ptr<const Image> MakeMissing(const std::string& name, int size = 64);
+
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  [[nodiscard]] Kind kind() const { return kind_; }
+  [[nodiscard]] const std::string& name() const { return name_; }
+  /// The natural size in pixels (an SVG's intrinsic size).
+  [[nodiscard]] PixelSize size() const { return size_; }
+  /// A number no other image has, for keying caches.
+  [[nodiscard]] uint64_t serial() const { return serial_; }
+  /// True when the picture can be drawn crisply at any size (SVG and the checker); a bitmap has one size.
+  [[nodiscard]] bool scalable() const { return kind_ != Kind::Bitmap; }
+
+  /// Straight RGBA pixels of the whole picture at `size` (a bitmap gives its natural size whatever is asked).
+  /// Returns the size produced, or 0 x 0 on failure (logged).
+  PixelSize Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const;
+
+ private:
+  struct Svg;
+  Image(Kind kind, std::string name, PixelSize size);
+  PixelSize RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const;
+  PixelSize RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const;
+
+  Kind kind_;
+  std::string name_;
+  PixelSize size_;
+  uint64_t serial_;
+  std::unique_ptr<Svg> svg_;
+  std::vector<uint8_t> bitmap_;  // straight RGBA at size_, for bitmaps
+};
+
+}  // namespace dw
