@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderModule.hpp"
+#include "platform/render/RenderPass.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/sdl/SdlRenderer.hpp"
+#include "support/TestWorld.hpp"
+
+namespace dw::test {
+
+inline std::string RenderFixture(const std::string& name) { return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/render/" + name; }
+
+struct Rgb {
+  int r, g, b;
+};
+
+/// Reads the frame back at the end of drawing, before it is presented.
+class PixelGrab final : public RenderPass {
+ public:
+  [[nodiscard]] int order() const override { return 1000; }
+  void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
+  [[nodiscard]] Rgb At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  std::vector<uint8_t> rgba;
+  PixelSize size;
+};
+
+/// A headless world drawn by the software renderer on a surface, with a main camera at the origin.
+class RenderWorld {
+ public:
+  explicit RenderWorld(PixelSize size = {400, 200}, float orthographicSize = 5.0f)
+      : renderer_(SdlRenderer::ForSurface(size)), module_(std::make_unique<RenderModule>(*renderer_)) {
+    world_.engine().AddModule(*module_);
+    module_->AddPass(grab);
+    GameObject& eye = world_.scene().CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().SetPosition({0, 0, -10});
+    camera = &eye.AddComponent<Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->backgroundColor = Color::Black();
+  }
+  ~RenderWorld() { world_.engine().RemoveModule(*module_); }
+
+  SpriteRenderer& AddSprite(const std::string& name, std::shared_ptr<const Sprite> sprite, Vector3 position,
+                            const char* layer = "Default", int order = 0, Color color = Color::White()) {
+    GameObject& object = world_.scene().CreateObject(name);
+    object.transform().SetPosition(position);
+    auto& sr = object.AddComponent<SpriteRenderer>(std::move(sprite));
+    sr.SetSortingLayerName(layer);
+    sr.sortingOrder = order;
+    sr.color = color;
+    return sr;
+  }
+
+  TestWorld& world() { return world_; }
+  RenderModule& module() { return *module_; }
+  Camera* camera = nullptr;
+  PixelGrab grab;
+
+ private:
+  TestWorld world_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<RenderModule> module_;
+};
+
+}  // namespace dw::test
