@@ -20,6 +20,7 @@ PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
   platform.screenshot = options.screenshot;
   platform.screenshotFrame = options.frames.value_or(1);
   platform.dataDir = DASHWELL_DATA_DIR;
+  platform.keyboardLayout = options.keyboardLayout;
   return platform;
 }
 

@@ -51,6 +51,12 @@ void AppPlatform::OpenModules(const PlatformOptions& options) {
   SortingLayers::Load(options.dataDir + "/render/SortingLayers.json");
   input_ = std::make_unique<InputModule>();
   input_->LoadPlayers(options.dataDir + "/input/Players.json");
+  if (options.keyboardLayout > 0) {
+    InputPlayer& player = input_->mainPlayer();
+    player.ClearMaps();
+    player.LoadLayout(options.keyboardLayout);
+    player.SetMapsEnabled(true);
+  }
   if (window_) events_ = std::make_unique<SdlInputSource>(*input_);
   render_ = std::make_unique<RenderModule>(*renderer_);
   if (!options.screenshot.empty()) {

@@ -23,6 +23,8 @@ struct PlatformOptions {
   int64_t screenshotFrame = 1;
   /// The data root (sorting layers, keyboard maps).
   std::string dataDir;
+  /// The kiosk's keyboard layout for the main player (1 to 4 from -A, -S, -D, -F); 0 keeps the usual keys.
+  int keyboardLayout = 0;
 };
 
 /// The window (or none), the renderer and the render and input modules, added to the engine in frame order,
