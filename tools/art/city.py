@@ -1,0 +1,5 @@
+"""The City: streets, the town hall and its parks."""
+
+
+def build(m):
+    pass
