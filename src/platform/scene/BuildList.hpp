@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/Fields.hpp"
+
+namespace dw {
+
+/// The scenes of one edition in build order: a scene's build index is its place in the list. Each scene is
+/// the file <folder>/<name>.json under the data root.
+class BuildList {
+ public:
+  BuildList() = default;
+  explicit BuildList(std::vector<std::string> scenes, std::string folder = "scenes");
+
+  /// The list of `edition` from a build-list file: {"sceneFolder": "scenes", "editions": {"phone": [...]}}.
+  /// Problems are logged with `source`; what is usable is kept.
+  static BuildList FromJson(const Json& json, std::string_view edition, const std::string& source);
+  /// The list of `edition` from the resource `resourceName` of the current Resources.
+  static BuildList Load(std::string_view edition, std::string_view resourceName = "BuildList");
+
+  /// The build index of `name`, or -1.
+  [[nodiscard]] int IndexOf(std::string_view name) const;
+  /// The scene at `index`, or nullptr.
+  [[nodiscard]] const std::string* NameAt(int index) const;
+  [[nodiscard]] int count() const { return static_cast<int>(scenes_.size()); }
+  [[nodiscard]] const std::vector<std::string>& scenes() const { return scenes_; }
+  /// The resource name of a scene's file ("scenes/Menu").
+  [[nodiscard]] std::string FileOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
+
+ private:
+  std::vector<std::string> scenes_;
+  std::string folder_ = "scenes";
+};
+
+}  // namespace dw

@@ -1,0 +1,58 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "AsyncOperation.hpp"
+#include "BuildList.hpp"
+#include "platform/assets/SceneFileBuilder.hpp"
+#include "platform/assets/Service.hpp"
+#include "platform/engine/Engine.hpp"
+
+namespace dw {
+
+/// Loads the scenes of the edition's build list by name or build index. Loads are built a little each frame
+/// (at the end of the frame, after deferred destruction); a built scene waits at 0.9 until its activation is
+/// allowed, then replaces the current scene: objects marked to survive move over, the rest is torn down, and
+/// the new scene's objects wake (Awake, OnEnable, in file order) and start on the next frame. Loads queue up
+/// and activate one after another. Loading never blocks the frame and needs no thread.
+class SceneManager final : public EngineModule, public Service<SceneManager> {
+ public:
+  /// Plugs into `engine`'s frame; unplugs when destroyed.
+  SceneManager(Engine& engine, BuildList buildList);
+  ~SceneManager() override;
+
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view sceneName);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  /// Builds and activates the scene at once; only between frames (start-up, `--scene`). False on failure.
+  bool LoadSceneImmediately(std::string_view sceneName);
+
+  /// The current scene.
+  [[nodiscard]] Scene& GetActiveScene() { return engine_.scene(); }
+  [[nodiscard]] const BuildList& buildList() const { return buildList_; }
+  [[nodiscard]] int sceneCountInBuildSettings() const { return buildList_.count(); }
+
+  /// Objects and components built per frame while loading (a large scene spreads over more frames).
+  void SetWorkPerFrame(std::size_t units) { workPerFrame_ = units > 0 ? units : 1; }
+
+  void FrameEnd() override;
+
+ private:
+  struct Load {
+    std::shared_ptr<AsyncOperation> operation;
+    std::unique_ptr<SceneFileBuilder> builder;
+  };
+  std::shared_ptr<AsyncOperation> Queue(const std::string& sceneName, int buildIndex);
+  std::unique_ptr<SceneFileBuilder> MakeBuilder(AsyncOperation& operation);
+  void Activate(Load& load);
+  /// Ends the load; an error is logged unless whoever found it already did.
+  static void Finish(AsyncOperation& operation, std::string error, bool logged = false);
+
+  Engine& engine_;
+  BuildList buildList_;
+  std::deque<Load> loads_;
+  std::size_t workPerFrame_ = 400;
+};
+
+}  // namespace dw
