@@ -1,0 +1,289 @@
+#include "Physics2D.hpp"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Collider2D.hpp"
+#include "PhysicsWorld.hpp"
+#include "Pose2D.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+
+namespace dw {
+namespace {
+
+// Long rays lose precision in float (a ray from 500000 units up); the hit is measured again over this
+// much of the ray around it.
+constexpr float kRefineBeyond = 100.0f;
+constexpr float kLongestRay = 1.0e7f;
+
+struct QueryFilter {
+  uint32_t mask;
+  bool hitTriggers;
+  bool Accepts(const b2Fixture* f) const {
+    const Collider2D* c = Collider2D::FromFixture(f);
+    if (!c || (f->IsSensor() && !hitTriggers)) return false;
+    const int layer = c->gameObject().layer();
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+  }
+};
+
+QueryFilter FilterOf(const PhysicsWorld& world, int layerMask) {
+  return {static_cast<uint32_t>(layerMask), world.queriesHitTriggers};
+}
+
+RaycastHit2D MakeHit(b2Fixture* f, b2Vec2 point, b2Vec2 normal, float distance, float length) {
+  RaycastHit2D hit;
+  hit.collider = Collider2D::FromFixture(f);
+  hit.rigidbody = hit.collider->attachedRigidbody();
+  hit.transform = &hit.collider->transform();
+  hit.point = FromB2(point);
+  hit.normal = FromB2(normal);
+  hit.distance = distance;
+  hit.fraction = length > 0.0f ? distance / length : 0.0f;
+  return hit;
+}
+
+// Every accepted fixture the ray enters, with where.
+class RayCollector final : public b2RayCastCallback {
+ public:
+  struct Entry {
+    b2Fixture* fixture;
+    b2Vec2 point;
+    b2Vec2 normal;
+    float fraction;
+  };
+  RayCollector(QueryFilter filter, bool nearestOnly, std::vector<Entry>& entries)
+      : entries_(entries), filter_(filter), nearestOnly_(nearestOnly) {
+    entries_.clear();
+  }
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!filter_.Accepts(f)) return -1.0f;
+    if (nearestOnly_) entries_.clear();
+    entries_.push_back({f, point, normal, fraction});
+    return nearestOnly_ ? fraction : 1.0f;  // nearest only: from now on, only nearer hits
+  }
+
+ private:
+  std::vector<Entry>& entries_;
+  QueryFilter filter_;
+  bool nearestOnly_;
+};
+
+// The fixtures whose boxes overlap a box, accepted by the filter.
+class BoxCollector final : public b2QueryCallback {
+ public:
+  BoxCollector(QueryFilter filter, std::vector<b2Fixture*>& found) : found_(found), filter_(filter) { found_.clear(); }
+  bool ReportFixture(b2Fixture* f) override {
+    if (filter_.Accepts(f)) found_.push_back(f);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& found_;
+  QueryFilter filter_;
+};
+
+// Reused between queries, so a query allocates nothing once they have grown (queries never nest).
+std::vector<RayCollector::Entry>& RayScratch() {
+  static std::vector<RayCollector::Entry> entries;
+  return entries;
+}
+std::vector<b2Fixture*>& FixtureScratch() {
+  static std::vector<b2Fixture*> fixtures;
+  return fixtures;
+}
+std::vector<RaycastHit2D>& HitScratch() {
+  static std::vector<RaycastHit2D> hits;
+  return hits;
+}
+
+void MeasureAgain(RayCollector::Entry& e, b2Vec2 direction, float distanceToHit) {
+  const float reach = std::min(distanceToHit, 1.0f + distanceToHit * 1.0e-5f);
+  b2RayCastInput input;
+  input.p1 = e.point - reach * direction;
+  input.p2 = e.point + reach * direction;
+  input.maxFraction = 1.0f;
+  b2RayCastOutput output;
+  if (!e.fixture->RayCast(&output, input, 0)) return;
+  e.point = input.p1 + output.fraction * (input.p2 - input.p1);
+  e.normal = output.normal;
+}
+
+// Casts the ray and fills `out` with its hits, nearest first (only the nearest when `nearestOnly`).
+void Cast(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance, int layerMask, bool nearestOnly,
+          std::vector<RaycastHit2D>& out) {
+  out.clear();
+  const float length = direction.Magnitude();
+  if (length < 1.0e-6f || !(distance >= 0.0f)) return;
+  world.SyncTransforms();
+  const b2Vec2 dir = (1.0f / length) * ToB2(direction);
+  const b2Vec2 p1 = ToB2(origin);
+  const float reach = std::min(distance, kLongestRay);
+  const QueryFilter filter = FilterOf(world, layerMask);
+
+  if (world.queriesStartInColliders) {
+    std::vector<b2Fixture*>& found = FixtureScratch();
+    BoxCollector inside(filter, found);
+    b2AABB box;
+    box.lowerBound = p1 - b2Vec2(1.0e-4f, 1.0e-4f);
+    box.upperBound = p1 + b2Vec2(1.0e-4f, 1.0e-4f);
+    world.box2d().QueryAABB(&inside, box);
+    for (b2Fixture* f : found) {
+      if (!f->TestPoint(p1)) continue;
+      out.push_back(MakeHit(f, p1, -dir, 0.0f, reach));
+      if (nearestOnly) return;
+    }
+  }
+  if (reach <= 0.0f) return;
+
+  std::vector<RayCollector::Entry>& entries = RayScratch();
+  RayCollector ray(filter, nearestOnly, entries);
+  world.box2d().RayCast(&ray, p1, p1 + reach * dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const RayCollector::Entry& a, const RayCollector::Entry& b) { return a.fraction < b.fraction; });
+  for (RayCollector::Entry& e : entries) {
+    const float atDistance = e.fraction * reach;
+    if (atDistance > kRefineBeyond) MeasureAgain(e, dir, atDistance);
+    const bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) {
+      return h.collider == Collider2D::FromFixture(e.fixture);
+    });
+    if (seen) continue;  // a capsule's parts, or a collider the ray starts in
+    out.push_back(MakeHit(e.fixture, e.point, e.normal, b2Dot(e.point - p1, dir), reach));
+  }
+}
+
+template <class Test>
+Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int layerMask, Test&& test,
+                         std::vector<Collider2D*>* all = nullptr) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world) return nullptr;
+  world->SyncTransforms();
+  std::vector<b2Fixture*>& found = FixtureScratch();
+  BoxCollector box(FilterOf(*world, layerMask), found);
+  b2AABB aabb;
+  aabb.lowerBound.Set(center.x - halfWidth, center.y - halfHeight);
+  aabb.upperBound.Set(center.x + halfWidth, center.y + halfHeight);
+  world->box2d().QueryAABB(&box, aabb);
+  Collider2D* first = nullptr;
+  for (b2Fixture* f : found) {
+    if (!test(*f)) continue;
+    Collider2D* c = Collider2D::FromFixture(f);
+    if (!all) return c;
+    if (std::find(all->begin(), all->end(), c) == all->end()) all->push_back(c);
+    if (!first) first = c;
+  }
+  return first;
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world) return {};
+  std::vector<RaycastHit2D>& hits = HitScratch();
+  Cast(*world, origin, direction, distance, layerMask, true, hits);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                          std::vector<RaycastHit2D>& results) {
+  results.clear();
+  if (PhysicsWorld* world = PhysicsWorld::Current())
+    Cast(*world, origin, direction, distance, layerMask, false, results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+  return FirstOverlap(point, 1.0e-4f, 1.0e-4f, layerMask, [&](const b2Fixture& f) { return f.TestPoint(ToB2(point)); });
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.0f);
+  const b2Transform at(ToB2(center), b2Rot(0.0f));
+  return FirstOverlap(center, circle.m_radius, circle.m_radius, layerMask, [&](const b2Fixture& f) {
+    return b2TestOverlap(&circle, 0, f.GetShape(), 0, at, f.GetBody()->GetTransform());
+  });
+}
+
+int Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& results) {
+  results.clear();
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.0f);
+  const b2Transform at(ToB2(center), b2Rot(0.0f));
+  FirstOverlap(
+      center, circle.m_radius, circle.m_radius, layerMask,
+      [&](const b2Fixture& f) { return b2TestOverlap(&circle, 0, f.GetShape(), 0, at, f.GetBody()->GetTransform()); },
+      &results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask) {
+  b2PolygonShape box;
+  const float hx = std::max(std::fabs(size.x) * 0.5f, 1.0e-4f), hy = std::max(std::fabs(size.y) * 0.5f, 1.0e-4f);
+  box.SetAsBox(hx, hy);
+  const b2Transform at(ToB2(center), b2Rot(angle * math::kDeg2Rad));
+  const float reach = std::sqrt(hx * hx + hy * hy);
+  return FirstOverlap(center, reach, reach, layerMask, [&](const b2Fixture& f) {
+    return b2TestOverlap(&box, 0, f.GetShape(), 0, at, f.GetBody()->GetTransform());
+  });
+}
+
+Vector2 Physics2D::gravity() {
+  const PhysicsWorld* world = PhysicsWorld::Current();
+  return world ? world->gravity() : Vector2{0.0f, -9.81f};
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    world->SetGravity(gravity);
+  } else {
+    Log::Warning("Physics2D.SetGravity: there is no physics world");
+  }
+}
+
+bool Physics2D::queriesHitTriggers() {
+  const PhysicsWorld* world = PhysicsWorld::Current();
+  return !world || world->queriesHitTriggers;
+}
+
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->queriesHitTriggers = hit;
+}
+
+bool Physics2D::queriesStartInColliders() {
+  const PhysicsWorld* world = PhysicsWorld::Current();
+  return !world || world->queriesStartInColliders;
+}
+
+void Physics2D::SetQueriesStartInColliders(bool hit) {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->queriesStartInColliders = hit;
+}
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetLayerCollision(layer1, layer2, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+  const PhysicsWorld* world = PhysicsWorld::Current();
+  const LayerTable& table = world ? world->layers() : LayerTable::Shared();
+  return !table.Collides(layer1, layer2);
+}
+
+int Physics2D::NameToLayer(std::string_view layerName) { return LayerMask::NameToLayer(layerName); }
+
+std::string Physics2D::LayerToName(int layer) { return LayerMask::LayerToName(layer); }
+
+void Physics2D::SyncTransforms() {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
+}
+
+}  // namespace dw

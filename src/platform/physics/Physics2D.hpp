@@ -1,0 +1,72 @@
+#pragma once
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.hpp"
+
+namespace dw {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+/// What a ray cast found; empty (false) when it hit nothing. The pointers are valid within the frame.
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  /// The collider's body, or nullptr for a static collider.
+  Rigidbody2D* rigidbody = nullptr;
+  Transform* transform = nullptr;
+  /// Where the ray met the surface, and the surface's unit normal there.
+  Vector2 point;
+  Vector2 normal;
+  /// From the origin to the point, in world units; fraction is the same over the ray's length.
+  float distance = 0.0f;
+  float fraction = 0.0f;
+
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+/// The physics queries and settings game code reaches without holding the world: they act on the current
+/// PhysicsWorld (and find nothing, or do nothing, without one).
+class Physics2D {
+ public:
+  static constexpr int kAllLayers = -1;
+  /// Every layer but "Ignore Raycast" (2).
+  static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  /// The nearest collider on a layer of `layerMask` along the ray, within `distance` of the origin.
+  static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                              int layerMask = kDefaultRaycastLayers);
+  /// Every collider along the ray, nearest first, into `results` (cleared first); returns how many.
+  static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                        std::vector<RaycastHit2D>& results);
+
+  /// A collider containing the point, or overlapping the circle or the box (rotated by `angle` degrees).
+  static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
+  static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers);
+  static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask = kDefaultRaycastLayers);
+  /// Every collider overlapping the circle into `results` (cleared first); returns how many.
+  static int OverlapCircleAll(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& results);
+
+  [[nodiscard]] static Vector2 gravity();
+  /// The world's gravity (the level manager sets it when a level starts).
+  static void SetGravity(Vector2 gravity);
+  [[nodiscard]] static bool queriesHitTriggers();
+  static void SetQueriesHitTriggers(bool hit);
+  [[nodiscard]] static bool queriesStartInColliders();
+  static void SetQueriesStartInColliders(bool hit);
+
+  /// Switches collisions between two layers off (or on again) in the current world.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  [[nodiscard]] static bool GetIgnoreLayerCollision(int layer1, int layer2);
+  [[nodiscard]] static int NameToLayer(std::string_view layerName);
+  [[nodiscard]] static std::string LayerToName(int layer);
+
+  /// Builds pending colliders and moves bodies to their transforms now (queries do it themselves).
+  static void SyncTransforms();
+};
+
+}  // namespace dw

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "LayerTable.hpp"
+#include "Pose2D.hpp"
+#include "platform/engine/Engine.hpp"
+
+class b2ContactFilter;
+class b2World;
+
+namespace dw {
+
+class Collider2D;
+class ContactReports;
+class KinematicTriggers;
+class Rigidbody2D;
+
+/// The Box2D world as an engine module: `PhysicsWorld physics; engine.AddModule(physics);`.
+///
+/// Each physics step it builds the bodies and colliders enabled or changed since the last step, moves the bodies
+/// whose transforms moved, steps Box2D, writes the dynamic bodies' poses back to their transforms and then
+/// delivers the contact reports. The newest world alive is the current one, which components join when they
+/// are enabled and which Physics2D queries. Remove it from the engine before it dies if the engine runs on.
+class PhysicsWorld final : public EngineModule {
+ public:
+  /// A world with the layers of the game's data folder.
+  PhysicsWorld();
+  explicit PhysicsWorld(const LayerTable& layers);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// The world components join, or nullptr.
+  [[nodiscard]] static PhysicsWorld* Current();
+
+  void PhysicsStep(float dt) override;
+  /// Builds what is pending and moves bodies to their transforms now; queries do it before they look.
+  void SyncTransforms();
+
+  [[nodiscard]] Vector2 gravity() const;
+  void SetGravity(Vector2 gravity);
+  [[nodiscard]] const LayerTable& layers() const { return layers_; }
+  /// Changes the collision matrix; existing contacts are filtered again at the next step.
+  void SetLayerCollision(int a, int b, bool collide);
+
+  /// Box2D solver iterations per step.
+  int velocityIterations = 8;
+  int positionIterations = 3;
+  /// Whether ray casts and overlap tests see triggers.
+  bool queriesHitTriggers = true;
+  /// Whether a ray cast that starts inside a collider hits it (at distance 0).
+  bool queriesStartInColliders = true;
+
+  [[nodiscard]] b2World& box2d() { return *world_; }
+  [[nodiscard]] ContactReports& contacts() { return *reports_; }
+  [[nodiscard]] int64_t stepCount() const { return step_; }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider, bool report);
+  void MarkDirty(Collider2D& collider);
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body, bool report);
+  void ApplyBodyType(Rigidbody2D& body);
+  void ApplyMass(Rigidbody2D& body);
+
+  void Flush();
+  void BuildBody(Rigidbody2D& body);
+  void BuildCollider(Collider2D& collider);
+  void DestroyFixtures(Collider2D& collider);
+  void MarkMassDirty(Rigidbody2D& body);
+  [[nodiscard]] Rigidbody2D* FindBody(const Collider2D& collider) const;
+  [[nodiscard]] Pose2D ColliderFrame(const Collider2D& collider, const Rigidbody2D& body) const;
+  void SyncBodies();
+  void SyncColliders();
+  void StartMoves(float dt);
+  void WriteBack();
+  void AdoptEnabledComponents();
+
+  LayerTable layers_;
+  std::unique_ptr<ContactReports> reports_;
+  std::unique_ptr<KinematicTriggers> kinematicTriggers_;
+  std::unique_ptr<b2ContactFilter> filter_;
+  std::unique_ptr<b2World> world_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> pendingBodies_;
+  std::vector<Collider2D*> pendingColliders_;
+  std::vector<Rigidbody2D*> massDirty_;
+  PhysicsWorld* previous_ = nullptr;
+  int64_t step_ = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,155 @@
+#pragma once
+#include <cstddef>
+
+#include "Pose2D.hpp"
+#include "platform/engine/Component.hpp"
+
+class b2Body;
+
+namespace dw {
+
+class PhysicsWorld;
+
+/// How a body moves: by forces and gravity, only as told (velocity, transform), or not at all.
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+/// A force spread over the next physics step, or an instant change of momentum.
+enum class ForceMode2D { Force, Impulse };
+/// Whether a body may fall asleep when it rests. The world scrolls under resting bodies in this game, so a
+/// body never sleeps unless told otherwise: a sleeping body would miss the triggers that move onto it.
+enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
+/// Continuous detection keeps fast bodies from passing through each other (a Box2D bullet).
+enum class CollisionDetectionMode2D { Discrete, Continuous };
+
+/// A Box2D body for its object: the colliders on the object and below it (down to another Rigidbody2D) are its
+/// shapes. Dynamic bodies write their simulated pose to the transform after each step; moving the transform
+/// moves the body before the next step (a teleport for a dynamic body).
+class Rigidbody2D : public Component {
+ public:
+  DASHWELL_COMPONENT(Rigidbody2D)
+  Rigidbody2D() = default;
+  /// Copies the settings; the copy is in no world and at rest until it is enabled.
+  Rigidbody2D(const Rigidbody2D&) = default;
+  ~Rigidbody2D() override;
+
+  [[nodiscard]] RigidbodyType2D bodyType() const { return bodyType_; }
+  void SetBodyType(RigidbodyType2D type);
+  [[nodiscard]] bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
+  /// Kinematic (true) or dynamic (false).
+  void SetIsKinematic(bool kinematic) {
+    SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+  }
+  /// Out of the simulation (false): no contacts, no motion, invisible to queries; settings and velocity are kept.
+  [[nodiscard]] bool simulated() const { return simulated_; }
+  void SetSimulated(bool simulated);
+  [[nodiscard]] float gravityScale() const { return gravityScale_; }
+  void SetGravityScale(float scale);
+  /// Mass in kilograms, whatever the size of the colliders (1 by default).
+  [[nodiscard]] float mass() const { return mass_; }
+  void SetMass(float mass);
+  /// Linear damping (0 by default) and angular damping (0.05 by default).
+  [[nodiscard]] float drag() const { return drag_; }
+  void SetDrag(float drag);
+  [[nodiscard]] float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+  [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
+  [[nodiscard]] RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
+  void SetSleepMode(RigidbodySleepMode2D mode);
+  [[nodiscard]] CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
+  void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
+
+  /// Linear velocity in units per second; z is not simulated and is carried along as it was set.
+  [[nodiscard]] Vector3 velocity() const;
+  void SetVelocity(Vector3 velocity);
+  /// Degrees per second, counterclockwise.
+  [[nodiscard]] float angularVelocity() const;
+  void SetAngularVelocity(float degreesPerSecond);
+
+  /// The simulated position and rotation (degrees); setting them teleports the body and its transform.
+  [[nodiscard]] Vector2 position() const;
+  void SetPosition(Vector2 position);
+  [[nodiscard]] float rotation() const;
+  void SetRotation(float degrees);
+  /// Moves the body to `position` during the next step, sweeping through what lies between (kinematic
+  /// bodies push dynamic ones out of the way).
+  void MovePosition(Vector2 position);
+  void MoveRotation(float degrees);
+
+  /// A force applies over the next step (velocity changes by force × step / mass); an impulse changes the
+  /// velocity at once by impulse / mass. Only dynamic bodies respond.
+  void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+  /// As AddForce, applied at a world point, so the body also spins.
+  void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
+  /// Torque in newton-metres (or an angular impulse).
+  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+  [[nodiscard]] bool IsAwake() const;
+  [[nodiscard]] bool IsSleeping() const { return !IsAwake(); }
+  void WakeUp();
+  void Sleep();
+
+  /// The pose before the last step, and the pose to draw now: between the last two steps by how far the game
+  /// clock has run past the last step (z from the transform).
+  [[nodiscard]] Vector2 previousPosition() const { return FromB2(link_.previous.position); }
+  [[nodiscard]] Vector3 interpolatedPosition() const;
+  [[nodiscard]] float interpolatedRotation() const;
+
+  /// The Box2D body while the component is in a world (nullptr otherwise).
+  [[nodiscard]] b2Body* body() const { return link_.body; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+
+  // What ties the component to a world, and the motion it holds until then. A copy starts unlinked and still.
+  struct WorldLink {
+    WorldLink() = default;
+    WorldLink(const WorldLink&) {}
+    WorldLink& operator=(const WorldLink&) { return *this; }
+
+    PhysicsWorld* world = nullptr;
+    b2Body* body = nullptr;
+    Pose2D pose;                   // the transform's world pose as the body last took it or gave it
+    Pose2D previous;               // the pose before the last step (interpolation)
+    b2Vec2 velocity{0.0f, 0.0f};   // held while there is no body
+    float velocityZ = 0.0f;        // the depth component, which no body simulates
+    float angularVelocity = 0.0f;  // radians per second, held while there is no body
+    b2Vec2 pendingForce{0.0f, 0.0f};
+    float pendingTorque = 0.0f;
+    b2Vec2 moveTarget{0.0f, 0.0f};
+    float moveAngle = 0.0f;
+    b2Vec2 velocityBeforeMove{0.0f, 0.0f};
+    float angularBeforeMove = 0.0f;
+    std::size_t slot = 0;  // index in the world's body list
+    bool pending = false;  // waiting for its body
+    bool moving = false;   // MovePosition pending
+    bool turning = false;  // MoveRotation pending
+
+    void Unlink() {
+      world = nullptr;
+      body = nullptr;
+      velocity.SetZero();
+      angularVelocity = 0.0f;
+      pendingForce.SetZero();
+      pendingTorque = 0.0f;
+      pending = moving = turning = false;
+    }
+  };
+
+  [[nodiscard]] float InterpolationFactor() const;
+
+  WorldLink link_;
+  float mass_ = 1.0f;
+  float gravityScale_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+  RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::NeverSleep;
+  CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+  bool simulated_ = true;
+  bool freezeRotation_ = false;
+};
+
+}  // namespace dw

@@ -1,0 +1,69 @@
+// The layers data file: the names game code asks for, the collision matrix, and bad files.
+#include <gtest/gtest.h>
+
+#include "platform/physics/LayerTable.hpp"
+#include "support/LogCapture.hpp"
+
+namespace dw::test {
+namespace {
+
+TEST(LayerTableTest, TheDataFileNamesTheGameLayers) {
+  const LayerTable& layers = LayerTable::Shared();
+  EXPECT_EQ(layers.NameToLayer("Default"), 0);
+  const int ground = layers.NameToLayer("Ground");
+  const int crowd = layers.NameToLayer("Crowd");
+  EXPECT_GT(ground, 0);
+  EXPECT_GT(crowd, 0);
+  EXPECT_FALSE(layers.LayerToName(11).empty());
+  EXPECT_FALSE(layers.LayerToName(15).empty());
+  EXPECT_EQ(LayerMask::GetMask({"Ground", "Crowd", "NoSuchLayer"}), (1 << ground) | (1 << crowd));
+  EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(ground), "Ground");
+  // A thrown-off hazard (11) and a left-behind sledge (15) never hit the runners on the default layer.
+  EXPECT_FALSE(layers.Collides(11, 0));
+  EXPECT_FALSE(layers.Collides(15, 0));
+  EXPECT_TRUE(layers.Collides(11, ground));
+  EXPECT_TRUE(layers.Collides(0, ground));
+}
+
+TEST(LayerTableTest, CollisionsListTheOnlyPartnersBothWays) {
+  const LayerTable layers = LayerTable::FromJson(R"({
+    "layers": [{"index": 8, "name": "Ground"}, {"index": 9, "name": "Ghost"}],
+    "collisions": {"Ghost": ["Ground", "Ghost"]}
+  })",
+                                                 "test");
+  EXPECT_TRUE(layers.Collides(9, 8));
+  EXPECT_TRUE(layers.Collides(9, 9));
+  EXPECT_FALSE(layers.Collides(9, 0));
+  EXPECT_FALSE(layers.Collides(0, 9));
+  EXPECT_TRUE(layers.Collides(0, 8));
+  EXPECT_EQ(layers.CollisionMask(9), (1u << 8) | (1u << 9));
+}
+
+TEST(LayerTableTest, BadEntriesAreLoggedAndTheRestIsKept) {
+  LogCapture logs;
+  const LayerTable layers = LayerTable::FromFile(std::string(DASHWELL_TEST_FIXTURES_DIR) + "/physics/BadLayers.json");
+  EXPECT_EQ(layers.NameToLayer("Ground"), 8);
+  EXPECT_EQ(layers.NameToLayer("Crowd"), 9);
+  EXPECT_EQ(layers.NameToLayer("Sky"), -1);  // index 40 is not a layer
+  EXPECT_EQ(layers.LayerToName(12), "");     // "Ground" again at 12 is refused
+  EXPECT_FALSE(layers.Collides(9, 0));       // the good partner list still applies...
+  EXPECT_TRUE(layers.Collides(9, 8));
+  EXPECT_TRUE(layers.Collides(8, 0));  // ...and one naming no layer changes nothing
+  EXPECT_TRUE(logs.Contains("index 40 is not 0..31"));
+  EXPECT_TRUE(logs.Contains("already names layer 8"));
+  EXPECT_TRUE(logs.Contains("needs an integer index and a name"));
+  EXPECT_TRUE(logs.Contains("\"Nowhere\": no layer has that name"));
+  EXPECT_TRUE(logs.Contains("skipped \"Cloud\""));
+
+  const LayerTable garbage = LayerTable::FromJson("{ not json", "broken.json");
+  EXPECT_TRUE(logs.Contains("broken.json: not a JSON object"));
+  EXPECT_EQ(garbage.NameToLayer("Default"), 0);
+  const LayerTable missing = LayerTable::FromFile("/nonexistent/Layers.json");
+  EXPECT_TRUE(logs.Contains("cannot read /nonexistent/Layers.json"));
+  EXPECT_EQ(missing.NameToLayer("Default"), 0);
+  EXPECT_TRUE(missing.Collides(3, 7));
+}
+
+}  // namespace
+}  // namespace dw::test

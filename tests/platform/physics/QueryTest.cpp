@@ -1,0 +1,108 @@
+// Ray casts and overlap tests: the nearest hit, layer masks, triggers, rays starting inside, long rays.
+#include "PhysicsTest.hpp"
+
+namespace dw::test {
+namespace {
+
+class QueryTest : public PhysicsTest {};
+
+TEST_F(QueryTest, ARayFindsTheNearestColliderOnItsMask) {
+  const int ground = LayerMask::NameToLayer("Ground");
+  const int crowd = LayerMask::NameToLayer("Crowd");
+  GameObject& near = Box("Near", {2, 0, 0}, {1, 1});
+  GameObject& middle = Box("Middle", {5, 0, 0}, {1, 2});
+  GameObject& far = Box("Far", {9, 0, 0}, {1, 1});
+  middle.SetLayer(ground);
+  far.SetLayer(crowd);
+  struct Case {
+    int mask;
+    GameObject* expected;
+    float distance;
+  };
+  const Case cases[] = {
+      {Physics2D::kAllLayers, &near, 1.5f},
+      {LayerMask::GetMask({"Ground"}), &middle, 4.5f},
+      {LayerMask::GetMask({"Crowd", "Ground"}), &middle, 4.5f},
+      {LayerMask::GetMask({"Crowd"}), &far, 8.5f},
+      {LayerMask::GetMask({"Water"}), nullptr, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected ? c.expected->name : "none");
+    const RaycastHit2D hit = Physics2D::Raycast({0, 0.25f}, {1, 0}, 20.0f, c.mask);
+    ASSERT_EQ(static_cast<bool>(hit), c.expected != nullptr);
+    if (!hit) continue;
+    EXPECT_EQ(&hit.collider->gameObject(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(hit.point.x, c.distance, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 0.25f, 1e-5f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(hit.fraction, c.distance / 20.0f, 1e-5f);
+    EXPECT_EQ(hit.transform, &c.expected->transform());
+  }
+  EXPECT_FALSE(Physics2D::Raycast({0, 0.25f}, {1, 0}, 1.0f, Physics2D::kAllLayers));  // too short
+}
+
+TEST_F(QueryTest, RaysSeeTriggersOnlyWhenAskedTo) {
+  Box("Ground", {0, -1, 0}, {4, 1});
+  Box("Coin", {0, 1, 0}, {1, 1}, true);
+  EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider->name(), "Coin");
+  Physics2D::SetQueriesHitTriggers(false);
+  EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider->name(), "Ground");
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
+}
+
+TEST_F(QueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
+  Box("Floor", {0, 0, 0}, {4, 1});
+  Box("Basement", {0, -3, 0}, {4, 1});
+  // A runner sunk a little into the floor still finds it right below its feet.
+  RaycastHit2D hit = Physics2D::Raycast({0, 0.49f}, {0, -1}, 50.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->name(), "Floor");
+  EXPECT_EQ(hit.distance, 0.0f);
+  EXPECT_EQ(hit.point, Vector2(0, 0.49f));
+  EXPECT_EQ(hit.normal, Vector2(0, 1));
+  Physics2D::SetQueriesStartInColliders(false);
+  hit = Physics2D::Raycast({0, 0.49f}, {0, -1}, 50.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->name(), "Basement");
+}
+
+TEST_F(QueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
+  // The terrain probe: straight down from 500000 units up, over a million units.
+  GameObject& hill = Box("Hill", {12.3f, 0, 0}, {4, 1});
+  hill.transform().SetRotation(20.0f);
+  hill.SetLayer(LayerMask::NameToLayer("Ground"));
+  const RaycastHit2D hit = Physics2D::Raycast({12.3f, 500000.0f}, {0, -1}, 1000000.0f, LayerMask::GetMask({"Ground"}));
+  ASSERT_TRUE(hit);
+  const float top = 0.5f / std::cos(20.0f * math::kDeg2Rad);  // above the centre of the tilted box
+  EXPECT_NEAR(hit.point.y, top, 1e-3f);
+  EXPECT_NEAR(hit.normal.x, -std::sin(20.0f * math::kDeg2Rad), 1e-4f);
+  EXPECT_NEAR(hit.normal.y, std::cos(20.0f * math::kDeg2Rad), 1e-4f);
+}
+
+TEST_F(QueryTest, QueriesSeeWhatChangedThisFrame) {
+  GameObject& tile = Box("Tile", {0, 0, 0}, {1, 1});
+  EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}));  // enabled just now, before any step
+  tile.transform().SetPosition({3, 0, 0});
+  EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}));
+  EXPECT_TRUE(Physics2D::Raycast({3, 5}, {0, -1}));
+  tile.GetComponent<BoxCollider2D>()->SetSize({8, 1});
+  EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}));
+}
+
+TEST_F(QueryTest, OverlapTestsFindCollidersByShape) {
+  Box("Left", {-3, 0, 0}, {1, 1});
+  Box("Right", {3, 0, 0}, {1, 1});
+  EXPECT_EQ(Physics2D::OverlapPoint({-3.4f, 0.4f})->name(), "Left");
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle({1.5f, 0}, 1.1f)->name(), "Right");
+  EXPECT_EQ(Physics2D::OverlapCircle({1.5f, 0}, 0.9f), nullptr);
+  std::vector<Collider2D*> found;
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 3.0f, Physics2D::kAllLayers, found), 2);
+  // A box turned 45 degrees reaches further along its diagonal.
+  EXPECT_EQ(Physics2D::OverlapBox({1.4f, 0}, {1.6f, 1.6f}, 0.0f), nullptr);
+  EXPECT_EQ(Physics2D::OverlapBox({1.4f, 0}, {1.6f, 1.6f}, 45.0f)->name(), "Right");
+}
+
+}  // namespace
+}  // namespace dw::test
