@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/audio/AudioModule.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/input/sdl/SdlInputSource.hpp"
 #include "platform/render/RenderModule.hpp"
@@ -64,18 +65,22 @@ void AppPlatform::OpenModules(const PlatformOptions& options) {
     render_->SetDrawOnlyCapturedFrames(!window_);
     wantsScreenshot_ = true;
   }
-  // The frame's order: input before Update, drawing after LateUpdate.
+  audio_ = std::make_unique<AudioModule>(window_ ? AudioModule::Device::TryToOpen : AudioModule::Device::Silent);
+  // The frame's order: input before Update, drawing after LateUpdate, sound keeping time at the end.
   engine_.AddModule(*input_);
   engine_.AddModule(*render_);
+  engine_.AddModule(*audio_);
 }
 
 AppPlatform::~AppPlatform() {
+  if (audio_) engine_.RemoveModule(*audio_);
   if (render_) engine_.RemoveModule(*render_);
   if (input_) engine_.RemoveModule(*input_);
   events_.reset();
   render_.reset();  // its textures go before the renderer
   renderer_.reset();
   input_.reset();
+  audio_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (sdlVideo_) SDL_Quit();
 }

@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace dw {
 
+class AudioModule;
 class InputModule;
 class NullRenderer;
 class RenderModule;
@@ -27,9 +28,10 @@ struct PlatformOptions {
   int keyboardLayout = 0;
 };
 
-/// The window (or none), the renderer and the render and input modules, added to the engine in frame order,
-/// and the one place SDL's events are pumped. Headless runs initialise neither video nor joysticks: they draw
-/// with the null renderer, or with the software renderer on a surface when a screenshot is wanted.
+/// The window (or none), the renderer and the input, render and audio modules, added to the engine in frame
+/// order, and the one place SDL's events are pumped. Headless runs initialise neither video nor joysticks nor a
+/// sound device: they draw with the null renderer (or the software renderer on a surface for a screenshot) and
+/// play silently.
 class AppPlatform {
  public:
   /// Opens the platform for `engine`; nullptr (with a message on stderr) when the window cannot be opened.
@@ -43,6 +45,7 @@ class AppPlatform {
   [[nodiscard]] bool windowed() const { return window_ != nullptr; }
   [[nodiscard]] RenderModule& render() { return *render_; }
   [[nodiscard]] InputModule& input() { return *input_; }
+  [[nodiscard]] AudioModule& audio() { return *audio_; }
   /// False if a screenshot was asked for and not written.
   [[nodiscard]] bool screenshotDone() const;
 
@@ -57,6 +60,7 @@ class AppPlatform {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<RenderModule> render_;
   std::unique_ptr<InputModule> input_;
+  std::unique_ptr<AudioModule> audio_;
   std::unique_ptr<SdlInputSource> events_;
   bool wantsScreenshot_ = false;
 };
