@@ -1,0 +1,98 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Database.hpp"
+#include "platform/assets/Fields.hpp"
+#include "platform/assets/Service.hpp"
+
+namespace dw {
+
+/// What went wrong with the saved data since the game last asked; the game tells the player once.
+struct SaveProblem {
+  /// The save file could not be read and a new one was started (or, if none could be, none is kept).
+  bool databaseReplaced = false;
+  /// Where the unreadable file was kept.
+  std::filesystem::path keptFile;
+  /// Keys whose values could not be read; their defaults were used and the values are kept in quarantine.
+  std::vector<std::string> unreadableKeys;
+};
+
+/// The player's progress: key → JSON value in the edition's save database ("the default save file"). Every
+/// save is one transaction and is on disk when the call returns. A value that cannot be read gives the
+/// caller's default; the value itself is kept in the quarantine table and reported once.
+class SaveStore : public Service<SaveStore> {
+ public:
+  /// Opens `file` (see Database); an empty path keeps everything in memory.
+  explicit SaveStore(std::filesystem::path file);
+  ~SaveStore();
+
+  [[nodiscard]] bool Has(std::string_view key);
+  /// The stored JSON text, unchecked.
+  std::optional<std::string> LoadText(std::string_view key);
+  /// The stored value; nullopt when missing or unreadable (unreadable values are quarantined and reported).
+  std::optional<Json> LoadJson(std::string_view key);
+  bool SaveJson(std::string_view key, const Json& value);
+  bool Delete(std::string_view key);
+
+  enum class LoadResult { Loaded, Missing, Unreadable };
+  /// Reads the value under `key` into `value` through its Fields list (or as a plain value); `value` keeps
+  /// what it held unless the whole value could be read.
+  template <class T>
+  LoadResult Load(std::string_view key, T& value);
+  /// Writes `value` under `key` in one transaction; false (and logged) if the disk refused it.
+  template <class T>
+  bool Save(std::string_view key, const T& value);
+
+  /// Problems since the last call, once; nullopt when there were none.
+  std::optional<SaveProblem> TakeProblem();
+  [[nodiscard]] Database& database() { return *db_; }
+  [[nodiscard]] const std::filesystem::path& file() const { return db_->file(); }
+
+  /// Keeps an unreadable value out of the way (quarantine table) and reports it; used by Load and by
+  /// Preferences.
+  void Quarantine(std::string_view key, std::string_view value, const std::string& reason);
+
+ private:
+  std::unique_ptr<Database> db_;
+  Statement select_, upsert_, remove_, exists_, quarantine_;
+  SaveProblem pending_;
+  bool hasPending_ = false;
+  std::set<std::string> reported_;
+};
+
+template <class T>
+SaveStore::LoadResult SaveStore::Load(std::string_view key, T& value) {
+  std::optional<std::string> text = LoadText(key);
+  if (!text) return LoadResult::Missing;
+  std::optional<Json> json;
+  try {
+    json = Json::parse(*text);
+  } catch (const Json::parse_error& e) {
+    Quarantine(key, *text, std::string("malformed JSON: ") + e.what());
+    return LoadResult::Unreadable;
+  }
+  FieldContext context("save value '" + std::string(key) + "'");
+  // Members a newer or older version of the game wrote are not errors.
+  context.reportUnknown = false;
+  T read = value;
+  if (!ReadJson(*json, read, context)) {
+    Quarantine(key, *text, "its shape does not match what the game reads");
+    return LoadResult::Unreadable;
+  }
+  value = std::move(read);
+  return LoadResult::Loaded;
+}
+
+template <class T>
+bool SaveStore::Save(std::string_view key, const T& value) {
+  FieldContext context("save value '" + std::string(key) + "'");
+  return SaveJson(key, WriteJson(value, context));
+}
+
+}  // namespace dw
