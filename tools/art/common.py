@@ -3,7 +3,7 @@
 import math
 
 import runner
-from svg import (Shape, BADGE, BADGE_SH, GOLD, GOLD_HI, GOLD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse,
+from svg import (HAZARD, Shape, BADGE, BADGE_SH, GOLD, GOLD_HI, GOLD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse,
                  heart_path, n, path, poly, rect, rounded_poly, star_points)
 
 # Interface colours (menus and HUD), shared by every level.
@@ -32,6 +32,9 @@ MAGNET_SH = "#2553b5"
 STEEL = "#eef2f8"
 STEEL_SH = "#b9c3d4"
 
+SHARED_COLOURS = {"outline": INK, "coin": GOLD, "letter_badge": BADGE, "hazard_accent": HAZARD,
+                  "float": FLOAT, "invulnerability": SHIELD, "jumpboost": SPRING, "life": LIFE, "magnet": MAGNET,
+                  "ui_panel": UI_PANEL, "ui_button": UI_GREEN}
 RUNNER_W, RUNNER_H, RUNNER_FOOT = 200, 220, 4
 POWERUPS = ["float", "invulnerability", "jumpboost", "life", "magnet"]
 
@@ -374,9 +377,56 @@ def menus(m):
                                 stroke_dasharray="10 8"))
     m.write("common/ui_tick_empty.svg", d, (0.5, 0.5), "objective not yet met")
 
+    objectives(m)
+
     d = Doc(96, 110)
     lock(d, 48, 62, 1.0)
     m.write("common/ui_lock.svg", d, (0.5, 0.5), "locked level or mode")
+
+
+def objectives(m):
+    """The four objective icons of a level: goal reached, all collectibles, target score, achievement."""
+    def disc(d):
+        d.fill(circle(48, 52, 42), UI_PANEL_SH, 6)
+        d.fill(circle(48, 48, 42), UI_PANEL, 6)
+
+    def finish(d):
+        d.line([(32, 22), (32, 76)], INK, 6)
+        flag = path("M35 22 h36 v26 h-36 Z")
+        d.fill(flag, WHITE, 0)
+        for i in range(4):
+            for j in range(3):
+                if (i + j) % 2 == 0:
+                    d.flat(rect(35 + i * 9, 22 + j * 8.67, 9, 8.67), INK)
+        d.add(flag.el(fill="none", stroke=INK, stroke_width=4.5, stroke_linejoin="round"))
+
+    def chest(d):
+        d.shaded(path("M22 44 Q22 26 48 26 Q74 26 74 44 Z"), "#d9925a", "#b06a36", [rect(48, 20, 30, 30)], 5)
+        d.shaded(rect(22, 44, 52, 30, 4), "#d9925a", "#b06a36", [rect(48, 40, 30, 40)], 5)
+        d.fill(rect(42, 40, 12, 14, 3), GOLD, 4)
+        d.line([(22, 44), (74, 44)], INK, 4)
+
+    def trophy(d):
+        d.stroke("M30 30 q-12 0 -10 12 q2 10 14 10", INK, 6)
+        d.stroke("M66 30 q12 0 10 12 q-2 10 -14 10", INK, 6)
+        d.shaded(path("M28 24 H68 V34 Q68 60 48 62 Q28 60 28 34 Z"), GOLD, GOLD_SH, [rect(50, 20, 30, 50)], 5)
+        d.fill(rect(43, 60, 10, 10), GOLD_SH, 4)
+        d.fill(rect(32, 70, 32, 10, 3), UI_BLUE, 4)
+        d.stroke("M36 32 V44", WHITE, 4)
+
+    def achievement(d):
+        d.fill(poly([(34, 16), (46, 16), (52, 44), (40, 44)]), UI_RED, 4)
+        d.fill(poly([(62, 16), (50, 16), (44, 44), (56, 44)]), UI_BLUE, 4)
+        d.shaded(circle(48, 58, 20), GOLD, GOLD_SH, [circle(56, 66, 18)], 5)
+        d.fill(rounded_poly(star_points(48, 59, 11, 5), 1.5), WHITE, 3)
+
+    for name, fn, use in (("finish", finish, "goal line passed"), ("collectibles", chest, "all six collectibles"),
+                          ("score", trophy, "target score beaten"), ("achievement", achievement,
+                                                                      "achievement unlocked")):
+        d = Doc(96, 100)
+        disc(d)
+        fn(d)
+        m.write("common/ui_objective_%s.svg" % name, d, (0.5, 0.5), "objective icon: " + use)
 
 
 def lock(d, cx, cy, s):

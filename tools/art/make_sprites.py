@@ -26,6 +26,17 @@ def main():
     manifest = {
         "pixelsPerUnit": 100,
         "pivot": "fraction of the picture from its bottom-left corner",
+        "palettes": {"City": city.PALETTE, "shared": common.SHARED_COLOURS},
+        "notes": [
+            "Tiles are 100 x 100 px (1 unit) and join edge to edge; ground pivots are their centres, platform "
+            "pivots the middle of their walking surface.",
+            "The runner frames share one 200 x 220 canvas with the feet 4 px above the bottom edge, so frames "
+            "swap without offsets; a collider of about 0.7 x 1.9 units fits the figure.",
+            "Parallax layers are 1920 x 1080 px with the pivot at their bottom-left; each tiles with itself "
+            "horizontally. Far is opaque; middle and near are transparent above their contents.",
+            "Hazards, coins, letters and power-ups have light or saturated fills with the dark outline, so the "
+            "red-to-white hit tint and the invulnerability colour cycle read on them.",
+        ],
         "sprites": m.sprites,
         "sequences": m.sequences,
     }
