@@ -18,6 +18,24 @@ from svg import Manifest  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sprites")
 
 
+def _compact(manifest):
+    """JSON with one sprite or sequence per line, so that diffs stay readable."""
+    lines = ["{"]
+    keys = list(manifest)
+    for i, k in enumerate(keys):
+        v = manifest[k]
+        end = "," if i < len(keys) - 1 else ""
+        if isinstance(v, list) and k in ("sprites", "sequences"):
+            lines.append("  %s: [" % json.dumps(k))
+            lines.extend("    %s%s" % (json.dumps(e), "," if j < len(v) - 1 else "") for j, e in enumerate(v))
+            lines.append("  ]" + end)
+        else:
+            body = json.dumps(v, indent=2).replace("\n", "\n  ")
+            lines.append("  %s: %s%s" % (json.dumps(k), body, end))
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
 def main():
     root = os.path.normpath(ROOT)
     m = Manifest(root)
@@ -41,8 +59,7 @@ def main():
         "sequences": m.sequences,
     }
     with open(os.path.join(root, "Sprites.json"), "w") as f:
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
+        f.write(_compact(manifest))
     print("%d sprites, %d sequences" % (len(m.sprites), len(m.sequences)))
 
 

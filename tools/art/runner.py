@@ -235,6 +235,6 @@ POSES = {
                         scarf_up=-55, ground=False, hip=(0, -104)),
     "hit": Pose(legs=((34, 30), (-30, 40)), arms=((70, 60), (-140, 40)), lean=-22, head=-12, face="ouch",
                 scarf_up=20, ground=False, hip=(-4, -88)),
-    "death": Pose(legs=((78, 24), (40, 50)), arms=((108, 30), (128, 20)), lean=-34, head=-14, face="ko",
+    "death": Pose(legs=((78, 24), (40, 50)), arms=((40, 50), (150, -20)), lean=-34, head=-8, face="ko",
                   scarf_up=50, ground=False, hip=(0, -96)),
 }
