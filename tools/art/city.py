@@ -451,13 +451,13 @@ def banana(d, cx, g, s=1.0, rot_deg=0):
 
 
 def hazards(m):
-    specs = [
+    kinds = [
         ("City_Hall", 180, 120, lambda d: rope_barrier(d, 90, 114), "the town-hall ceremony rope: jump over it"),
         ("City_Trash", 110, 150, lambda d: trash_bin(d, 55, 144), "street bin"),
         ("City_Hydran", 110, 140, lambda d: hydrant(d, 55, 134), "fire hydrant"),
         ("City_Banana", 110, 72, lambda d: banana(d, 55, 66), "banana peel, flat on the pavement"),
     ]
-    for name, w, h, fn, use in specs:
+    for name, w, h, fn, use in kinds:
         d = Doc(w, h)
         fn(d)
         m.write("City/%s.svg" % name, d, (0.5, 6 / h), use)

@@ -248,13 +248,13 @@ DUST_SH = "#d8cdb9"
 
 def dust(m):
     files = []
-    specs = [
+    kinds = [
         [(-14, 10, 9), (2, 8, 11), (16, 10, 8)],
         [(-24, 12, 11), (-4, 12, 15), (18, 12, 12), (32, 8, 7)],
         [(-32, 18, 10), (-10, 20, 13), (14, 20, 12), (34, 16, 9)],
         [(-36, 26, 6), (-12, 30, 8), (14, 30, 7), (36, 24, 5)],
     ]
-    for i, puffs in enumerate(specs):
+    for i, puffs in enumerate(kinds):
         d = Doc(100, 60)
         for x, y, r in puffs:
             d.shaded(circle(50 + x, 58 - y, r), DUST, DUST_SH, [circle(50 + x + r * 0.5, 58 - y + r * 0.6, r)],
