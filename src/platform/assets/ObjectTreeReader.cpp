@@ -45,7 +45,7 @@ void ReadTransform(const Json& in, Transform& transform, FieldContext& context) 
 }  // namespace
 
 ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string file, ObjectPaths paths) : scene_(scene) {
-  scopes_.push_back({paths, std::move(file), {}});
+  scopes_.push_back({paths, std::move(file), {}, {}});
 }
 
 ObjectTreeReader::~ObjectTreeReader() = default;
@@ -65,7 +65,10 @@ std::size_t ObjectTreeReader::CountWork(const Json& node) {
 
 GameObject* ObjectTreeReader::Build(const Json& node, Transform* parent) {
   GameObject* object = BuildNode(node, parent, 0);
-  if (object && !parent) scopes_[0].tops.emplace_back(object);
+  if (object && !parent) {
+    scopes_[0].tops.emplace_back(object);
+    scopes_[0].topsByName.clear();
+  }
   return object;
 }
 
@@ -194,7 +197,7 @@ GameObject* ObjectTreeReader::BuildPrefabInstance(const Json& node, Transform* p
   if (!prefab) return nullptr;
   placed_.push_back(prefab);
   const std::size_t inner = scopes_.size();
-  scopes_.push_back({ObjectPaths::BelowRoot, prefab->file(), {}});
+  scopes_.push_back({ObjectPaths::BelowRoot, prefab->file(), {}, {}});
   GameObject* object = BuildNode(prefab->source(), parent, inner);
   if (!object) return nullptr;
   scopes_[inner].tops.emplace_back(object);
@@ -227,8 +230,8 @@ std::size_t ObjectTreeReader::ReadFields(std::size_t budget) {
   return done;
 }
 
-GameObject* ObjectTreeReader::Resolve(std::size_t scope, std::string_view path) const {
-  const PathScope& s = scopes_[scope];
+GameObject* ObjectTreeReader::Resolve(std::size_t scope, std::string_view path) {
+  PathScope& s = scopes_[scope];
   if (s.paths == ObjectPaths::BelowRoot) {
     GameObject* root = s.tops.empty() ? nullptr : s.tops.front().Get();
     if (!root) return nullptr;
@@ -236,16 +239,16 @@ GameObject* ObjectTreeReader::Resolve(std::size_t scope, std::string_view path) 
     Transform* found = root->transform().Find(path);
     return found ? &found->gameObject() : nullptr;
   }
+  if (s.topsByName.empty())
+    for (const Ref<GameObject>& top : s.tops)
+      if (GameObject* object = top.Get()) s.topsByName.emplace(object->name, object);
   const std::size_t slash = path.find('/');
-  const std::string_view head = path.substr(0, slash);
-  for (const Ref<GameObject>& top : s.tops) {
-    GameObject* object = top.Get();
-    if (!object || object->name != head) continue;
-    if (slash == std::string_view::npos) return object;
-    Transform* found = object->transform().Find(path.substr(slash + 1));
-    return found ? &found->gameObject() : nullptr;
-  }
-  return nullptr;
+  auto it = s.topsByName.find(std::string(path.substr(0, slash)));
+  if (it == s.topsByName.end()) return nullptr;
+  GameObject* object = it->second;
+  if (slash == std::string_view::npos) return object;
+  Transform* found = object->transform().Find(path.substr(slash + 1));
+  return found ? &found->gameObject() : nullptr;
 }
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AssetRef.hpp"
@@ -53,6 +54,8 @@ class ObjectTreeReader {
     ObjectPaths paths;
     std::string file;
     std::vector<Ref<GameObject>> tops;
+    // The first top of each name, made on the first lookup (a scene has many tops and many references).
+    std::unordered_map<std::string, GameObject*> topsByName;
   };
   struct Pending {
     Ref<Component> component;
@@ -65,7 +68,7 @@ class ObjectTreeReader {
   GameObject* BuildPrefabInstance(const Json& node, Transform* parent, std::size_t scope);
   void ReadObjectMembers(const Json& node, GameObject& object, FieldContext& context);
   void BuildComponents(const Json& components, GameObject& object, std::size_t scope, FieldContext& context);
-  GameObject* Resolve(std::size_t scope, std::string_view path) const;
+  GameObject* Resolve(std::size_t scope, std::string_view path);
 
   Scene& scene_;
   std::vector<PathScope> scopes_;

@@ -110,6 +110,7 @@ TEST(Fields, ValuesThatDoNotFitAreLoggedAndLeaveTheDefault) {
       EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     }
   }
+  LogCapture log;
   Settings defaults;
   FieldContext context("test");
   ReadJson(Json::parse(R"({"volume": 900, "title": 7, "sound": false})"), defaults, context);
