@@ -22,7 +22,7 @@ void BoxCollider2D::CreateShapes(const Pose2D& frame, ShapeSink& sink) const {
   sink.Add(box);
 }
 
-Bounds BoxCollider2D::ShapeBounds(const Pose2D& world) const {
+ColliderBounds BoxCollider2D::ShapeBounds(const Pose2D& world) const {
   return shape::BoxBounds(world.Apply(offset()), shape::HalfExtents(size_, world.scale), world.angle);
 }
 

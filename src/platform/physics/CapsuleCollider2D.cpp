@@ -48,10 +48,10 @@ void CapsuleCollider2D::CreateShapes(const Pose2D& frame, ShapeSink& sink) const
   sink.Add(end);
 }
 
-Bounds CapsuleCollider2D::ShapeBounds(const Pose2D& world) const {
+ColliderBounds CapsuleCollider2D::ShapeBounds(const Pose2D& world) const {
   const Parts p = Measure(world);
   const b2Vec2 reach{std::fabs(p.axis.x) * p.halfSegment + p.radius, std::fabs(p.axis.y) * p.halfSegment + p.radius};
-  return Bounds({p.center.x, p.center.y, 0.0f}, {2.0f * reach.x, 2.0f * reach.y, 0.0f});
+  return ColliderBounds({p.center.x, p.center.y, 0.0f}, {2.0f * reach.x, 2.0f * reach.y, 0.0f});
 }
 
 }  // namespace dw

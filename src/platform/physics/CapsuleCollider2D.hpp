@@ -17,9 +17,16 @@ class CapsuleCollider2D : public Collider2D {
   [[nodiscard]] CapsuleDirection2D direction() const { return direction_; }
   void SetDirection(CapsuleDirection2D direction);
 
+  template <class V>
+  void Fields(V& v) {
+    Collider2D::Fields(v);
+    v("size", size_);
+    v("direction", direction_);
+  }
+
  protected:
   void CreateShapes(const Pose2D& frame, ShapeSink& sink) const override;
-  [[nodiscard]] Bounds ShapeBounds(const Pose2D& world) const override;
+  [[nodiscard]] ColliderBounds ShapeBounds(const Pose2D& world) const override;
 
  private:
   struct Parts {

@@ -19,7 +19,7 @@ void CircleCollider2D::CreateShapes(const Pose2D& frame, ShapeSink& sink) const 
   sink.Add(circle);
 }
 
-Bounds CircleCollider2D::ShapeBounds(const Pose2D& world) const {
+ColliderBounds CircleCollider2D::ShapeBounds(const Pose2D& world) const {
   return shape::CircleBounds(world.Apply(offset()), shape::ScaledRadius(radius_, world.scale));
 }
 

@@ -11,9 +11,15 @@ class CircleCollider2D : public Collider2D {
   [[nodiscard]] float radius() const { return radius_; }
   void SetRadius(float radius);
 
+  template <class V>
+  void Fields(V& v) {
+    Collider2D::Fields(v);
+    v("radius", radius_);
+  }
+
  protected:
   void CreateShapes(const Pose2D& frame, ShapeSink& sink) const override;
-  [[nodiscard]] Bounds ShapeBounds(const Pose2D& world) const override;
+  [[nodiscard]] ColliderBounds ShapeBounds(const Pose2D& world) const override;
 
  private:
   float radius_ = 0.5f;

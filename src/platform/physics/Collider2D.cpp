@@ -50,9 +50,9 @@ void Collider2D::SetBounciness(float bounciness) {
   ShapeChanged();
 }
 
-Bounds Collider2D::bounds() const {
+ColliderBounds Collider2D::bounds() const {
   if (!owner()) return {};
-  Bounds b = ShapeBounds(RelativePose(transform(), nullptr));
+  ColliderBounds b = ShapeBounds(RelativePose(transform(), nullptr));
   b.center.z = transform().position().z;
   return b;
 }

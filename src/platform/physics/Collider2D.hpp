@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "Bounds.hpp"
+#include "ColliderBounds.hpp"
 #include "Pose2D.hpp"
 #include "platform/engine/Component.hpp"
 
@@ -46,7 +46,7 @@ class Collider2D : public Component {
   void SetBounciness(float bounciness);
 
   /// The world-space axis-aligned box around the shape, from the transform as it is now.
-  [[nodiscard]] Bounds bounds() const;
+  [[nodiscard]] ColliderBounds bounds() const;
   /// The body this collider is part of, or nullptr for a static collider (and one not in a world).
   [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
   /// The collider is part of a world's simulation (active, enabled and built).
@@ -61,6 +61,15 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// The settings data files give, for the loaders' field visitor; read before the collider is enabled.
+  template <class V>
+  void Fields(V& v) {
+    v("isTrigger", isTrigger_);
+    v("offset", offset_);
+    v("friction", friction_);
+    v("bounciness", bounciness_);
+  }
+
   /// The collider a Box2D fixture belongs to (nullptr for a fixture made outside this layer).
   [[nodiscard]] static Collider2D* FromFixture(const b2Fixture* fixture);
 
@@ -71,7 +80,7 @@ class Collider2D : public Component {
   /// Adds the shapes, with `frame` the collider object's pose (and scale) in its body's space.
   virtual void CreateShapes(const Pose2D& frame, ShapeSink& sink) const = 0;
   /// The axis-aligned box around the shapes posed at `world`.
-  [[nodiscard]] virtual Bounds ShapeBounds(const Pose2D& world) const = 0;
+  [[nodiscard]] virtual ColliderBounds ShapeBounds(const Pose2D& world) const = 0;
 
  private:
   friend class PhysicsWorld;

@@ -12,6 +12,7 @@
 #include "KinematicTriggers.hpp"
 #include "Rigidbody2D.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace dw {
 namespace {
@@ -175,7 +176,6 @@ void PhysicsWorld::Add(Rigidbody2D& b) {
 void PhysicsWorld::Remove(Rigidbody2D& b, bool report) {
   if (b.link_.world != this) return;
   if (b.link_.pending) EraseValue(pendingBodies_, &b);
-  EraseValue(massDirty_, &b);
   if (b.link_.body) {
     std::vector<Collider2D*> attached;
     for (Collider2D* c : colliders_)
@@ -192,6 +192,7 @@ void PhysicsWorld::Remove(Rigidbody2D& b, bool report) {
     if (b.link_.world != this) return;  // a report removed the body meanwhile
     world_->DestroyBody(b.link_.body);
   }
+  EraseValue(massDirty_, &b);  // last: taking the colliders off marked it again
   const std::size_t slot = b.link_.slot;
   bodies_[slot] = bodies_.back();
   bodies_[slot]->link_.slot = slot;
@@ -267,6 +268,10 @@ void PhysicsWorld::Flush() {
 }
 
 void PhysicsWorld::BuildBody(Rigidbody2D& b) {
+  if (!(b.mass_ > 0.0f)) {
+    Log::Warning(b.name(), ": a Rigidbody2D needs a mass above 0, not ", b.mass_, "; it gets 1");
+    b.mass_ = 1.0f;
+  }
   const Pose2D pose = RelativePose(b.transform(), nullptr);
   b2BodyDef def;
   def.type = Box2DType(b.bodyType());

@@ -94,6 +94,21 @@ class Rigidbody2D : public Component {
   [[nodiscard]] Vector3 interpolatedPosition() const;
   [[nodiscard]] float interpolatedRotation() const;
 
+  /// The settings data files give, for the loaders' field visitor; read before the body is enabled. The
+  /// enumerations are stored by number in the order they are declared.
+  template <class V>
+  void Fields(V& v) {
+    v("bodyType", bodyType_);
+    v("simulated", simulated_);
+    v("mass", mass_);
+    v("gravityScale", gravityScale_);
+    v("drag", drag_);
+    v("angularDrag", angularDrag_);
+    v("freezeRotation", freezeRotation_);
+    v("sleepMode", sleepMode_);
+    v("collisionDetectionMode", detection_);
+  }
+
   /// The Box2D body while the component is in a world (nullptr otherwise).
   [[nodiscard]] b2Body* body() const { return link_.body; }
 

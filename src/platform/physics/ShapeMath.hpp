@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Bounds.hpp"
+#include "ColliderBounds.hpp"
 
 // Geometry shared by the collider shapes.
 namespace dw::shape {
@@ -21,14 +21,14 @@ inline float ScaledRadius(float radius, Vector2 scale) {
   return std::max(std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)), kMinExtent);
 }
 
-inline Bounds BoxBounds(b2Vec2 center, Vector2 half, float angle) {
+inline ColliderBounds BoxBounds(b2Vec2 center, Vector2 half, float angle) {
   const float c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
   const float ex = half.x * c + half.y * s, ey = half.x * s + half.y * c;
-  return Bounds({center.x, center.y, 0.0f}, {2.0f * ex, 2.0f * ey, 0.0f});
+  return ColliderBounds({center.x, center.y, 0.0f}, {2.0f * ex, 2.0f * ey, 0.0f});
 }
 
-inline Bounds CircleBounds(b2Vec2 center, float radius) {
-  return Bounds({center.x, center.y, 0.0f}, {2.0f * radius, 2.0f * radius, 0.0f});
+inline ColliderBounds CircleBounds(b2Vec2 center, float radius) {
+  return ColliderBounds({center.x, center.y, 0.0f}, {2.0f * radius, 2.0f * radius, 0.0f});
 }
 
 }  // namespace dw::shape

@@ -6,7 +6,7 @@ namespace {
 
 class ColliderTest : public PhysicsTest {};
 
-void ExpectBounds(const Bounds& b, Vector2 center, Vector2 size) {
+void ExpectBounds(const ColliderBounds& b, Vector2 center, Vector2 size) {
   EXPECT_NEAR(b.center.x, center.x, 1e-4f);
   EXPECT_NEAR(b.center.y, center.y, 1e-4f);
   EXPECT_NEAR(b.size().x, size.x, 1e-4f);

@@ -95,6 +95,19 @@ TEST_F(ContactReportTest, AnObjectBeingDestroyedGetsNoNewReports) {
   EXPECT_THAT(journal, IsEmpty());
 }
 
+TEST_F(ContactReportTest, ASideThatGotNoBeginGetsNoEnd) {
+  // Whoever hears the begin first switches the other's collider off, in the middle of the delivery.
+  GameObject& coin = Box("Coin", {0, 0, 0}, {1, 1}, true);
+  GameObject& runner = Mover("Runner", {0, 0, 0}, {0, 0, 0});
+  Log(coin).onTriggerEnter = [](Collider2D& other) { other.SetEnabled(false); };
+  Log(runner).onTriggerEnter = [](Collider2D& other) { other.SetEnabled(false); };
+  Steps(3);
+  ASSERT_EQ(journal.size(), 2u) << ::testing::PrintToString(journal);
+  const std::string receiver = journal[0].substr(0, journal[0].find('.'));
+  EXPECT_EQ(journal[0], receiver + (receiver == "Coin" ? ".TriggerEnter(Runner)" : ".TriggerEnter(Coin)"));
+  EXPECT_EQ(journal[1], receiver + (receiver == "Coin" ? ".TriggerExit(Runner)" : ".TriggerExit(Coin)"));
+}
+
 TEST_F(ContactReportTest, EnabledAgainTheSameOverlapBeginsAgain) {
   GameObject& door = Box("Door", {0, 0, 0}, {2, 2}, true);
   GameObject& runner = Mover("Runner", {0, 0, 0}, {0, 0, 0});

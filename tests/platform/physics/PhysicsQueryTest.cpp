@@ -4,9 +4,9 @@
 namespace dw::test {
 namespace {
 
-class QueryTest : public PhysicsTest {};
+class PhysicsQueryTest : public PhysicsTest {};
 
-TEST_F(QueryTest, ARayFindsTheNearestColliderOnItsMask) {
+TEST_F(PhysicsQueryTest, ARayFindsTheNearestColliderOnItsMask) {
   const int ground = LayerMask::NameToLayer("Ground");
   const int crowd = LayerMask::NameToLayer("Crowd");
   GameObject& near = Box("Near", {2, 0, 0}, {1, 1});
@@ -42,7 +42,7 @@ TEST_F(QueryTest, ARayFindsTheNearestColliderOnItsMask) {
   EXPECT_FALSE(Physics2D::Raycast({0, 0.25f}, {1, 0}, 1.0f, Physics2D::kAllLayers));  // too short
 }
 
-TEST_F(QueryTest, RaysSeeTriggersOnlyWhenAskedTo) {
+TEST_F(PhysicsQueryTest, RaysSeeTriggersOnlyWhenAskedTo) {
   Box("Ground", {0, -1, 0}, {4, 1});
   Box("Coin", {0, 1, 0}, {1, 1}, true);
   EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider->name(), "Coin");
@@ -51,7 +51,7 @@ TEST_F(QueryTest, RaysSeeTriggersOnlyWhenAskedTo) {
   EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
 }
 
-TEST_F(QueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
+TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
   Box("Floor", {0, 0, 0}, {4, 1});
   Box("Basement", {0, -3, 0}, {4, 1});
   // A runner sunk a little into the floor still finds it right below its feet.
@@ -67,7 +67,7 @@ TEST_F(QueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
   EXPECT_EQ(hit.collider->name(), "Basement");
 }
 
-TEST_F(QueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
+TEST_F(PhysicsQueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
   // The terrain probe: straight down from 500000 units up, over a million units.
   GameObject& hill = Box("Hill", {12.3f, 0, 0}, {4, 1});
   hill.transform().SetRotation(20.0f);
@@ -80,7 +80,7 @@ TEST_F(QueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
   EXPECT_NEAR(hit.normal.y, std::cos(20.0f * math::kDeg2Rad), 1e-4f);
 }
 
-TEST_F(QueryTest, QueriesSeeWhatChangedThisFrame) {
+TEST_F(PhysicsQueryTest, QueriesSeeWhatChangedThisFrame) {
   GameObject& tile = Box("Tile", {0, 0, 0}, {1, 1});
   EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}));  // enabled just now, before any step
   tile.transform().SetPosition({3, 0, 0});
@@ -90,7 +90,7 @@ TEST_F(QueryTest, QueriesSeeWhatChangedThisFrame) {
   EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}));
 }
 
-TEST_F(QueryTest, OverlapTestsFindCollidersByShape) {
+TEST_F(PhysicsQueryTest, OverlapTestsFindCollidersByShape) {
   Box("Left", {-3, 0, 0}, {1, 1});
   Box("Right", {3, 0, 0}, {1, 1});
   EXPECT_EQ(Physics2D::OverlapPoint({-3.4f, 0.4f})->name(), "Left");

@@ -5,14 +5,14 @@
 
 namespace dw {
 
-/// An axis-aligned box in world units, as colliders report their extent.
-struct Bounds {
+/// An axis-aligned box in world units: the extent a collider reports.
+struct ColliderBounds {
   Vector3 center;
   /// Half the size along each axis.
   Vector3 extents;
 
-  constexpr Bounds() = default;
-  constexpr Bounds(Vector3 boundsCenter, Vector3 size) : center(boundsCenter), extents(size * 0.5f) {}
+  constexpr ColliderBounds() = default;
+  constexpr ColliderBounds(Vector3 boundsCenter, Vector3 size) : center(boundsCenter), extents(size * 0.5f) {}
 
   [[nodiscard]] constexpr Vector3 size() const { return extents * 2.0f; }
   [[nodiscard]] constexpr Vector3 min() const { return center - extents; }
@@ -31,7 +31,7 @@ struct Bounds {
     const Vector3 lo = min(), hi = max();
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
   }
-  [[nodiscard]] constexpr bool Intersects(const Bounds& o) const {
+  [[nodiscard]] constexpr bool Intersects(const ColliderBounds& o) const {
     const Vector3 a = min(), b = max(), c = o.min(), d = o.max();
     return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
   }
