@@ -43,6 +43,11 @@ bool AdminPassword::Verify(std::string_view password, const std::string& hash) {
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+void AdminPassword::Wipe(std::string& password) {
+  if (!password.empty()) sodium_memzero(password.data(), password.size());
+  password.clear();
+}
+
 bool AdminPassword::Store(const std::filesystem::path& settingsFile, const std::string& hash, std::string& error) {
   if (settingsFile.empty()) {
     error = "there is no configuration folder (HOME is not set)";

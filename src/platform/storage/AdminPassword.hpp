@@ -16,6 +16,8 @@ struct AdminPassword {
   /// is replaced in one step and readable by its owner only. False, with the reason in `error`, when the
   /// existing file cannot be read (it is then left as it is) or the new one cannot be written.
   static bool Store(const std::filesystem::path& settingsFile, const std::string& hash, std::string& error);
+  /// Overwrites a password held in memory, in a way the compiler does not remove.
+  static void Wipe(std::string& password);
 };
 
 }  // namespace dw

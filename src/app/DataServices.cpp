@@ -1,0 +1,55 @@
+#include "DataServices.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/storage/StoragePaths.hpp"
+
+#ifndef DASHWELL_DATA_DIR
+#define DASHWELL_DATA_DIR "data"
+#endif
+
+namespace dw {
+
+std::filesystem::path DataServices::DataRoot() {
+  if (const char* root = std::getenv("DASHWELL_DATA"); root && *root) return root;
+  return DASHWELL_DATA_DIR;
+}
+
+DataServices::DataServices(Engine& engine, const CommandLine& options) {
+  const std::filesystem::path root = DataRoot();
+  resources_ = std::make_unique<Resources>(root);
+  // No home folder and no --data-dir: the save store lives in memory and says so.
+  saves_ = std::make_unique<SaveStore>(
+      StoragePaths::SaveFile(StoragePaths::SaveFolder(EditionName(options.edition), options.dataDir)));
+  preferences_ = std::make_unique<Preferences>(*saves_);
+  settings_ = std::make_unique<DeploymentSettings>(root / "settings/settings.json", StoragePaths::SettingsFile());
+  localization_ = std::make_unique<LocalizationTable>();
+  scenes_ = std::make_unique<SceneManager>(engine, BuildList::Load(EditionName(options.edition)));
+}
+
+DataServices::~DataServices() {
+  // The scene manager unplugs from the engine first; the preferences save before their store closes.
+  scenes_.reset();
+  localization_.reset();
+  settings_.reset();
+  preferences_.reset();
+  saves_.reset();
+  resources_.reset();
+}
+
+bool DataServices::OpenScene(const std::string& name) {
+  if (scenes_->buildList().IndexOf(name) < 0) {
+    std::fprintf(stderr, "dashwell: '%s' is not a scene of this edition; its scenes are:", name.c_str());
+    for (const std::string& scene : scenes_->buildList().scenes()) std::fprintf(stderr, " %s", scene.c_str());
+    std::fputc('\n', stderr);
+    return false;
+  }
+  if (!scenes_->LoadSceneImmediately(name)) {
+    std::fprintf(stderr, "dashwell: scene '%s' could not be opened (see the log above)\n", name.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dw

@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CommandLine.hpp"
+#include "platform/assets/Resources.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/services/LocalizationTable.hpp"
+#include "platform/storage/DeploymentSettings.hpp"
+#include "platform/storage/Preferences.hpp"
+#include "platform/storage/SaveStore.hpp"
+
+namespace dw {
+
+/// The data side of the running game, made in dependency order and taken down in reverse: the resources of
+/// the data folder, the edition's save store and preferences (in the user's data folder, or --data-dir),
+/// the deployment settings (data defaults, then the user's settings file), the localization table and the
+/// scene manager with the edition's build list.
+class DataServices {
+ public:
+  DataServices(Engine& engine, const CommandLine& options);
+  /// Saves the preferences.
+  ~DataServices();
+  DataServices(const DataServices&) = delete;
+
+  /// Opens a scene of the edition's build list at once (--scene); false, with a message, when it cannot.
+  bool OpenScene(const std::string& name);
+
+  [[nodiscard]] Resources& resources() { return *resources_; }
+  [[nodiscard]] SaveStore& saves() { return *saves_; }
+  [[nodiscard]] Preferences& preferences() { return *preferences_; }
+  [[nodiscard]] DeploymentSettings& settings() { return *settings_; }
+  [[nodiscard]] LocalizationTable& localization() { return *localization_; }
+  [[nodiscard]] SceneManager& scenes() { return *scenes_; }
+
+  /// The data folder: $DASHWELL_DATA when set, else the folder the game was built with.
+  static std::filesystem::path DataRoot();
+
+ private:
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<SaveStore> saves_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<DeploymentSettings> settings_;
+  std::unique_ptr<LocalizationTable> localization_;
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace dw
