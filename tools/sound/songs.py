@@ -215,7 +215,7 @@ def city(sr):
     ohat = song.track("ohat", Hat(sr, decay=0.16), gain=0.4)
     tom = song.track("tom", Tom(sr), gain=0.4, reverb=0.3)
 
-    bass_pattern = [(0, 0, 2, 1.0), (3, 0, 1, 0.6), (6, 12, 1, 0.8), (8, 0, 2, 0.9),
+    bass_pattern = [(0, 0, 2, 1.0), (3, 0, 2, 0.6), (6, 12, 2, 0.8), (8, 0, 2, 0.9),
                     (10, 0, 1, 0.6), (11, 12, 1, 0.75), (14, 7, 2, 0.7)]
     break_bass = [(0, 0, 6, 1.0), (8, 0, 4, 0.8), (14, 7, 2, 0.6)]
 
@@ -240,11 +240,12 @@ def city(sr):
         for step, iv, length, vel in (break_bass if section == "break" else bass_pattern):
             bass.note(bar * 16 + step, root + iv, length, vel)
 
-        # chord stabs on the off-beats; syncopated in the B part; the pad carries the breakdown
+        # chord stabs on the off-beats over a low pad; syncopated in the B part; the pad carries the breakdown
         notes = chord_notes(ch, 60)
         if section in ("intro", "A", "A2", "outro"):
             for step in (2, 6, 10, 14):
                 stab.chord(bar * 16 + step, notes, 1, 0.9 if step in (6, 14) else 0.7)
+            pad.chord(bar * 16, chord_notes(ch, 55), 16, 0.45)
         elif section == "B":
             for step, length, vel in ((0, 2, 0.9), (3, 1, 0.6), (6, 2, 0.8), (10, 1, 0.6), (12, 2, 0.75)):
                 stab.chord(bar * 16 + step, notes, length, vel)
