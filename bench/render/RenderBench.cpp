@@ -1,17 +1,20 @@
 // Drawing costs: a 720p frame of blended sprites on the software renderer (what headless screenshots and the
 // window fallback use), the same frame's sorting and culling on the null renderer, and loading an SVG sprite
-// at 128 pixels.
+// at 128 pixels; and the heap allocations of a steady frame with animated sprites (there should be none).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/render/Animator.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/null/NullRenderer.hpp"
 #include "platform/render/sdl/SdlRenderer.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/Figures.hpp"
 
 namespace dw {
@@ -29,8 +32,8 @@ void Populate(Engine& engine, int count) {
   const auto sprite = Sprite::Load(kRunner);
   for (int i = 0; i < count; ++i) {
     GameObject& object = engine.scene().CreateObject("Sprite");
-    object.transform().SetPosition({-8.0f + static_cast<float>((i * 37) % 160) * 0.1f,
-                                    -4.0f + static_cast<float>((i * 53) % 80) * 0.1f});
+    object.transform().SetPosition(
+        {-8.0f + static_cast<float>((i * 37) % 160) * 0.1f, -4.0f + static_cast<float>((i * 53) % 80) * 0.1f});
     auto& renderer = object.AddComponent<SpriteRenderer>(sprite);
     renderer.SetSortingLayerName(i % 3 == 0 ? "Platforms" : "actors");
     renderer.sortingOrder = i % 7;
@@ -74,6 +77,32 @@ void BM_SvgLoad128(benchmark::State& state) {
 }
 BENCHMARK(BM_SvgLoad128)->Unit(benchmark::kMillisecond);
 
+// Heap allocations per frame once a scene of 300 sprites, 50 of them animated, has settled.
+double AllocationsPerFrame() {
+  NullRenderer renderer({1280, 720});
+  Engine engine;
+  RenderModule module(renderer);
+  engine.AddModule(module);
+  Populate(engine, 300);
+  const auto controller = AnimatorController::FromJson(
+      nlohmann::json::parse(R"({"parameters": [{"name": "Grounded", "type": "bool"}],
+        "clips": {"Run": {"frameRate": 12, "frames": ["runner.svg", "hills.svg"],
+                          "curves": [{"property": "localScale.y", "keys": [[0, 1], [0.1, 1.1]]}]}},
+        "states": [{"name": "Run", "clip": "Run"}, {"name": "Air", "clip": "Run"}],
+        "transitions": [{"from": "Run", "to": "Air", "conditions": [{"parameter": "Grounded", "mode": "ifNot"}]}]})"),
+      "bench", AnimatorController::SpritesUnder(std::string(DASHWELL_BENCH_DATA_DIR) + "/render/demo"));
+  int animated = 0;
+  for (GameObject* object : engine.scene().roots())
+    if (object->GetComponent<SpriteRenderer>() && animated++ < 50)
+      object->AddComponent<Animator>(controller).SetBool("Grounded", true);
+  for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
+  const std::size_t before = bench::AllocationCount();
+  for (int i = 0; i < 100; ++i) engine.RunFrame(kFrame);
+  const double perFrame = static_cast<double>(bench::AllocationCount() - before) / 100.0;
+  engine.RemoveModule(module);
+  return perFrame;
+}
+
 }  // namespace
 }  // namespace dw
 
@@ -83,5 +112,6 @@ int main(int argc, char** argv) {
   dw::bench::PrintFigure("render_720p_1000_ms", results["BM_SoftwareFrame/1000"] / 1e6, "ms");
   dw::bench::PrintFigure("render_null_1000_ms", results["BM_NullFrame/1000"] / 1e6, "ms");
   dw::bench::PrintFigure("svg_load_128px_ms", results["BM_SvgLoad128"] / 1e6, "ms");
+  dw::bench::PrintFigure("render_frame_allocations", dw::AllocationsPerFrame(), "allocations");
   return 0;
 }

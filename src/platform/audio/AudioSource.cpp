@@ -10,7 +10,11 @@ AudioBackend* Backend() { return AudioModule::Current() ? &AudioModule::Current(
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip(other.clip), playOnAwake(other.playOnAwake), settings_(other.settings_), mute_(other.mute_) {}
+    : Component(other),
+      clip(other.clip),
+      playOnAwake(other.playOnAwake),
+      settings_(other.settings_),
+      mute_(other.mute_) {}
 
 AudioSource::~AudioSource() { Stop(); }
 
@@ -60,8 +64,9 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
   AudioBackend* backend = Backend();
   if (!backend || !oneShot) return;
-  oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [backend](VoiceId v) { return !backend->IsPlaying(v); }),
-                  oneShots_.end());
+  oneShots_.erase(
+      std::remove_if(oneShots_.begin(), oneShots_.end(), [backend](VoiceId v) { return !backend->IsPlaying(v); }),
+      oneShots_.end());
   VoiceSettings once = Heard(volumeScale);
   once.loop = false;
   if (const VoiceId v = backend->Play(oneShot, once)) oneShots_.push_back(v);

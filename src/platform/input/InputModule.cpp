@@ -73,7 +73,8 @@ InputPlayer* InputModule::FindPlayer(int id) {
 
 void InputModule::RefreshKeyboard(InputPlayer& player, int scancode) {
   for (int b = 0; b < buttons::kCount; ++b)
-    if (scancode == 0 || player.Binds(b, scancode)) player.SetHeld(b, InputSource::Keyboard, player.AnyBoundKeyDown(b, keyHeld_));
+    if (scancode == 0 || player.Binds(b, scancode))
+      player.SetHeld(b, InputSource::Keyboard, player.AnyBoundKeyDown(b, keyHeld_));
 }
 
 void InputModule::KeyEvent(int scancode, bool down) {

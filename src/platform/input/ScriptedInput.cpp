@@ -14,8 +14,8 @@ void ScriptedInput::Schedule(int64_t frame, std::string_view button, int player,
     return;
   }
   // Keep frame order, and the order of scheduling within a frame.
-  auto at = std::upper_bound(events_.begin(), events_.end(), frame,
-                             [](int64_t f, const Event& e) { return f < e.frame; });
+  auto at =
+      std::upper_bound(events_.begin(), events_.end(), frame, [](int64_t f, const Event& e) { return f < e.frame; });
   events_.insert(at, Event{frame, index, player, press});
 }
 

@@ -10,7 +10,17 @@ namespace dw {
 
 /// The transform or colour channel an animation curve drives.
 enum class AnimatedProperty {
-  PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, Rotation, ColorR, ColorG, ColorB, ColorA
+  PositionX,
+  PositionY,
+  PositionZ,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  Rotation,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA
 };
 
 /// A value over time: keys joined by straight lines, held flat before the first and after the last.

@@ -43,7 +43,8 @@ void Animator::OnEnable() {
 Routine Animator::Run() {
   for (;;) {
     co_await NextFrame{};
-    if (isActiveAndEnabled()) Advance(updateMode == UpdateMode::RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    if (isActiveAndEnabled())
+      Advance(updateMode == UpdateMode::RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
   }
 }
 
@@ -85,7 +86,9 @@ int Animator::GetInteger(std::string_view name) const {
   const Value* v = Find(name, Type::Int);
   return v ? v->i : 0;
 }
-bool Animator::HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+  return controller_ && controller_->FindParameter(name) >= 0;
+}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
   const int index = controller_ ? controller_->FindState(state) : -1;

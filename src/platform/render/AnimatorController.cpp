@@ -48,10 +48,14 @@ class AnimatorControllerReader {
       const std::string type = p.is_object() ? p.value("type", std::string()) : std::string();
       AnimatorController::Parameter param;
       param.name = name;
-      if (type == "bool") param.type = AnimatorParameterType::Bool;
-      else if (type == "float") param.type = AnimatorParameterType::Float;
-      else if (type == "int") param.type = AnimatorParameterType::Int;
-      else if (type == "trigger") param.type = AnimatorParameterType::Trigger;
+      if (type == "bool")
+        param.type = AnimatorParameterType::Bool;
+      else if (type == "float")
+        param.type = AnimatorParameterType::Float;
+      else if (type == "int")
+        param.type = AnimatorParameterType::Int;
+      else if (type == "trigger")
+        param.type = AnimatorParameterType::Trigger;
       else {
         Warn("has a parameter '" + name + "' of unknown type '" + type + "' (bool, float, int or trigger)");
         continue;
@@ -134,11 +138,16 @@ class AnimatorControllerReader {
 
   bool ReadCurve(const std::string& clip, const nlohmann::json& c, AnimationCurve& curve) {
     static const std::map<std::string, AnimatedProperty> kProperties = {
-        {"localPosition.x", AnimatedProperty::PositionX}, {"localPosition.y", AnimatedProperty::PositionY},
-        {"localPosition.z", AnimatedProperty::PositionZ}, {"localScale.x", AnimatedProperty::ScaleX},
-        {"localScale.y", AnimatedProperty::ScaleY},       {"localScale.z", AnimatedProperty::ScaleZ},
-        {"localRotation", AnimatedProperty::Rotation},    {"color.r", AnimatedProperty::ColorR},
-        {"color.g", AnimatedProperty::ColorG},            {"color.b", AnimatedProperty::ColorB},
+        {"localPosition.x", AnimatedProperty::PositionX},
+        {"localPosition.y", AnimatedProperty::PositionY},
+        {"localPosition.z", AnimatedProperty::PositionZ},
+        {"localScale.x", AnimatedProperty::ScaleX},
+        {"localScale.y", AnimatedProperty::ScaleY},
+        {"localScale.z", AnimatedProperty::ScaleZ},
+        {"localRotation", AnimatedProperty::Rotation},
+        {"color.r", AnimatedProperty::ColorR},
+        {"color.g", AnimatedProperty::ColorG},
+        {"color.b", AnimatedProperty::ColorB},
         {"color.a", AnimatedProperty::ColorA}};
     const std::string property = c.is_object() ? c.value("property", std::string()) : std::string();
     const auto it = kProperties.find(property);
@@ -172,8 +181,10 @@ class AnimatorControllerReader {
     const std::string clip = s.value("clip", std::string());
     if (!clip.empty()) {
       const auto it = clips.find(clip);
-      if (it == clips.end()) Warn("has a state '" + state.name + "' playing a clip '" + clip + "' it does not have");
-      else state.clip = it->second;
+      if (it == clips.end())
+        Warn("has a state '" + state.name + "' playing a clip '" + clip + "' it does not have");
+      else
+        state.clip = it->second;
     }
     state.speed = s.value("speed", 1.0f);
     out_.states_.push_back(std::move(state));
@@ -245,8 +256,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     Log::Warning("animator: the controller '", path, "' is not valid JSON");
     return nullptr;
   }
-  return FromJson(json, path,
-                  resolver ? resolver : SpritesUnder(std::filesystem::path(path).parent_path().string()));
+  return FromJson(json, path, resolver ? resolver : SpritesUnder(std::filesystem::path(path).parent_path().string()));
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& json,

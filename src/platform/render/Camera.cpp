@@ -47,7 +47,9 @@ const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight())); }
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
 float Camera::pixelsPerUnit() const {
   return static_cast<float>(pixelHeight()) / (2.0f * std::max(1e-4f, orthographicSize));
 }
@@ -56,7 +58,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 eye = transform().position();
   const float halfHeight = std::max(1e-4f, orthographicSize);
   const float halfWidth = halfHeight * aspect();
-  return {0.5f + (world.x - eye.x) / (2.0f * halfWidth), 0.5f + (world.y - eye.y) / (2.0f * halfHeight), world.z - eye.z};
+  return {0.5f + (world.x - eye.x) / (2.0f * halfWidth), 0.5f + (world.y - eye.y) / (2.0f * halfHeight),
+          world.z - eye.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {

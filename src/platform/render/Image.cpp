@@ -49,7 +49,9 @@ void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::v
         out[0] = out[1] = out[2] = out[3] = 0;
         continue;
       }
-      const auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+      const auto straight = [a](uint32_t c) {
+        return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+      };
       out[0] = straight((p >> 16) & 0xff);
       out[1] = straight((p >> 8) & 0xff);
       out[2] = straight(p & 0xff);
@@ -105,8 +107,8 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     std::shared_ptr<Image> image(new Image(Kind::Bitmap, name, {rgba->w, rgba->h}));
     image->bitmap_.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
     for (int y = 0; y < rgba->h; ++y)
-      std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                  rgba->w * 4, image->bitmap_.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+      std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rgba->w * 4,
+                  image->bitmap_.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
     SDL_FreeSurface(rgba);
     return image;
   }
@@ -132,7 +134,8 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     Log::Warning("render: SVG image '", name, "' has no size (width, height or viewBox)");
     return MakeMissing(name);
   }
-  const PixelSize natural{static_cast<int>(std::ceil(svg->width - 1e-3)), static_cast<int>(std::ceil(svg->height - 1e-3))};
+  const PixelSize natural{static_cast<int>(std::ceil(svg->width - 1e-3)),
+                          static_cast<int>(std::ceil(svg->height - 1e-3))};
   std::shared_ptr<Image> image(new Image(Kind::Svg, name, natural));
   image->svg_ = std::move(svg);
   return image;

@@ -20,7 +20,8 @@ RenderModule::~RenderModule() = default;
 void RenderModule::AddPass(RenderPass& pass) {
   if (std::find(passes_.begin(), passes_.end(), &pass) != passes_.end()) return;
   passes_.push_back(&pass);
-  std::stable_sort(passes_.begin(), passes_.end(), [](RenderPass* a, RenderPass* b) { return a->order() < b->order(); });
+  std::stable_sort(passes_.begin(), passes_.end(),
+                   [](RenderPass* a, RenderPass* b) { return a->order() < b->order(); });
 }
 
 void RenderModule::RemovePass(RenderPass& pass) {
@@ -38,8 +39,13 @@ void RenderModule::Render() {
   const bool capture = screenshotFrame_ >= 0 && Time::FrameCount() == screenshotFrame_;
   if (drawOnlyCaptured_ && !capture) return;
 
-  cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // By depth, keeping the enabling order among equals; an insertion sort, as std::stable_sort would allocate.
+  cameras_.clear();
+  for (Camera* camera : Camera::allCameras()) {
+    auto at = cameras_.end();
+    while (at != cameras_.begin() && (*(at - 1))->depth > camera->depth) --at;
+    cameras_.insert(at, camera);
+  }
   if (cameras_.empty() || cameras_.front()->clearFlags != CameraClear::SolidColor) renderer_.Clear(Color::Black());
   spritesDrawn_ = 0;
   for (Camera* camera : cameras_) {
@@ -62,7 +68,8 @@ void RenderModule::Capture() {
     return;
   }
   screenshotWritten_ = SavePng(screenshotPath_, pixels_, size);
-  if (screenshotWritten_) Log::Info("render: wrote ", size.width, "x", size.height, " screenshot '", screenshotPath_, "'");
+  if (screenshotWritten_)
+    Log::Info("render: wrote ", size.width, "x", size.height, " screenshot '", screenshotPath_, "'");
 }
 
 }  // namespace dw

@@ -7,7 +7,8 @@ namespace dw {
 Sprite::Sprite(std::shared_ptr<const Image> image, const SpriteOptions& options)
     : image_(std::move(image)), rect_(options.rect), pivot_(options.pivot), pixelsPerUnit_(options.pixelsPerUnit) {
   const PixelSize natural = image_->size();
-  if (rect_.w <= 0.0f || rect_.h <= 0.0f) rect_ = {0.0f, 0.0f, static_cast<float>(natural.width), static_cast<float>(natural.height)};
+  if (rect_.w <= 0.0f || rect_.h <= 0.0f)
+    rect_ = {0.0f, 0.0f, static_cast<float>(natural.width), static_cast<float>(natural.height)};
   if (!(pixelsPerUnit_ > 0.0f)) {
     Log::Warning("render: sprite '", image_->name(), "' has pixels per unit ", pixelsPerUnit_, "; using 100");
     pixelsPerUnit_ = 100.0f;

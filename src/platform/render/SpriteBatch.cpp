@@ -14,38 +14,41 @@
 namespace dw {
 namespace {
 
-// A picture is rasterised again when the size it is drawn at drifts this far from the size it was rasterised at,
-// or when it has been drawn at one new size for kSettleFrames frames (a zoom that came to rest).
+// A picture is rasterised again when the scale it is drawn at drifts this far from the scale it was rasterised at,
+// or when it has been drawn at one new scale for kSettleFrames frames (a zoom that came to rest). The scale, not
+// the size, is kept, so an animation's frames share it and each frame's texture is found in the cache.
 constexpr float kRasterDrift = 0.12f;
 constexpr int kSettleFrames = 30;
+constexpr float kSameScale = 0.002f;
 
 int RoundPositive(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
-PixelSize RasterSize(SpriteRenderer::DrawState& state, const Image& image, PixelSize wanted) {
-  if (!image.scalable()) return image.size();
-  if (state.image != &image || state.raster.width == 0) {
-    state.image = &image;
-    state.raster = wanted;
+bool Near(Vector2 a, Vector2 b, float tolerance) {
+  return std::fabs(a.x / b.x - 1.0f) <= tolerance && std::fabs(a.y / b.y - 1.0f) <= tolerance;
+}
+
+Vector2 RasterScale(SpriteRenderer::DrawState& state, Vector2 wanted) {
+  if (state.rasterScale.x <= 0.0f || !Near(wanted, state.rasterScale, kRasterDrift)) {
+    state.rasterScale = wanted;
     state.stableFrames = 0;
-  } else if (!(wanted == state.raster)) {
-    const float rx = static_cast<float>(wanted.width) / static_cast<float>(state.raster.width);
-    const float ry = static_cast<float>(wanted.height) / static_cast<float>(state.raster.height);
-    const bool drifted = std::fabs(rx - 1.0f) > kRasterDrift || std::fabs(ry - 1.0f) > kRasterDrift;
-    state.stableFrames = wanted == state.lastWanted ? state.stableFrames + 1 : 0;
-    if (drifted || state.stableFrames >= kSettleFrames) {
-      state.raster = wanted;
+  } else if (!Near(wanted, state.rasterScale, kSameScale)) {
+    state.stableFrames =
+        state.lastWanted.x > 0.0f && Near(wanted, state.lastWanted, kSameScale) ? state.stableFrames + 1 : 0;
+    if (state.stableFrames >= kSettleFrames) {
+      state.rasterScale = wanted;
       state.stableFrames = 0;
     }
   }
   state.lastWanted = wanted;
-  return state.raster;
+  return state.rasterScale;
 }
 
 }  // namespace
 
 SpriteBatch::SpriteBatch() { items_.reserve(1024); }
 
-int SpriteBatch::Draw(Renderer& renderer, TextureCache& textures, const Camera& camera, PoseInterpolator* interpolator) {
+int SpriteBatch::Draw(Renderer& renderer, TextureCache& textures, const Camera& camera,
+                      PoseInterpolator* interpolator) {
   const Vector3 eye = camera.transform().position();
   const float halfHeight = std::max(1e-4f, camera.orthographicSize);
   const float halfWidth = halfHeight * camera.aspect();
@@ -66,9 +69,10 @@ int SpriteBatch::Draw(Renderer& renderer, TextureCache& textures, const Camera& 
     const Vector3 scale = t.lossyScale();
     const Vector2 size = picture->size();
     const float reach = std::max(std::fabs(scale.x), std::fabs(scale.y)) * (size.x + size.y);
-    if (std::fabs(position.x - eye.x) > halfWidth + reach || std::fabs(position.y - eye.y) > halfHeight + reach) continue;
-    items_.push_back({sprite->sortingLayerIndex(), sprite->sortingOrder, position.z, sprite->drawState().sequence, sprite,
-                      position, rotation});
+    if (std::fabs(position.x - eye.x) > halfWidth + reach || std::fabs(position.y - eye.y) > halfHeight + reach)
+      continue;
+    items_.push_back({sprite->sortingLayerIndex(), sprite->sortingOrder, position.z, sprite->drawState().sequence,
+                      sprite, position, rotation});
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -99,10 +103,14 @@ void SpriteBatch::DrawOne(Renderer& renderer, TextureCache& textures, const Item
 
   // Rasterise the whole image at the scale this sprite is drawn at, then take the sprite's part of it.
   const PixelSize natural = image.size();
-  const PixelSize wanted{RoundPositive(static_cast<float>(natural.width) * w / rect.w),
-                         RoundPositive(static_cast<float>(natural.height) * h / rect.h)};
+  PixelSize size = natural;
+  if (image.scalable()) {
+    const Vector2 raster = RasterScale(sprite.drawState(), {w / rect.w, h / rect.h});
+    size = {RoundPositive(static_cast<float>(natural.width) * raster.x),
+            RoundPositive(static_cast<float>(natural.height) * raster.y)};
+  }
   PixelSize made;
-  const TextureId texture = textures.Get(image, RasterSize(sprite.drawState(), image, wanted), &made);
+  const TextureId texture = textures.Get(image, size, &made);
   if (!texture) return;
   const float fx = static_cast<float>(made.width) / static_cast<float>(natural.width);
   const float fy = static_cast<float>(made.height) / static_cast<float>(natural.height);
@@ -110,7 +118,8 @@ void SpriteBatch::DrawOne(Renderer& renderer, TextureCache& textures, const Item
   TextureDraw draw;
   draw.texture = texture;
   draw.source = {static_cast<int>(std::lround(rect.x * fx)), static_cast<int>(std::lround(rect.y * fy)),
-                 std::max(1, static_cast<int>(std::lround(rect.w * fx))), std::max(1, static_cast<int>(std::lround(rect.h * fy)))};
+                 std::max(1, static_cast<int>(std::lround(rect.w * fx))),
+                 std::max(1, static_cast<int>(std::lround(rect.h * fy)))};
   // The pivot as a fraction of the drawn rectangle from its top-left, after mirroring.
   const Vector2 pivot = picture.pivot();
   const float px = mirrorX ? 1.0f - pivot.x : pivot.x;

@@ -57,9 +57,9 @@ class SpriteRenderer : public Component, public AnimatedVisual {
   struct DrawState {
     std::size_t registryIndex = static_cast<std::size_t>(-1);
     uint64_t sequence = 0;
-    const Image* image = nullptr;
-    PixelSize raster;
-    PixelSize lastWanted;
+    /// Raster pixels per natural image pixel the pictures are made at, and the scale last wanted.
+    Vector2 rasterScale;
+    Vector2 lastWanted;
     int stableFrames = 0;
   };
   [[nodiscard]] DrawState& drawState() { return drawState_; }

@@ -41,7 +41,8 @@ TEST_F(InputTest, AScriptedPressReachesTheMainActionInItsFrame) {
   input.script().PressAt(7, "MainAction");
   input.script().ReleaseAt(7, "MainAction");
   world.Step(8);
-  EXPECT_EQ(journal, (std::vector<std::string>{"1:---", "2:---", "3:DH-", "4:-H-", "5:--U", "6:---", "7:D-U", "8:---"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"1:---", "2:---", "3:DH-", "4:-H-", "5:--U", "6:---", "7:D-U", "8:---"}));
 }
 
 TEST_F(InputTest, TheTestHelperPressesForTheNextFrame) {

@@ -11,7 +11,9 @@ namespace {
 
 class KeyboardLayoutTest : public ::testing::Test {
  protected:
-  KeyboardLayoutTest() { EXPECT_TRUE(input.module().LoadPlayers(std::string(DASHWELL_TEST_DATA_DIR) + "/input/Players.json")); }
+  KeyboardLayoutTest() {
+    EXPECT_TRUE(input.module().LoadPlayers(std::string(DASHWELL_TEST_DATA_DIR) + "/input/Players.json"));
+  }
   bool Pressed(int scancode) {
     input.module().KeyEvent(scancode, true);
     world.Step();
@@ -37,7 +39,8 @@ TEST_F(KeyboardLayoutTest, TheGamesMapsAndTheFourLayoutsBindTheMainAction) {
     ASSERT_TRUE(player.LoadLayout(layout));
     player.SetMapsEnabled(true);
     EXPECT_EQ(player.currentLayout(), layout);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(Pressed(layoutKeys[k]), k == layout - 1) << "layout " << layout << " key " << k;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(Pressed(layoutKeys[k]), k == layout - 1) << "layout " << layout << " key " << k;
     EXPECT_FALSE(Pressed(keys::kSpace)) << "layout " << layout;
   }
   LogCapture log;
@@ -77,7 +80,8 @@ TEST(KeyboardMap, BadEntriesAreSkippedWithALogLineAndTheRestKept) {
 TEST(PlayerList, ABadListKeepsThePlayersAsTheyWere) {
   LogCapture log;
   InputModule module;
-  module.mainPlayer().AddMap(KeyboardMap::FromJson(nlohmann::json::parse(R"({"buttons": {"MainAction": ["Space"]}})"), "test"));
+  module.mainPlayer().AddMap(
+      KeyboardMap::FromJson(nlohmann::json::parse(R"({"buttons": {"MainAction": ["Space"]}})"), "test"));
   for (const char* text : {R"({"players": []})", R"({"players": [{"id": 1}]})", R"([1, 2])"}) {
     EXPECT_FALSE(module.PlayersFromJson(nlohmann::json::parse(text), ".", "test")) << text;
   }

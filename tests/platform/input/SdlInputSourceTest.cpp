@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/input/Input.hpp"
 #include "platform/input/sdl/SdlInputSource.hpp"

@@ -37,7 +37,7 @@ class AnimatorTest : public ::testing::Test {
   }
   const std::string& FrameName() const { return sprite->sprite()->name(); }
 
-  LogCapture log;  // the fixture has deliberate mistakes
+  LogCapture log;         // the fixture has deliberate mistakes
   TestWorld world{0.05};  // 20 frames a second: two frames per clip frame at 10 frames a second
   std::shared_ptr<const AnimatorController> controller;
   SpriteRenderer* sprite = nullptr;
@@ -64,8 +64,8 @@ TEST_F(AnimatorTest, SpriteFramesLoopAtTheClipsRateAndEventsFireOncePerLoop) {
     shown.push_back(FrameName().substr(FrameName().rfind('/') + 1));
     world.Step();
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"white.svg", "white.svg", "edge.svg", "edge.svg", "white.svg",
-                                             "white.svg", "edge.svg", "edge.svg"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"white.svg", "white.svg", "edge.svg", "edge.svg", "white.svg", "white.svg",
+                                             "edge.svg", "edge.svg"}));
   EXPECT_EQ(sprite->sprite()->pixelsPerUnit(), 50.0f);
   EXPECT_EQ(sprite->sprite()->pivot(), (Vector2{0.5f, 0.0f}));
   // The loop lasts 0.4 s with its event at 0.1 s: after 2 s, five loops, five steps.
@@ -148,12 +148,12 @@ TEST_F(AnimatorTest, DisablingPausesAndEnablingStartsOver) {
 }
 
 TEST_F(AnimatorTest, TheControllerCanBeSwappedAtRunTime) {
-  const auto onBike = AnimatorController::FromJson(
-      nlohmann::json::parse(R"({"parameters": [{"name": "Pedal", "type": "trigger"}],
+  const auto onBike =
+      AnimatorController::FromJson(nlohmann::json::parse(R"({"parameters": [{"name": "Pedal", "type": "trigger"}],
                                 "states": [{"name": "Ride"}, {"name": "Pedalling"}],
                                 "transitions": [{"from": "Ride", "to": "Pedalling",
                                                  "conditions": [{"parameter": "Pedal"}]}]})"),
-      "bike", AnimatorController::SpritesUnder(DASHWELL_TEST_FIXTURES_DIR));
+                                   "bike", AnimatorController::SpritesUnder(DASHWELL_TEST_FIXTURES_DIR));
   world.Step(3);
   animator->SetController(onBike);
   EXPECT_TRUE(animator->IsInState("Ride"));

@@ -12,7 +12,9 @@
 
 namespace dw::test {
 
-inline std::string RenderFixture(const std::string& name) { return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/render/" + name; }
+inline std::string RenderFixture(const std::string& name) {
+  return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/render/" + name;
+}
 
 struct Rgb {
   int r, g, b;
@@ -24,7 +26,8 @@ class PixelGrab final : public RenderPass {
   [[nodiscard]] int order() const override { return 1000; }
   void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
   [[nodiscard]] Rgb At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
   }
   std::vector<uint8_t> rgba;

@@ -29,8 +29,10 @@ std::array<uint8_t, 32> TwoToneTexture() {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) {
       uint8_t* p = &px[static_cast<std::size_t>((y * 4 + x) * 4)];
-      if (x < 2) p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
-      else p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 128;
+      if (x < 2)
+        p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
+      else
+        p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 128;
     }
   return px;
 }

@@ -1,8 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
-#include <SDL_image.h>
 
 #include "RenderWorld.hpp"
 #include "support/LogCapture.hpp"

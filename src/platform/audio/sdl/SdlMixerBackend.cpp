@@ -27,7 +27,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
   }
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(kRate));
   Mix_HookMusic(&SdlMixerBackend::MixHook, backend.get());
-  Log::Info("audio: playing on '", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", "' at ", kRate, " Hz");
+  Log::Info("audio: playing on '", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", "' at ", kRate,
+            " Hz");
   return backend;
 }
 

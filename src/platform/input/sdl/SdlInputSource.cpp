@@ -73,7 +73,8 @@ void SdlInputSource::Open(int deviceIndex) {
   while (slot < controllers_.size() && controllers_[slot].handle) ++slot;
   if (slot == controllers_.size()) controllers_.emplace_back();
   controllers_[slot] = Controller{handle, instance, {}};
-  Log::Info("input: controller ", slot, " connected: ", SDL_GameControllerName(handle) ? SDL_GameControllerName(handle) : "?");
+  Log::Info("input: controller ", slot,
+            " connected: ", SDL_GameControllerName(handle) ? SDL_GameControllerName(handle) : "?");
 }
 
 void SdlInputSource::Close(int32_t instance) {
@@ -96,10 +97,10 @@ void SdlInputSource::Axis(int slot, int axis, int16_t value) {
   };
   const int v = value;
   if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    set(0, "Left", v < -kStickPress, v > -kStickRelease);
+    set(0, "Left", v<-kStickPress, v> - kStickRelease);
     set(1, "Right", v > kStickPress, v < kStickRelease);
   } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
-    set(2, "Up", v < -kStickPress, v > -kStickRelease);
+    set(2, "Up", v<-kStickPress, v> - kStickRelease);
     set(3, "Down", v > kStickPress, v < kStickRelease);
   }
 }
@@ -130,8 +131,10 @@ void SdlInputSource::Handle(const SDL_Event& event) {
       const int pointer = 1 + static_cast<int>(event.tfinger.fingerId % 10);
       const Vector2 at{event.tfinger.x * static_cast<float>(outputWidth_),
                        (1.0f - event.tfinger.y) * static_cast<float>(outputHeight_)};
-      if (event.type == SDL_FINGERMOTION) input_.PointerMoved(pointer, at);
-      else input_.PointerButton(pointer, 0, event.type == SDL_FINGERDOWN, at);
+      if (event.type == SDL_FINGERMOTION)
+        input_.PointerMoved(pointer, at);
+      else
+        input_.PointerButton(pointer, 0, event.type == SDL_FINGERDOWN, at);
       break;
     }
     case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
