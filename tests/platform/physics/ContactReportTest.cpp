@@ -82,7 +82,15 @@ TEST_P(ContactEndTest, AColliderLeavingWhileTouchingEndsItsContactsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ContactEndTest,
-                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject));
+                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject),
+                         [](const ::testing::TestParamInfo<Leave>& param) {
+                           switch (param.param) {
+                             case Leave::DisableCollider: return "DisableCollider";
+                             case Leave::DeactivateObject: return "DeactivateObject";
+                             case Leave::DestroyObject: return "DestroyObject";
+                           }
+                           return "Unknown";
+                         });
 
 TEST_F(ContactReportTest, AnObjectBeingDestroyedGetsNoNewReports) {
   GameObject& coin = Box("Coin", {2, 0, 0}, {1, 1}, true);
