@@ -11,7 +11,7 @@ letter reward plays the five letter notes in a run that lands on a G major chord
 
 import math
 
-from dsp import (TWO_PI, add, apply, env_adsr, env_decay, env_points, glide, hz, lowpass, highpass,
+from dsp import (TWO_PI, add, apply, env_decay, env_points, glide, hz, lowpass, highpass,
                  mix, noise, osc, samples, scale, soft_clip, svf, vibrato)
 
 COIN_NOTES = ["A5", "B5", "C#6", "E6", "F#6"]

@@ -30,7 +30,6 @@ fixed numbers or from the sound's own name. The modules beside this file:
 
 import argparse
 import json
-import math
 import os
 import random
 import sys

@@ -16,7 +16,7 @@ import zlib
 
 WIDTH = 800
 WAVE_H = 160
-SPEC_H = 220
+SPECTRO_H = 220
 
 
 def write_png(path, width, height, rows):
@@ -102,10 +102,10 @@ def picture(sig, sr, path, title=None):
     window = [0.5 - 0.5 * math.cos(2 * math.pi * i / (size - 1)) for i in range(size)]
     f_lo, f_hi = 50.0, sr / 2.0
     bins = []
-    for y in range(SPEC_H):
-        f = f_lo * (f_hi / f_lo) ** ((SPEC_H - 1 - y) / (SPEC_H - 1))
+    for y in range(SPECTRO_H):
+        f = f_lo * (f_hi / f_lo) ** ((SPECTRO_H - 1 - y) / (SPECTRO_H - 1))
         bins.append(min(size // 2 - 1, max(1, int(round(f * size / sr)))))
-    spec = [bytearray(WIDTH * 3) for _ in range(SPEC_H)]
+    spectro_rows = [bytearray(WIDTH * 3) for _ in range(SPECTRO_H)]
     for c in range(cols):
         centre = int((c + 0.5) * n / cols)
         start = centre - size // 2
@@ -113,19 +113,19 @@ def picture(sig, sr, path, title=None):
         mags = [abs(v) for v in fft(frame)[:size // 2]]
         x0 = c * WIDTH // cols
         x1 = (c + 1) * WIDTH // cols
-        for y in range(SPEC_H):
+        for y in range(SPECTRO_H):
             m = mags[bins[y]] / (size / 4)
             level = (20 * math.log10(m + 1e-9) + 70) / 70.0
             rgb = bytes(heat(level))
             for x in range(x0, x1):
-                spec[y][3 * x:3 * x + 3] = rgb
+                spectro_rows[y][3 * x:3 * x + 3] = rgb
     for f in (100.0, 1000.0, 10000.0):
         if f < f_hi:
-            y = int(SPEC_H - 1 - (SPEC_H - 1) * math.log(f / f_lo) / math.log(f_hi / f_lo))
+            y = int(SPECTRO_H - 1 - (SPECTRO_H - 1) * math.log(f / f_lo) / math.log(f_hi / f_lo))
             for x in range(0, WIDTH, 4):
-                spec[y][3 * x:3 * x + 3] = bytes((160, 160, 160))
+                spectro_rows[y][3 * x:3 * x + 3] = bytes((160, 160, 160))
     gap = [bytearray([255, 255, 255] * WIDTH) for _ in range(4)]
-    write_png(path, WIDTH, WAVE_H + 4 + SPEC_H, rows + gap + spec)
+    write_png(path, WIDTH, WAVE_H + 4 + SPECTRO_H, rows + gap + spectro_rows)
 
 
 def main(argv):
