@@ -153,6 +153,12 @@ void PhysicsWorld::MarkDirty(Collider2D& c) {
 
 void PhysicsWorld::Remove(Collider2D& c, bool report) {
   if (c.link_.world != this) return;
+  Detach(c);
+  // Last, as the end reports run game code: the collider is already out of the world.
+  reports_->Purge(c, report);
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
   if (c.link_.pending) EraseValue(pendingColliders_, &c);
   DestroyFixtures(c);
   const std::size_t slot = c.link_.slot;
@@ -160,8 +166,6 @@ void PhysicsWorld::Remove(Collider2D& c, bool report) {
   colliders_[slot]->link_.slot = slot;
   colliders_.pop_back();
   c.link_.Unlink();
-  // Last, as the end reports run game code: the collider is already out of the world.
-  reports_->Purge(c, report);
 }
 
 void PhysicsWorld::Add(Rigidbody2D& b) {
@@ -176,20 +180,21 @@ void PhysicsWorld::Add(Rigidbody2D& b) {
 void PhysicsWorld::Remove(Rigidbody2D& b, bool report) {
   if (b.link_.world != this) return;
   if (b.link_.pending) EraseValue(pendingBodies_, &b);
+  std::vector<Collider2D*> leaving;
   if (b.link_.body) {
-    std::vector<Collider2D*> attached;
-    for (Collider2D* c : colliders_)
-      if (c->link_.rigidbody == &b) attached.push_back(c);
-    for (Collider2D* c : attached) {
-      if (c->link_.world != this || c->link_.rigidbody != &b) continue;  // an earlier report changed it
-      if (Leaving(*c)) {
-        Remove(*c, report);
+    for (std::size_t i = 0; i < colliders_.size();) {
+      Collider2D* c = colliders_[i];
+      if (c->link_.rigidbody != &b) {
+        ++i;
+      } else if (Leaving(*c)) {
+        Detach(*c);  // swaps another collider into slot i
+        leaving.push_back(c);
       } else {
         DestroyFixtures(*c);  // it moves to the next body up, or a static body of its own, at the next flush
         MarkDirty(*c);
+        ++i;
       }
     }
-    if (b.link_.world != this) return;  // a report removed the body meanwhile
     world_->DestroyBody(b.link_.body);
   }
   EraseValue(massDirty_, &b);  // last: taking the colliders off marked it again
@@ -198,6 +203,8 @@ void PhysicsWorld::Remove(Rigidbody2D& b, bool report) {
   bodies_[slot]->link_.slot = slot;
   bodies_.pop_back();
   b.link_.Unlink();
+  // The end reports run game code, so only once the body and its colliders are gone.
+  for (Collider2D* c : leaving) reports_->Purge(*c, report);
 }
 
 void PhysicsWorld::ApplyBodyType(Rigidbody2D& b) {

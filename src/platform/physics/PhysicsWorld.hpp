@@ -63,6 +63,7 @@ class PhysicsWorld final : public EngineModule {
 
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider, bool report);
+  void Detach(Collider2D& collider);
   void MarkDirty(Collider2D& collider);
   void Add(Rigidbody2D& body);
   void Remove(Rigidbody2D& body, bool report);
