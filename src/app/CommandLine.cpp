@@ -109,7 +109,7 @@ Options:
   --autoplay                 let the autopilot play
   --until-end                stop when the run ends
   --stats                    print FIGURE lines with run statistics at exit
-  --screenshot FILE          write the last frame (see --frames) as a PNG
+  --screenshot FILE          write frame N of --frames N (default: the first) as a PNG
   --validate-levels          check every level's segments and exit
   --set-admin-password       set the kiosk's administration password and exit
   --help                     show this text
