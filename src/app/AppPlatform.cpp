@@ -6,7 +6,10 @@
 
 #include "platform/audio/AudioModule.hpp"
 #include "platform/input/InputModule.hpp"
+#include "PhysicsPoses.hpp"
 #include "platform/input/sdl/SdlInputSource.hpp"
+#include "platform/physics/LayerTable.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/null/NullRenderer.hpp"
@@ -50,6 +53,9 @@ bool AppPlatform::OpenWindow() {
 
 void AppPlatform::OpenModules(const PlatformOptions& options) {
   SortingLayers::Load(options.dataDir + "/render/SortingLayers.json");
+  LayerTable::SetShared(LayerTable::FromFile(options.dataDir + "/physics/Layers.json"));
+  physics_ = std::make_unique<PhysicsWorld>(LayerTable::Shared());
+  poses_ = std::make_unique<PhysicsPoses>();
   input_ = std::make_unique<InputModule>();
   input_->LoadPlayers(options.dataDir + "/input/Players.json");
   if (options.keyboardLayout > 0) {
@@ -60,24 +66,30 @@ void AppPlatform::OpenModules(const PlatformOptions& options) {
   }
   if (window_) events_ = std::make_unique<SdlInputSource>(*input_);
   render_ = std::make_unique<RenderModule>(*renderer_);
+  render_->SetPoseInterpolator(poses_.get());
   if (!options.screenshot.empty()) {
     render_->RequestScreenshot(options.screenshot, options.screenshotFrame);
     render_->SetDrawOnlyCapturedFrames(!window_);
     wantsScreenshot_ = true;
   }
   audio_ = std::make_unique<AudioModule>(window_ ? AudioModule::Device::TryToOpen : AudioModule::Device::Silent);
-  // The frame's order: input before Update, drawing after LateUpdate, sound keeping time at the end.
+  // The frame's order: physics steps, input before Update, drawing after LateUpdate, sound keeping time at the end.
+  engine_.AddModule(*physics_);
   engine_.AddModule(*input_);
   engine_.AddModule(*render_);
   engine_.AddModule(*audio_);
 }
 
 AppPlatform::~AppPlatform() {
+  // The scene's sprites, bodies and sources live in these modules: take the scene down while they still exist.
+  engine_.scene().DestroyAll();
   if (audio_) engine_.RemoveModule(*audio_);
   if (render_) engine_.RemoveModule(*render_);
   if (input_) engine_.RemoveModule(*input_);
+  if (physics_) engine_.RemoveModule(*physics_);
   events_.reset();
   render_.reset();  // its textures go before the renderer
+  poses_.reset();
   renderer_.reset();
   input_.reset();
   audio_.reset();

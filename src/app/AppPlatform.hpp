@@ -12,6 +12,8 @@ namespace dw {
 class AudioModule;
 class InputModule;
 class NullRenderer;
+class PhysicsPoses;
+class PhysicsWorld;
 class RenderModule;
 class Renderer;
 class SdlInputSource;
@@ -46,6 +48,7 @@ class AppPlatform {
   [[nodiscard]] RenderModule& render() { return *render_; }
   [[nodiscard]] InputModule& input() { return *input_; }
   [[nodiscard]] AudioModule& audio() { return *audio_; }
+  [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
   /// False if a screenshot was asked for and not written.
   [[nodiscard]] bool screenshotDone() const;
 
@@ -58,6 +61,8 @@ class AppPlatform {
   SDL_Window* window_ = nullptr;
   bool sdlVideo_ = false;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsPoses> poses_;
   std::unique_ptr<RenderModule> render_;
   std::unique_ptr<InputModule> input_;
   std::unique_ptr<AudioModule> audio_;
