@@ -1,0 +1,36 @@
+#include "DWSoundManager.hpp"
+
+#include "platform/assets/Resources.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/framework/ManagerInstance.hpp"
+#include "platform/storage/SaveStore.hpp"
+
+namespace dw {
+
+DWSoundManager* DWSoundManager::Instance() { return SlotInstance<SoundManager, DWSoundManager>(); }
+
+AudioSource* DWSoundManager::PlaySound(const std::shared_ptr<const AudioClip>& sfx, Vector3 location, bool loop,
+                                       float volume) {
+  return PlayEffect(sfx, location, loop, volume);
+}
+
+void DWSoundManager::SaveSoundSettings() {
+  if (!SaveStore::Exists()) {
+    Log::Error("sound settings cannot be saved: no save store is open");
+    return;
+  }
+  SaveStore::Get().Save(kSoundSettingsKey, Settings);
+}
+
+void DWSoundManager::LoadSoundSettings() {
+  SoundSettings defaults;
+  if (Resources::Exists())
+    if (AssetRef<SoundSettings> shipped = Resources::Load<SoundSettings>("SoundSettings")) defaults = *shipped;
+  Settings = defaults;
+  if (!SaveStore::Exists()) return;
+  SoundSettings stored = defaults;
+  // An unreadable value is kept aside and reported by the store; the defaults stand in for it.
+  if (SaveStore::Get().Load(kSoundSettingsKey, stored) == SaveStore::LoadResult::Loaded) Settings = stored;
+}
+
+}  // namespace dw

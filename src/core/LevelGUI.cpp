@@ -1,0 +1,9 @@
+#include "LevelGUI.hpp"
+
+#include "platform/framework/GUIManager.hpp"
+
+namespace dw {
+
+LevelGUI* LevelGUI::Find() { return dynamic_cast<LevelGUI*>(GUIManager::Instance()); }
+
+}  // namespace dw

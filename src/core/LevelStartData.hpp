@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "AssetNames.hpp"
+#include "TranslatedText.hpp"
+
+namespace dw {
+
+/// How the start screen presents one level.
+struct LevelStartData {
+  std::string levelName;
+  TranslatedText levelNameText;
+  /// The animation set of the start screen's character previews.
+  AnimatorControllerRef characterAnimatorController;
+  /// The bike previews' animation set; empty hides the previews' "Bike" children.
+  AnimatorControllerRef bikeAnimatorController;
+
+  template <class V>
+  void Fields(V& v) {
+    v("levelName", levelName);
+    v("levelNameText", levelNameText);
+    v("characterAnimatorController", characterAnimatorController);
+    v("bikeAnimatorController", bikeAnimatorController);
+  }
+};
+
+struct LevelStartDataList {
+  std::vector<LevelStartData> levelStartDatas;
+
+  template <class V>
+  void Fields(V& v) {
+    v("levelStartDatas", levelStartDatas);
+  }
+};
+
+}  // namespace dw

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/engine/Instance.hpp"
+
+namespace dw {
+
+/// The registered manager of kind Base (the singleton slot), or nullptr when the slot is empty.
+template <class Base>
+Base* RegisteredInstance() {
+  for (ObjectId id : Engine::Get().instances()) {
+    auto* b = static_cast<Behaviour*>(Object::Resolve(id));
+    if (!b || !b->owner() || b->gameObject().destroying()) continue;
+    if (Base* base = dynamic_cast<Base*>(b)) return base;
+  }
+  return nullptr;
+}
+
+/// The manager of kind T in the slot of kind Base: the registered one if it is a T (nullptr if it is some other
+/// Base), else the scene's T, else a new object carrying a new T.
+template <class Base, class T>
+T* SlotInstance() {
+  if (Base* registered = RegisteredInstance<Base>()) return dynamic_cast<T*>(registered);
+  return &Instance<T>();
+}
+
+}  // namespace dw
