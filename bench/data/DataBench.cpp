@@ -73,7 +73,8 @@ const std::filesystem::path& Folder() {
 std::string TileNode(int i, const std::string& next, const std::string& children) {
   return R"({"name": "Tile)" + std::to_string(i) + R"(", "transform": {"position": [)" + std::to_string(i) +
          R"(, 1, 0]}, "components": [{"type": "Tile", "fields": {"speed": 1.5, "label": "tile", "offset": [0, 2],
-         "next": ")" + next + R"("}}], "children": [)" + children + "]}";
+         "next": ")" +
+         next + R"("}}], "children": [)" + children + "]}";
 }
 
 void WriteFiles() {
@@ -81,8 +82,8 @@ void WriteFiles() {
   std::string objects;
   for (int i = 0; i < 1000; ++i) {
     const std::string child = TileNode(i, "Tile" + std::to_string(i), "");
-    objects += std::string(i ? "," : "") + TileNode(i, "Tile" + std::to_string((i + 1) % 1000) + "/Tile" +
-                                                           std::to_string((i + 1) % 1000), child);
+    objects += std::string(i ? "," : "") +
+               TileNode(i, "Tile" + std::to_string((i + 1) % 1000) + "/Tile" + std::to_string((i + 1) % 1000), child);
   }
   std::filesystem::create_directories(Folder() / "scenes");
   std::ofstream(Folder() / "scenes/Big.json") << R"({"objects": [)" << objects << "]}";
@@ -110,7 +111,8 @@ BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
 void BM_SaveTenRecords(benchmark::State& state) {
   SaveStore store(Folder() / "save.sqlite3");
   std::vector<LevelProgress> levels(10);
-  for (int i = 0; i < 10; ++i) levels[i] = {"Level" + std::to_string(i), 100 * i, 50, true, false, true, false, {"Hat", "Bell", "Drum"}};
+  for (int i = 0; i < 10; ++i)
+    levels[i] = {"Level" + std::to_string(i), 100 * i, 50, true, false, true, false, {"Hat", "Bell", "Drum"}};
   int round = 0;
   for (auto _ : state) {
     ++round;

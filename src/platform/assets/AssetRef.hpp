@@ -4,13 +4,21 @@
 
 namespace dw {
 
+/// What Resources needs of a cached asset of any type.
+struct AssetEntryBase {
+  virtual ~AssetEntryBase() = default;
+  /// Frees the value; assets that name each other in a cycle are freed this way.
+  virtual void Release() = 0;
+};
+
 /// One loaded asset as Resources caches it: its name and its value (empty when loading failed).
 template <class T>
-struct AssetEntry {
+struct AssetEntry final : AssetEntryBase {
   std::string name;
   std::unique_ptr<T> value;
   /// Set while the asset's own file is being read, so a reference cycle shows instead of recursing.
   bool loading = false;
+  void Release() override { value.reset(); }
 };
 
 /// A shared, read-only handle to an asset loaded by name. Copies are cheap and point at the same asset; an

@@ -56,7 +56,8 @@ void ComponentRegistry::Register() {
     };
   } else {
     type.read = [](Component&, const Json& fields, FieldContext& context) {
-      if (!fields.is_object()) context.Error(std::string("expected an object, got ") + JsonKind(fields));
+      if (!fields.is_object())
+        context.Error(std::string("expected an object, got ") + JsonKind(fields));
       else
         for (auto it = fields.begin(); it != fields.end(); ++it) context.Unknown(it.key());
     };

@@ -15,10 +15,10 @@ struct EnumName {
 
 /// Declares the names of an enumeration next to it, so fields of that type are stored by name:
 /// `DASHWELL_ENUM_NAMES(Gender, {Gender::Men, "Men"}, {Gender::Women, "Women"})`.
-#define DASHWELL_ENUM_NAMES(Enum, ...)                                         \
-  inline std::span<const ::dw::EnumName<Enum>> EnumNames(Enum) {               \
-    static constexpr ::dw::EnumName<Enum> kNames[] = {__VA_ARGS__};            \
-    return kNames;                                                             \
+#define DASHWELL_ENUM_NAMES(Enum, ...)                              \
+  inline std::span<const ::dw::EnumName<Enum>> EnumNames(Enum) {    \
+    static constexpr ::dw::EnumName<Enum> kNames[] = {__VA_ARGS__}; \
+    return kNames;                                                  \
   }
 
 /// An enumeration whose names were declared with DASHWELL_ENUM_NAMES.

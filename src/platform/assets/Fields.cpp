@@ -17,8 +17,9 @@ bool ReadFloats(const Json& in, float* values, std::size_t minimum, std::size_t 
                 FieldContext& context) {
   if (in.is_array()) {
     if (in.size() < minimum || in.size() > maximum) {
-      context.Error("expected " + std::to_string(minimum) + (minimum == maximum ? "" : " to " + std::to_string(maximum)) +
-                    " numbers, got " + std::to_string(in.size()));
+      context.Error("expected " + std::to_string(minimum) +
+                    (minimum == maximum ? "" : " to " + std::to_string(maximum)) + " numbers, got " +
+                    std::to_string(in.size()));
       return false;
     }
     float read[4] = {values[0], values[1], values[2], values[3]};
@@ -72,13 +73,17 @@ const char* JsonKind(const Json& value) {
 }
 
 void ReadValue(const Json& in, bool& out, FieldContext& context) {
-  if (in.is_boolean()) out = in.get<bool>();
-  else context.Error(std::string("expected true or false, got ") + JsonKind(in));
+  if (in.is_boolean())
+    out = in.get<bool>();
+  else
+    context.Error(std::string("expected true or false, got ") + JsonKind(in));
 }
 
 void ReadValue(const Json& in, std::string& out, FieldContext& context) {
-  if (in.is_string()) out = in.get_ref<const std::string&>();
-  else context.Error(std::string("expected a string, got ") + JsonKind(in));
+  if (in.is_string())
+    out = in.get_ref<const std::string&>();
+  else
+    context.Error(std::string("expected a string, got ") + JsonKind(in));
 }
 
 void ReadValue(const Json& in, float& out, FieldContext& context) {
@@ -92,8 +97,10 @@ void ReadValue(const Json& in, float& out, FieldContext& context) {
 }
 
 void ReadValue(const Json& in, double& out, FieldContext& context) {
-  if (in.is_number()) out = in.get<double>();
-  else context.Error(std::string("expected a number, got ") + JsonKind(in));
+  if (in.is_number())
+    out = in.get<double>();
+  else
+    context.Error(std::string("expected a number, got ") + JsonKind(in));
 }
 
 bool ReadInteger(const Json& in, long long minimum, unsigned long long maximum, long long& out, FieldContext& context) {
@@ -184,8 +191,10 @@ void WriteObjectReference(Json& out, const Object* object, FieldContext& context
     context.Error("references to objects can only be written in scene and prefab files");
     return;
   }
-  if (auto path = context.pathOf(*target)) out = *path;
-  else context.Error("the referenced object '" + ObjectPath(*target) + "' is not part of the written objects");
+  if (auto path = context.pathOf(*target))
+    out = *path;
+  else
+    context.Error("the referenced object '" + ObjectPath(*target) + "' is not part of the written objects");
 }
 
 }  // namespace dw

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "AssetRef.hpp"
 #include "EnumNames.hpp"
@@ -35,7 +34,9 @@ class JsonFieldReader;
 
 /// A type that lists its serialised fields with a `Fields` member template.
 template <class T>
-concept HasFields = requires(T& t, JsonFieldReader& reader) { t.Fields(reader); };
+concept HasFields = requires(T& t, JsonFieldReader& reader) {
+  t.Fields(reader);
+};
 
 /// The JSON kind of a value, for log lines ("a string", "an array").
 const char* JsonKind(const Json& value);
@@ -115,8 +116,8 @@ void ReadValue(const Json& in, Json& out, FieldContext& context);
 bool ReadInteger(const Json& in, long long minimum, unsigned long long maximum, long long& out, FieldContext& context);
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-void ReadValue(const Json& in, T& out, FieldContext& context) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void ReadValue(const Json& in, T& out,
+                                                                           FieldContext& context) {
   long long v = 0;
   if (ReadInteger(in, static_cast<long long>(std::numeric_limits<T>::min()),
                   static_cast<unsigned long long>(std::numeric_limits<T>::max()), v, context))
@@ -124,18 +125,22 @@ void ReadValue(const Json& in, T& out, FieldContext& context) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(const Json& in, E& out, FieldContext& context) {
   if constexpr (NamedEnum<E>) {
     if (in.is_string()) {
       const std::string& name = in.get_ref<const std::string&>();
-      if (auto value = EnumFromName<E>(name)) out = *value;
-      else context.Error("'" + name + "' is not one of the names of this enumeration");
+      if (auto value = EnumFromName<E>(name))
+        out = *value;
+      else
+        context.Error("'" + name + "' is not one of the names of this enumeration");
       return;
     }
     if (in.is_number_integer()) {
-      if (auto value = EnumFromNumber<E>(in.get<long long>())) out = *value;
-      else context.Error("value " + in.dump() + " is not one of this enumeration's");
+      if (auto value = EnumFromNumber<E>(in.get<long long>()))
+        out = *value;
+      else
+        context.Error("value " + in.dump() + " is not one of this enumeration's");
       return;
     }
     context.Error(std::string("expected a name, got ") + JsonKind(in));
@@ -167,7 +172,8 @@ void ReadValue(const Json& in, std::vector<T>& out, FieldContext& context) {
 template <class T, std::size_t N>
 void ReadValue(const Json& in, std::array<T, N>& out, FieldContext& context) {
   if (!in.is_array() || in.size() != N) {
-    context.Error("expected an array of " + std::to_string(N) + ", got " + (in.is_array() ? "an array of " + std::to_string(in.size()) : std::string(JsonKind(in))));
+    context.Error("expected an array of " + std::to_string(N) + ", got " +
+                  (in.is_array() ? "an array of " + std::to_string(in.size()) : std::string(JsonKind(in))));
     return;
   }
   for (std::size_t i = 0; i < N; ++i) {
@@ -273,13 +279,12 @@ void WriteValue(Json& out, const Json& value, FieldContext& context);
 void WriteObjectReference(Json& out, const Object* object, FieldContext& context);
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-void WriteValue(Json& out, T value, FieldContext&) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void WriteValue(Json& out, T value, FieldContext&) {
   out = value;
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void WriteValue(Json& out, E value, FieldContext&) {
   if constexpr (NamedEnum<E>) {
     const std::string_view name = EnumToName(value);
@@ -297,8 +302,10 @@ void WriteValue(Json& out, const std::vector<T>& values, FieldContext& context) 
   for (std::size_t i = 0; i < values.size(); ++i) {
     FieldContext::Scope scope(context, static_cast<int>(i));
     Json element;
-    if constexpr (std::is_same_v<T, bool>) WriteValue(element, static_cast<bool>(values[i]), context);
-    else WriteValue(element, values[i], context);
+    if constexpr (std::is_same_v<T, bool>)
+      WriteValue(element, static_cast<bool>(values[i]), context);
+    else
+      WriteValue(element, values[i], context);
     out.push_back(std::move(element));
   }
 }
@@ -325,8 +332,10 @@ void WriteValue(Json& out, const std::map<std::string, T>& values, FieldContext&
 
 template <class T>
 void WriteValue(Json& out, const std::optional<T>& value, FieldContext& context) {
-  if (value) WriteValue(out, *value, context);
-  else out = nullptr;
+  if (value)
+    WriteValue(out, *value, context);
+  else
+    out = nullptr;
 }
 
 template <class T>
@@ -336,8 +345,10 @@ void WriteValue(Json& out, const Ref<T>& ref, FieldContext& context) {
 
 template <class T>
 void WriteValue(Json& out, const AssetRef<T>& asset, FieldContext&) {
-  if (asset.name().empty()) out = nullptr;
-  else out = asset.name();
+  if (asset.name().empty())
+    out = nullptr;
+  else
+    out = asset.name();
 }
 
 template <HasFields T>

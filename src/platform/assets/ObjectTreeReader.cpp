@@ -122,8 +122,10 @@ void ObjectTreeReader::ReadObjectMembers(const Json& node, GameObject& object, F
     if (it->is_string()) {
       const auto& resolver = LayerResolver();
       std::optional<int> named = resolver ? resolver(it->get_ref<const std::string&>()) : std::nullopt;
-      if (named) layer = *named;
-      else context.Error("unknown layer '" + it->get<std::string>() + "'");
+      if (named)
+        layer = *named;
+      else
+        context.Error("unknown layer '" + it->get<std::string>() + "'");
     } else {
       ReadValue(*it, layer, context);
     }

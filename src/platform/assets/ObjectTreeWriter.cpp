@@ -30,7 +30,8 @@ Json ObjectTreeWriter::WriteNode(const GameObject& object, FieldContext& context
       type->write(*component, fields, context);
       context.component = nullptr;
     } else {
-      context.Error(std::string("component type '") + component->TypeName() + "' is not registered; its fields are not written");
+      context.Error(std::string("component type '") + component->TypeName() +
+                    "' is not registered; its fields are not written");
     }
     entry["fields"] = std::move(fields);
     components.push_back(std::move(entry));

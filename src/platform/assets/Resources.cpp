@@ -56,7 +56,7 @@ Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
   RegisterTextAssetLoader();
 }
 
-Resources::~Resources() = default;
+Resources::~Resources() { Clear(); }
 
 std::map<std::type_index, Resources::LoaderSlot>& Resources::Loaders() {
   static std::map<std::type_index, LoaderSlot> loaders;
@@ -76,6 +76,8 @@ std::string Resources::CacheKey(const std::type_info& type, std::string_view nam
 }
 
 void Resources::Clear() {
+  // Values first: assets that refer to each other hold each other's entries.
+  for (auto& entry : cache_) entry.second->Release();
   cache_.clear();
   index_.clear();
   bySuffix_.clear();
@@ -89,7 +91,8 @@ void Resources::BuildIndex() {
     Log::Error("resources: the data folder ", root_.string(), " does not exist");
     return;
   }
-  std::filesystem::recursive_directory_iterator it(root_, std::filesystem::directory_options::skip_permission_denied, ec);
+  std::filesystem::recursive_directory_iterator it(root_, std::filesystem::directory_options::skip_permission_denied,
+                                                   ec);
   for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     const std::filesystem::path& path = it->path();
     const std::string fileName = path.filename().string();

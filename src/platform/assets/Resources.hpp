@@ -39,6 +39,7 @@ std::optional<Json> ParseJsonText(const std::string& text, const std::string& so
 class Resources : public Service<Resources> {
  public:
   explicit Resources(std::filesystem::path root);
+  /// Frees every loaded asset (see Clear).
   ~Resources();
 
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }
@@ -61,7 +62,7 @@ class Resources : public Service<Resources> {
                                      bool exact = false);
   /// The files under `folder` with one of `extensions`, in name order.
   std::vector<ResourceFile> List(std::string_view folder, const std::vector<std::string>& extensions);
-  /// Forgets the cached assets (handles held elsewhere keep theirs) and looks at the data tree again.
+  /// Frees every loaded asset (handles held elsewhere then read as empty) and looks at the data tree again.
   void Clear();
 
   /// How assets of type T are read: the extensions their files have and a function that reads one file.
@@ -95,7 +96,7 @@ class Resources : public Service<Resources> {
   // Every path suffix of every key ("LevelList", "records/LevelList") to the entries it names.
   std::unordered_map<std::string, std::vector<std::size_t>> bySuffix_;
   bool indexed_ = false;
-  std::unordered_map<std::string, std::shared_ptr<void>> cache_;
+  std::unordered_map<std::string, std::shared_ptr<AssetEntryBase>> cache_;
 };
 
 bool IsValidResourceName(std::string_view name);
@@ -186,8 +187,10 @@ AssetRef<T> Resources::LoadAsset(std::string_view name) {
   // A reference back to this asset while it loads gets this entry, which fills in when loading ends.
   entry->loading = true;
   std::unique_ptr<T> value;
-  if (loader) value = (*loader)(*file);
-  else if constexpr (HasFields<T>) value = LoadRecord<T>(*file);
+  if (loader)
+    value = (*loader)(*file);
+  else if constexpr (HasFields<T>)
+    value = LoadRecord<T>(*file);
   entry->value = std::move(value);
   entry->loading = false;
   return AssetRef<T>(entry);

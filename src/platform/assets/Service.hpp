@@ -16,22 +16,23 @@ class Service {
   /// The current instance; asserts that one exists.
   static T& Get() {
     assert(!Stack().empty() && "no instance of this service exists");
-    return *Stack().back();
+    return static_cast<T&>(*Stack().back());
   }
   static bool Exists() { return !Stack().empty(); }
   /// Number of live instances (a service that must be unique reports duplicates with it).
   static std::size_t InstanceCount() { return Stack().size(); }
 
  protected:
-  Service() { Stack().push_back(static_cast<T*>(this)); }
+  // The stack holds the bases: the derived object is not built yet while this constructor runs.
+  Service() { Stack().push_back(this); }
   ~Service() {
     auto& stack = Stack();
-    stack.erase(std::remove(stack.begin(), stack.end(), static_cast<T*>(this)), stack.end());
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   }
 
  private:
-  static std::vector<T*>& Stack() {
-    static std::vector<T*> stack;
+  static std::vector<Service*>& Stack() {
+    static std::vector<Service*> stack;
     return stack;
   }
 };

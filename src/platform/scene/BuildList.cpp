@@ -20,8 +20,10 @@ BuildList BuildList::FromJson(const Json& json, std::string_view edition, const 
     FieldContext::Scope member(context, "sceneFolder");
     std::string folder;
     ReadValue(*it, folder, context);
-    if (IsValidResourceName(folder)) list.folder_ = folder;
-    else context.Error("'" + folder + "' is not a folder inside the data root");
+    if (IsValidResourceName(folder))
+      list.folder_ = folder;
+    else
+      context.Error("'" + folder + "' is not a folder inside the data root");
   }
   auto editions = json.find("editions");
   if (editions == json.end() || !editions->is_object()) {
@@ -39,10 +41,12 @@ BuildList BuildList::FromJson(const Json& json, std::string_view edition, const 
   ReadValue(*scenes, names, context);
   for (std::size_t i = 0; i < names.size(); ++i) {
     FieldContext::Scope element(context, static_cast<int>(i));
-    if (!IsValidResourceName(names[i])) context.Error("'" + names[i] + "' is not a scene name");
+    if (!IsValidResourceName(names[i]))
+      context.Error("'" + names[i] + "' is not a scene name");
     else if (std::find(list.scenes_.begin(), list.scenes_.end(), names[i]) != list.scenes_.end())
       context.Error("'" + names[i] + "' is listed twice");
-    else list.scenes_.push_back(names[i]);
+    else
+      list.scenes_.push_back(names[i]);
   }
   return list;
 }

@@ -12,7 +12,7 @@ DASHWELL_ENUM_NAMES(AvailableLanguage, {AvailableLanguage::French, "French"}, {A
                     {AvailableLanguage::German, "German"}, {AvailableLanguage::Italian, "Italian"})
 
 /// Every language in value order.
-inline constexpr std::array<AvailableLanguage, 4> kAllLanguages = {AvailableLanguage::French, AvailableLanguage::English,
-                                                                   AvailableLanguage::German, AvailableLanguage::Italian};
+inline constexpr std::array<AvailableLanguage, 4> kAllLanguages = {
+    AvailableLanguage::French, AvailableLanguage::English, AvailableLanguage::German, AvailableLanguage::Italian};
 
 }  // namespace dw

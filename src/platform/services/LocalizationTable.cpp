@@ -103,8 +103,10 @@ bool LocalizationTable::Load(const LocalizationSettings& settings, std::string_v
   texts_.assign(kLocalizedTextKeyCount, {});
   reported_.assign(kLocalizedTextKeyCount, {});
   for (const auto& [languageName, font] : settings.fonts) {
-    if (auto language = EnumFromName<AvailableLanguage>(languageName)) fonts_[Slot(*language)] = font;
-    else Log::Warning("localization: a font is given for '", languageName, "', which is not a language of the game");
+    if (auto language = EnumFromName<AvailableLanguage>(languageName))
+      fonts_[Slot(*language)] = font;
+    else
+      Log::Warning("localization: a font is given for '", languageName, "', which is not a language of the game");
   }
   CsvTable table;
   std::string error;

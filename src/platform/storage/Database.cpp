@@ -21,7 +21,8 @@ CREATE TABLE IF NOT EXISTS quarantine (id INTEGER PRIMARY KEY, key TEXT NOT NULL
 )";
 // Our tables, and a statement naming the columns the stores use: a file whose tables lack them is not ours.
 const char* const kTables[] = {"save", "preferences", "quarantine"};
-const char* const kProbes[] = {"SELECT key, value FROM save LIMIT 0", "SELECT key, kind, value FROM preferences LIMIT 0",
+const char* const kProbes[] = {"SELECT key, value FROM save LIMIT 0",
+                               "SELECT key, kind, value FROM preferences LIMIT 0",
                                "SELECT id, key, value, reason, at FROM quarantine LIMIT 0"};
 
 std::string DatedSuffix() {
@@ -113,8 +114,8 @@ Database::Outcome Database::TryOpen(const std::string& path, std::string& reason
   auto classify = [&](int code) {
     reason = sqlite3_errmsg(db_);
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
-                   primary == SQLITE_PERM || primary == SQLITE_READONLY || primary == SQLITE_FULL
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                   primary == SQLITE_READONLY || primary == SQLITE_FULL
                ? Outcome::Unavailable
                : Outcome::Unreadable;
   };

@@ -16,11 +16,14 @@ Preferences::Preferences(SaveStore& store) : store_(store) {
     const std::string key = all.Text(0);
     const int64_t kind = all.Integer(1);
     const int type = all.Type(2);
-    if (kind == kInt && type == SQLITE_INTEGER) values_[key] = static_cast<int>(all.Integer(2));
+    if (kind == kInt && type == SQLITE_INTEGER)
+      values_[key] = static_cast<int>(all.Integer(2));
     else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
       values_[key] = static_cast<float>(all.Real(2));
-    else if (kind == kString && type == SQLITE_TEXT) values_[key] = all.Text(2);
-    else store_.Quarantine("preference " + key, all.Text(2), "unknown kind of preference");
+    else if (kind == kString && type == SQLITE_TEXT)
+      values_[key] = all.Text(2);
+    else
+      store_.Quarantine("preference " + key, all.Text(2), "unknown kind of preference");
   }
 }
 
@@ -35,14 +38,13 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
   auto it = values_.find(key);
-  return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
-                                                                           : defaultValue;
+  return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
   auto it = values_.find(key);
   return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                 : std::string(defaultValue);
+                                                                                : std::string(defaultValue);
 }
 
 void Preferences::Set(std::string_view key, Value value) {
@@ -84,9 +86,12 @@ bool Preferences::Save() {
       continue;
     }
     upsert.Bind(1, key);
-    if (const int* i = std::get_if<int>(&it->second)) upsert.Bind(2, int64_t{kInt}).Bind(3, int64_t{*i});
-    else if (const float* f = std::get_if<float>(&it->second)) upsert.Bind(2, int64_t{kFloat}).Bind(3, double{*f});
-    else upsert.Bind(2, int64_t{kString}).Bind(3, std::get<std::string>(it->second));
+    if (const int* i = std::get_if<int>(&it->second))
+      upsert.Bind(2, int64_t{kInt}).Bind(3, int64_t{*i});
+    else if (const float* f = std::get_if<float>(&it->second))
+      upsert.Bind(2, int64_t{kFloat}).Bind(3, double{*f});
+    else
+      upsert.Bind(2, int64_t{kString}).Bind(3, std::get<std::string>(it->second));
     ok = upsert.Run();
   }
   if (!ok) {

@@ -20,7 +20,8 @@ std::string Now() {
 
 SaveStore::SaveStore(std::filesystem::path file) : db_(std::make_unique<Database>(std::move(file))) {
   select_ = db_->Prepare("SELECT value FROM save WHERE key = ?1");
-  upsert_ = db_->Prepare("INSERT INTO save (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  upsert_ = db_->Prepare(
+      "INSERT INTO save (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   remove_ = db_->Prepare("DELETE FROM save WHERE key = ?1");
   exists_ = db_->Prepare("SELECT 1 FROM save WHERE key = ?1");
   quarantine_ = db_->Prepare(
@@ -47,8 +48,10 @@ std::optional<std::string> SaveStore::LoadText(std::string_view key) {
   select_.Bind(1, key);
   std::optional<std::string> value;
   const Statement::Step step = select_.Next();
-  if (step == Statement::Step::Row) value = select_.Text(0);
-  else if (step == Statement::Step::Error) Log::Error("save store: cannot read '", key, "': ", db_->lastError());
+  if (step == Statement::Step::Row)
+    value = select_.Text(0);
+  else if (step == Statement::Step::Error)
+    Log::Error("save store: cannot read '", key, "': ", db_->lastError());
   select_.Reset();
   return value;
 }

@@ -1,8 +1,7 @@
-#include "platform/assets/Fields.hpp"
-
 #include <gtest/gtest.h>
 
 #include "TestComponents.hpp"
+#include "platform/assets/Fields.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {

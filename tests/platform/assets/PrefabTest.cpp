@@ -1,10 +1,9 @@
-#include "platform/assets/Prefab.hpp"
-
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.hpp"
 #include "TestComponents.hpp"
 #include "platform/assets/ObjectTreeWriter.hpp"
+#include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
@@ -138,8 +137,8 @@ TEST_F(PrefabTest, MalformedFilesGiveOneLineNamingTheFileAndFieldAndNeverCrash) 
       {"MissingAsset", R"({"name": "A", "components": [{"type": "Mover", "fields": {"script": "NoText"}}]})", true,
        "MissingAsset.json: object 'A' Mover.script: asset 'NoText' could not be loaded"},
       {"NestedField", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Mover",
-         "fields": {"route": [{"label": "x"}, {"at": [1]}]}}]}]})", true,
-       "NestedField.json: object 'A/B' Mover.route[1].at: expected 2 to 3 numbers, got 1"},
+         "fields": {"route": [{"label": "x"}, {"at": [1]}]}}]}]})",
+       true, "NestedField.json: object 'A/B' Mover.route[1].at: expected 2 to 3 numbers, got 1"},
       {"BadChildren", R"({"name": "A", "children": {"name": "B"}})", true,
        "BadChildren.json: object 'A' children: expected an array, got an object"},
       {"BadTransform", R"({"name": "A", "transform": {"position": "here"}})", true,

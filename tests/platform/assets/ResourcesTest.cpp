@@ -1,9 +1,8 @@
-#include "platform/assets/Resources.hpp"
-
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.hpp"
 #include "TestComponents.hpp"
+#include "platform/assets/Resources.hpp"
 #include "platform/assets/TextAsset.hpp"
 #include "support/LogCapture.hpp"
 
@@ -101,9 +100,9 @@ TEST(Resources, MissingAssetsAndNamesOutsideTheDataFolderGiveEmptyHandlesAndOneL
   EXPECT_EQ(log.Count("no asset named 'Nowhere'"), 1);
 
   const std::string escape = "../../../../../../../../.." + (outside / "secret").string();
-  for (const std::string& name : {escape, (outside / "secret").string(), std::string("texts/../records/ChunkA"),
-                                 std::string("texts\\ChunkA"), std::string(""), std::string("texts//ChunkA"),
-                                 std::string("C:/texts/ChunkA"), std::string("texts/./ChunkA")}) {
+  for (const std::string& name :
+       {escape, (outside / "secret").string(), std::string("texts/../records/ChunkA"), std::string("texts\\ChunkA"),
+        std::string(""), std::string("texts//ChunkA"), std::string("C:/texts/ChunkA"), std::string("texts/./ChunkA")}) {
     SCOPED_TRACE(name);
     const int before = log.Count("is not a valid resource name");
     EXPECT_FALSE(Resources::Load<TextAsset>(name));

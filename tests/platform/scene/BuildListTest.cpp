@@ -1,8 +1,7 @@
-#include "platform/scene/BuildList.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/assets/Resources.hpp"
+#include "platform/scene/BuildList.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -33,7 +32,9 @@ TEST(BuildList, BadEntriesAreLoggedAndLeftOut) {
       {R"({"editions": {"web": ["Menu", "Menu", "../Out", 5, "Level"]}})", {"Menu", "Level"}, "'Menu' is listed twice"},
       {R"({"editions": {"web": ["../Out"]}})", {}, "test: editions.web[0]: '../Out' is not a scene name"},
       {R"({"editions": {"phone": ["Menu"]}})", {}, "test: editions.web: no scene list for this edition"},
-      {R"({"sceneFolder": "/etc", "editions": {"web": ["Menu"]}})", {"Menu"}, "'/etc' is not a folder inside the data root"},
+      {R"({"sceneFolder": "/etc", "editions": {"web": ["Menu"]}})",
+       {"Menu"},
+       "'/etc' is not a folder inside the data root"},
       {R"([])", {}, "test: expected an object, got an array"},
   };
   for (const Case& c : cases) {

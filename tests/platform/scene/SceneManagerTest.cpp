@@ -1,9 +1,8 @@
-#include "platform/scene/SceneManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/DataTestSupport.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
 
@@ -33,9 +32,9 @@ TEST_F(SceneManagerTest, TheOldSceneGoesThenTheNewOneWakesInFileOrderAndStartsNe
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
   EXPECT_EQ(scenes.GetActiveScene().name(), "Alpha");
   EXPECT_EQ(scenes.GetActiveScene().buildIndex(), 0);
-  EXPECT_EQ(Journal::Lines(), (std::vector<std::string>{"Old.Start", "Old.OnDisable", "Old.OnDestroy", "A.Awake",
-                                                        "A.OnEnable", "A1.Awake", "A1.OnEnable", "B.Awake",
-                                                        "B.OnEnable"}));
+  EXPECT_EQ(Journal::Lines(),
+            (std::vector<std::string>{"Old.Start", "Old.OnDisable", "Old.OnDestroy", "A.Awake", "A.OnEnable",
+                                      "A1.Awake", "A1.OnEnable", "B.Awake", "B.OnEnable"}));
   Journal::Lines().clear();
   world.Step();
   EXPECT_EQ(Journal::Lines(), (std::vector<std::string>{"A.Start", "A1.Start", "B.Start"}));

@@ -1,6 +1,6 @@
-#include "platform/services/CsvTable.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/services/CsvTable.hpp"
 
 namespace dw::test {
 namespace {

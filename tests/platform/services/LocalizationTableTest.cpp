@@ -1,10 +1,9 @@
-#include "platform/services/LocalizationTable.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/TextAsset.hpp"
 #include "platform/services/CsvTable.hpp"
+#include "platform/services/LocalizationTable.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -66,7 +65,8 @@ TEST(LocalizationTable, OnlyLanguagesWithAColumnAreAvailable) {
   ASSERT_TRUE(table.Load(Settings(), "Key,English,French,Klingon\nCommun_Quit,Quit,Quitter,Qagh\n", "t"));
   EXPECT_EQ(log.Count("column 'Klingon' is not a language of the game"), 1);
   for (const char* name : {"English", "French"}) EXPECT_TRUE(table.IsLanguageAvailable(name)) << name;
-  for (const char* name : {"German", "Italian", "Klingon", "english", ""}) EXPECT_FALSE(table.IsLanguageAvailable(name)) << name;
+  for (const char* name : {"German", "Italian", "Klingon", "english", ""})
+    EXPECT_FALSE(table.IsLanguageAvailable(name)) << name;
   EXPECT_EQ(table.Text(Key::Commun_Quit, Lang::French), "Quitter");
 }
 
@@ -91,9 +91,7 @@ TEST(LocalizationTable, EveryListenerHearsEachChangeAndMayComeOrGoWhileBeingTold
   heard.clear();
   table.ChangeLanguage(Lang::French);
   EXPECT_EQ(heard, (std::vector<std::string>{"first:Quitter", "third", "late"}));
-  {
-    LocalizationSubscription gone = std::move(third);
-  }
+  { LocalizationSubscription gone = std::move(third); }
   faulty.Disconnect();
   heard.clear();
   table.ChangeLanguage(Lang::English);

@@ -1,8 +1,7 @@
-#include "platform/storage/Preferences.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/assets/DataTestSupport.hpp"
+#include "platform/storage/Preferences.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {

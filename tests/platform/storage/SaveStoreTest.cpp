@@ -1,9 +1,8 @@
-#include "platform/storage/SaveStore.hpp"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "platform/assets/DataTestSupport.hpp"
+#include "platform/storage/SaveStore.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {

@@ -29,12 +29,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -99,7 +103,8 @@ TEST(AdminPassword, OnlyTheRightPasswordMatchesItsHash) {
   EXPECT_EQ(hash->find("s3cret"), std::string::npos);
   EXPECT_NE(*AdminPassword::Hash("s3cret kiosk"), *hash);  // salted
   EXPECT_TRUE(AdminPassword::Verify("s3cret kiosk", *hash));
-  for (const char* wrong : {"s3cret kiosK", "s3cret kiosk ", "", "s3cret"}) EXPECT_FALSE(AdminPassword::Verify(wrong, *hash));
+  for (const char* wrong : {"s3cret kiosK", "s3cret kiosk ", "", "s3cret"})
+    EXPECT_FALSE(AdminPassword::Verify(wrong, *hash));
   EXPECT_FALSE(AdminPassword::Verify("s3cret kiosk", ""));
   EXPECT_FALSE(AdminPassword::Verify("s3cret kiosk", "s3cret kiosk"));
   EXPECT_FALSE(AdminPassword::Verify("x", std::string(500, '$')));
