@@ -1,0 +1,12 @@
+#pragma once
+#include "generation/framework/LinkedSpawnedObject.hpp"
+
+namespace dw {
+
+/// The game's level segment: entry and exit points for the spawner to chain.
+class DWLinkedSpawnedObject : public LinkedSpawnedObject {
+ public:
+  DASHWELL_COMPONENT(DWLinkedSpawnedObject)
+};
+
+}  // namespace dw

@@ -1,0 +1,13 @@
+#include "LinkedSpawnedObject.hpp"
+
+#include "platform/engine/GameObject.hpp"
+
+namespace dw {
+
+Vector3 LinkedSpawnedObject::EntryPointWorld() const { return transform().TransformPoint(entryPoint); }
+
+Vector3 LinkedSpawnedObject::ExitPointWorld() const { return transform().TransformPoint(exitPoint); }
+
+void LinkedSpawnedObject::PlaceEntryAt(Vector3 point) { transform().Translate(point - EntryPointWorld()); }
+
+}  // namespace dw
