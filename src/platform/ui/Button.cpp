@@ -1,0 +1,28 @@
+#include "platform/ui/Button.hpp"
+
+#include "platform/engine/Scene.hpp"
+
+namespace dw::ui {
+
+void Button::Press() {
+  if (!IsActive() || !IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& data) {
+  if (data.button != PointerButton::Left) return;
+  Press();
+}
+
+void Button::OnSubmit(BaseEventData&) {
+  if (!IsActive() || !IsInteractable()) return;
+  FlashPressed();
+  Press();
+}
+
+void Button::VisitRefs(RefVisitor& visitor) {
+  Selectable::VisitRefs(visitor);
+  for (PersistentCall& call : onClick.persistentCalls) visitor(call.target);
+}
+
+}  // namespace dw::ui

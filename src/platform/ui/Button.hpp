@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/ui/Selectable.hpp"
+#include "platform/ui/UiEvent.hpp"
+
+namespace dw::ui {
+
+/// A push button: a click, or submit while it is selected, runs `onClick`.
+class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
+ public:
+  DASHWELL_COMPONENT(Button)
+
+  UiEvent<> onClick;
+
+  /// Runs the click as a press would (nothing when the button is inactive or not interactable).
+  void Press();
+
+  void OnPointerClick(PointerEventData& data) override;
+  void OnSubmit(BaseEventData& data) override;
+  void VisitRefs(RefVisitor& visitor) override;
+};
+
+}  // namespace dw::ui

@@ -1,0 +1,18 @@
+#include "platform/ui/ContentSizeFitter.hpp"
+
+#include "platform/ui/LayoutGroup.hpp"
+
+namespace dw::ui {
+
+void ContentSizeFitter::LayoutSelf(RectTransform& self) {
+  if (horizontalFit == FitMode::PreferredSize) {
+    const float size = PreferredSize(self, Axis::Horizontal);
+    if (self.rect().width != size) self.SetSizeWithCurrentAnchors(Axis::Horizontal, size);
+  }
+  if (verticalFit == FitMode::PreferredSize) {
+    const float size = PreferredSize(self, Axis::Vertical);
+    if (self.rect().height != size) self.SetSizeWithCurrentAnchors(Axis::Vertical, size);
+  }
+}
+
+}  // namespace dw::ui

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/engine/Component.hpp"
+#include "platform/ui/LayoutController.hpp"
+
+namespace dw::ui {
+
+/// How a content size fitter sizes its element along one axis.
+enum class FitMode : uint8_t { Unconstrained, PreferredSize };
+
+/// Sizes its element to what it holds (a layout group's children, a text's lines): a scroll view's content grows
+/// with its rows.
+class ContentSizeFitter : public Component, public LayoutController {
+ public:
+  DASHWELL_COMPONENT(ContentSizeFitter)
+
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::PreferredSize;
+
+  void LayoutSelf(RectTransform& self) override;
+};
+
+}  // namespace dw::ui

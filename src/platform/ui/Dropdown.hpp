@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Scene.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/Selectable.hpp"
+#include "platform/ui/UiEvent.hpp"
+
+namespace dw::ui {
+
+class Image;
+class RectTransform;
+class Text;
+
+/// One choice of a drop-down.
+struct OptionData {
+  std::string text;
+  std::shared_ptr<const Sprite> image;
+};
+
+/// A choice among options: the caption shows the chosen one; a click or submit opens the list (a copy of the list
+/// template, one item per option) on top of everything else, with a blocker behind it that closes it when the
+/// pointer lands anywhere else. The list template is an inactive child holding a toggle (the item) with a text (its
+/// label); choosing an item sets the value and closes the list. Cancel closes it too.
+class Dropdown : public Selectable, public PointerClickHandler, public SubmitHandler, public CancelHandler {
+ public:
+  DASHWELL_COMPONENT(Dropdown)
+  Dropdown() = default;
+  Dropdown(const Dropdown& other);
+
+  /// The inactive list the open list is copied from.
+  Ref<RectTransform> listTemplate;
+  Ref<Text> captionText;
+  Ref<Image> captionImage;
+  std::vector<OptionData> options;
+  /// The canvas order the open list draws at (its blocker draws just under it).
+  int listSortingOrder = 30000;
+  /// Runs with the new value when the choice changes.
+  UiEvent<int> onValueChanged;
+
+  [[nodiscard]] int value() const { return value_; }
+  /// Chooses option `index` (kept within the options) and tells `onValueChanged` when it changes.
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+  void AddOptions(const std::vector<std::string>& texts);
+  void ClearOptions();
+  /// Shows the chosen option in the caption.
+  void RefreshShownValue();
+
+  /// Opens the list.
+  void Show();
+  /// Closes the list (its objects go at the end of the frame).
+  void Hide();
+  [[nodiscard]] bool IsExpanded() const { return static_cast<bool>(list_); }
+
+  void Start() override;
+  void OnDisable() override;
+  void OnPointerClick(PointerEventData& data) override;
+  void OnSubmit(BaseEventData& data) override;
+  void OnCancel(BaseEventData& data) override;
+  void VisitRefs(RefVisitor& visitor) override;
+
+ private:
+  void Set(int index, bool notify);
+  void OnSelectItem(int index);
+
+  Ref<GameObject> list_;
+  Ref<GameObject> blocker_;
+  int value_ = 0;
+};
+
+/// Sits on each item of an open drop-down list: cancel on an item closes the list.
+class DropdownItem : public Component, public CancelHandler {
+ public:
+  DASHWELL_COMPONENT(DropdownItem)
+  Ref<Dropdown> dropdown;
+  void OnCancel(BaseEventData& data) override;
+  void VisitRefs(RefVisitor& visitor) override { visitor(dropdown); }
+};
+
+}  // namespace dw::ui

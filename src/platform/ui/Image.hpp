@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/Graphic.hpp"
+
+namespace dw::ui {
+
+/// How an image fills its rectangle.
+enum class ImageType : uint8_t {
+  /// The picture stretched over the rectangle (or fitted inside it with `preserveAspect`).
+  Simple,
+  /// Nine pieces: corners at their own size, edges and middle stretched; outlines stay crisp at any size.
+  Sliced,
+  /// Only `fillAmount` of the picture shows, from the fill origin (progress lines, gauges).
+  Filled,
+};
+/// The direction a filled image grows in.
+enum class FillMethod : uint8_t { Horizontal, Vertical };
+
+/// The borders of a sliced picture, in its natural pixels.
+struct SpriteBorder {
+  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+};
+
+/// A picture in a rectangle: a sprite tinted by a colour (a plain rectangle of the colour without a sprite), simple,
+/// sliced or filled. SVG pictures are drawn at the screen's pixel size, so they stay sharp.
+class Image : public Graphic {
+ public:
+  DASHWELL_COMPONENT(Image)
+  Image() = default;
+  explicit Image(std::shared_ptr<const Sprite> picture) : sprite(std::move(picture)) {}
+
+  std::shared_ptr<const Sprite> sprite;
+  /// Drawn instead of `sprite` while set (a control's state picture).
+  std::shared_ptr<const Sprite> overrideSprite;
+  ImageType type = ImageType::Simple;
+  /// Simple and filled images: fit the picture inside the rectangle with its own proportions.
+  bool preserveAspect = false;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  /// 0 fills from the left (or bottom), 1 from the right (or top).
+  int fillOrigin = 0;
+  /// The part that shows, 0..1.
+  float fillAmount = 1.0f;
+  /// The slice borders of a sliced image.
+  SpriteBorder border;
+  /// Natural pixels per canvas unit of a sliced image's borders: 2 draws the corners at half size.
+  float pixelsPerUnitMultiplier = 1.0f;
+  /// Draws a sliced image's middle piece.
+  bool fillCenter = true;
+
+  /// Sizes the rectangle to the sprite's natural size (in canvas units).
+  void SetNativeSize();
+
+  void Draw(UiDrawContext& context, const UiDrawItem& item) override;
+
+ private:
+  /// The size a scalable picture is rasterised at: it follows the drawn size, but not every frame of a pulse.
+  PixelSize RasterSize(const ::dw::Image& picture, PixelSize wanted);
+  void DrawSimple(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& r, Color tint);
+  void DrawSliced(UiDrawContext& context, const Sprite& picture, const Affine2& m, const Rect& r, Color tint);
+
+  const ::dw::Image* rasterImage_ = nullptr;
+  PixelSize raster_;
+  PixelSize lastWanted_;
+  int stableFrames_ = 0;
+};
+
+}  // namespace dw::ui

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/engine/Component.hpp"
+
+namespace dw::ui {
+
+/// Clips everything below this element to its rectangle, for drawing and for the pointer (scroll views' viewports).
+class RectMask2D : public Component {
+ public:
+  DASHWELL_COMPONENT(RectMask2D)
+};
+
+}  // namespace dw::ui

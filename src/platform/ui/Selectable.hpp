@@ -1,0 +1,134 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/EventHandlers.hpp"
+
+namespace dw::ui {
+
+class Graphic;
+class Selectable;
+
+/// How a control shows its state.
+enum class Transition : uint8_t { None, ColorTint, SpriteSwap };
+/// Which neighbours keyboard and controller navigation reach from a control.
+enum class NavigationMode : uint8_t { None, Horizontal, Vertical, Automatic, Explicit };
+/// The state a control shows.
+enum class SelectionState : uint8_t { Normal, Highlighted, Pressed, Selected, Disabled };
+
+/// A control's neighbours for navigation: found on screen (automatic, or along one axis), or named (explicit).
+struct Navigation {
+  NavigationMode mode = NavigationMode::Automatic;
+  Ref<Selectable> selectOnUp;
+  Ref<Selectable> selectOnDown;
+  Ref<Selectable> selectOnLeft;
+  Ref<Selectable> selectOnRight;
+};
+
+/// The tints of a colour-tint transition, by state.
+struct ColorBlock {
+  Color normalColor = Color::White();
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  /// Multiplies every tint (above 1 brightens).
+  float colorMultiplier = 1.0f;
+  /// Seconds each change of tint fades over.
+  float fadeDuration = 0.1f;
+};
+
+/// The pictures of a sprite-swap transition, by state (none: the graphic's own picture).
+struct SpriteState {
+  std::shared_ptr<const Sprite> highlightedSprite;
+  std::shared_ptr<const Sprite> pressedSprite;
+  std::shared_ptr<const Sprite> selectedSprite;
+  std::shared_ptr<const Sprite> disabledSprite;
+};
+
+/// The base of every control: interactable or not (by itself and by the canvas groups above it), highlighted
+/// under the pointer, pressed, selected, and reachable by keyboard and controller navigation. It shows its state on
+/// its target graphic.
+class Selectable : public Behaviour,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public SelectHandler,
+                   public DeselectHandler,
+                   public MoveHandler {
+ public:
+  DASHWELL_COMPONENT(Selectable)
+  Selectable() = default;
+  Selectable(const Selectable& other);
+  ~Selectable() override;
+
+  Navigation navigation;
+  Transition transition = Transition::ColorTint;
+  ColorBlock colors;
+  SpriteState spriteState;
+  /// The graphic that shows the state.
+  Ref<Graphic> targetGraphic;
+  /// Whether the control reacts at all.
+  bool interactable = true;
+
+  /// Reacts: its own flag, and no canvas group above it says otherwise.
+  [[nodiscard]] bool IsInteractable() const;
+  /// Active and enabled.
+  [[nodiscard]] bool IsActive() const { return isActiveAndEnabled(); }
+  [[nodiscard]] SelectionState currentSelectionState() const;
+  /// Makes it the current event system's selection.
+  void Select();
+  /// Whether it is the current event system's selection.
+  [[nodiscard]] bool IsSelected() const;
+
+  /// The neighbour navigation reaches in a direction, or nullptr.
+  [[nodiscard]] Selectable* FindSelectableOnLeft();
+  [[nodiscard]] Selectable* FindSelectableOnRight();
+  [[nodiscard]] Selectable* FindSelectableOnUp();
+  [[nodiscard]] Selectable* FindSelectableOnDown();
+  /// The control on screen that lies best in `direction` from this one's edge.
+  [[nodiscard]] Selectable* FindSelectable(Vector2 direction);
+  /// Its rectangle's centre on screen, as last laid out.
+  [[nodiscard]] Vector2 ScreenCenter() const;
+  /// Whether the pointer would reach it at its centre (nothing such as an open pop-up covers it).
+  [[nodiscard]] bool IsReachable() const;
+
+  /// Every enabled control on an active object.
+  [[nodiscard]] static const std::vector<Selectable*>& AllSelectables();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void VisitRefs(RefVisitor& visitor) override;
+
+  void OnPointerEnter(PointerEventData& data) override;
+  void OnPointerExit(PointerEventData& data) override;
+  void OnPointerDown(PointerEventData& data) override;
+  void OnPointerUp(PointerEventData& data) override;
+  void OnSelect(BaseEventData& data) override;
+  void OnDeselect(BaseEventData& data) override;
+  void OnMove(AxisEventData& data) override;
+
+ protected:
+  /// Shows `state` on the target graphic (a fade, unless `instant`).
+  virtual void DoStateTransition(SelectionState state, bool instant);
+  /// Shows the pressed look for a moment (a submit from the keyboard).
+  void FlashPressed();
+
+ private:
+  void Navigate(Selectable* next);
+  void RefreshState(bool instant);
+
+  bool pointerInside_ = false;
+  bool pointerDown_ = false;
+  bool registered_ = false;
+  bool hasShownState_ = false;
+  SelectionState shownState_ = SelectionState::Normal;
+  double pressedUntil_ = 0.0;
+  std::shared_ptr<const Sprite> normalSprite_;
+};
+
+}  // namespace dw::ui

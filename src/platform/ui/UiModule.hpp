@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/render/RenderPass.hpp"
+#include "platform/ui/TextTextures.hpp"
+
+namespace dw {
+class InputModule;
+class RenderModule;
+}  // namespace dw
+
+namespace dw::ui {
+
+/// Draws the UI canvases after the world cameras: it lays them out for the screen, then paints every graphic in
+/// drawing order with its masks. It owns the text textures of its renderer. Given the input module, it also tells
+/// input which presses land on the UI, so those are not the game's main action.
+class UiModule final : public RenderPass {
+ public:
+  /// Adds itself to `render` (and to `input`'s pointer filter); both must outlive it.
+  explicit UiModule(RenderModule& render, InputModule* input = nullptr);
+  ~UiModule() override;
+  UiModule(const UiModule&) = delete;
+  UiModule& operator=(const UiModule&) = delete;
+
+  [[nodiscard]] int order() const override { return 100; }
+  void Draw(Renderer& renderer) override;
+
+  [[nodiscard]] TextTextures& texts() { return texts_; }
+  /// Graphics painted in the last frame.
+  [[nodiscard]] int graphicsDrawn() const { return graphicsDrawn_; }
+
+ private:
+  RenderModule& render_;
+  InputModule* input_;
+  TextTextures texts_;
+  int graphicsDrawn_ = 0;
+};
+
+}  // namespace dw::ui
