@@ -68,8 +68,25 @@ void Image::Draw(UiDrawContext& context, const UiDrawItem& item) {
   const Affine2& m = item.rect->worldMatrix();
   const Rect& r = item.rect->layoutRect();
   const Sprite* picture = overrideSprite ? overrideSprite.get() : sprite.get();
-  if (type == ImageType::Sliced && picture && m.AxisAligned()) DrawSliced(context, *picture, m, r, tint);
-  else DrawSimple(context, picture, m, r, tint);
+  const bool bordered = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
+  if (type == ImageType::Sliced && picture && m.AxisAligned()) {
+    DrawSliced(context, *picture, m, r, tint);
+  } else if (type == ImageType::Filled && bordered && picture && m.AxisAligned()) {
+    // A bordered picture fills by growing as a sliced one: a rounded bar keeps its round ends at any length.
+    const float f = math::Clamp01(fillAmount);
+    if (f <= 0.0f) return;
+    Rect part = r;
+    if (fillMethod == FillMethod::Horizontal) {
+      part.width *= f;
+      if (fillOrigin != 0) part.x = r.xMax() - part.width;
+    } else {
+      part.height *= f;
+      if (fillOrigin != 0) part.y = r.yMax() - part.height;
+    }
+    DrawSliced(context, *picture, m, part, tint);
+  } else {
+    DrawSimple(context, picture, m, r, tint);
+  }
 }
 
 void Image::DrawSimple(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& r, Color tint) {
@@ -166,9 +183,12 @@ void Image::DrawSliced(UiDrawContext& context, const Sprite& sliced, const Affin
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter) continue;
       const int dw = dx[col + 1] - dx[col], dh = dy[row + 1] - dy[row];
-      const int sw2 = tx[col + 1] - tx[col], sh2 = ty[row + 1] - ty[row];
-      if (dw <= 0 || dh <= 0 || sw2 <= 0 || sh2 <= 0) continue;
-      draw.source = {tx[col], ty[row], sw2, sh2};
+      if (dw <= 0 || dh <= 0) continue;
+      // Borders that meet leave no middle in the picture: stretch the last line of the border instead.
+      int sx2 = tx[col], sw2 = tx[col + 1] - tx[col], sy2 = ty[row], sh2 = ty[row + 1] - ty[row];
+      if (sw2 <= 0) sx2 = std::clamp(tx[col] - 1, 0, made.width - 1), sw2 = 1;
+      if (sh2 <= 0) sy2 = std::clamp(ty[row] - 1, 0, made.height - 1), sh2 = 1;
+      draw.source = {sx2, sy2, sw2, sh2};
       draw.destination = {static_cast<float>(dx[col]), static_cast<float>(dy[row]), static_cast<float>(dw),
                           static_cast<float>(dh)};
       context.renderer.Draw(draw);

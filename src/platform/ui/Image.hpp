@@ -12,7 +12,8 @@ enum class ImageType : uint8_t {
   Simple,
   /// Nine pieces: corners at their own size, edges and middle stretched; outlines stay crisp at any size.
   Sliced,
-  /// Only `fillAmount` of the picture shows, from the fill origin (progress lines, gauges).
+  /// Only `fillAmount` of the picture shows, from the fill origin (progress lines, gauges). With slice borders the
+  /// picture grows as a sliced one instead of being cut, so round ends stay round.
   Filled,
 };
 /// The direction a filled image grows in.

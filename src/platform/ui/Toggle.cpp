@@ -55,7 +55,7 @@ void Toggle::Set(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;
   if (on && g && isActiveAndEnabled()) g->NotifyToggleOn(*this, notify);
-  ShowCheck(!isActiveAndEnabled());
+  ShowCheck(!isActiveAndEnabled() || !started());  // a toggle set up before its first frame shows it at once
   if (notify) onValueChanged.Invoke(isOn_);
 }
 

@@ -1,0 +1,26 @@
+#include "platform/ui/UiSkin.hpp"
+
+namespace dw::ui {
+
+UiSkin UiSkin::Load(const std::string& dataDir) {
+  const std::string dir = dataDir + "/ui/";
+  Font::LoadList(dir + "Fonts.json");
+  UiSkin skin;
+  const auto load = [&](const char* name) { return Sprite::Load(dir + name); };
+  skin.buttons = {load("button_green.svg"), load("button_blue.svg"), load("button_orange.svg"), load("button_red.svg")};
+  skin.panel = load("panel.svg");
+  skin.header = load("header.svg");
+  skin.inputField = load("input_field.svg");
+  skin.toggleBox = load("toggle_box.svg");
+  skin.checkmark = load("checkmark.svg");
+  skin.dropdownArrow = load("dropdown_arrow.svg");
+  skin.listItem = load("list_item.svg");
+  skin.progressTrack = load("progress_track.svg");
+  skin.progressFill = load("progress_fill.svg");
+  skin.coin = load("coin.svg");
+  skin.lock = load("lock.svg");
+  skin.font = Font::Default();
+  return skin;
+}
+
+}  // namespace dw::ui
