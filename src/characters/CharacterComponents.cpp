@@ -1,0 +1,35 @@
+#include "CharacterComponents.hpp"
+
+#include "AIController.hpp"
+#include "DWJumper.hpp"
+#include "ModelContainer.hpp"
+#include "characters/framework/DeathBounds.hpp"
+#include "characters/framework/SpriteAppearance.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CapsuleCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Animator.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+
+namespace dw {
+
+void RegisterCharacterComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<Rigidbody2D>();
+  registry.Register<BoxCollider2D>();
+  registry.Register<CircleCollider2D>();
+  registry.Register<CapsuleCollider2D>();
+  registry.Register<SpriteRenderer>();
+  registry.Register<Animator>();
+  registry.Register<SpriteAppearance>();
+  registry.Register<DeathBounds>();
+  registry.Register<GroundedCharacter>();
+  registry.Register<Jumper>();
+  registry.Register<DWJumper>();
+  registry.Register<AIController>();
+  registry.Register<ModelContainer>();
+}
+
+}  // namespace dw
