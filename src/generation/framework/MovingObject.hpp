@@ -33,6 +33,15 @@ class MovingObject : public Behaviour {
 
   /// One frame of movement at `levelSpeed` (used when following the level) over `deltaTime` seconds.
   void Move(float levelSpeed, float deltaTime);
+
+ private:
+  // The position is carried in double precision between frames: adding a frame's step to a float position
+  // rounds differently for each segment, and over a long run the joints between segments would drift apart.
+  // Whenever something else has moved the object (a spawner placing it), the carried position starts again
+  // from the transform.
+  double x_ = 0.0, y_ = 0.0, z_ = 0.0;
+  Vector3 written_;
+  bool carried_ = false;
 };
 
 }  // namespace dw
