@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "AdminPasswordCommand.hpp"
 #include "AppPlatform.hpp"
+#include "ComponentTypes.hpp"
+#include "DataServices.hpp"
 #include "DemoScene.hpp"
 #include "Version.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 namespace dw {
 namespace {
@@ -19,7 +23,7 @@ PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
   platform.headless = options.headless;
   platform.screenshot = options.screenshot;
   platform.screenshotFrame = options.frames.value_or(1);
-  platform.dataDir = DASHWELL_DATA_DIR;
+  platform.dataDir = DataServices::DataRoot().string();
   platform.keyboardLayout = options.keyboardLayout;
   return platform;
 }
@@ -30,7 +34,12 @@ long long FrameLimit(const CommandLine& options) {
   return options.headless || !options.screenshot.empty() ? 1 : -1;
 }
 
-void BuildFirstScene(Engine& engine) { BuildDemoScene(engine.scene(), DASHWELL_DATA_DIR); }
+// --scene opens a scene of the edition's build list; otherwise the small engine scene until start-up exists.
+bool BuildFirstScene(Engine& engine, DataServices& data, const CommandLine& options) {
+  if (!options.scene.empty()) return data.OpenScene(options.scene);
+  BuildDemoScene(engine.scene(), DataServices::DataRoot().string());
+  return true;
+}
 
 /// One frame of the main loop; false when the run is over. The browser calls it once per animation frame.
 class MainLoop {
@@ -64,9 +73,12 @@ class MainLoop {
 int RunGame(const CommandLine& options) {
   Engine engine;
   if (options.seed) engine.random().Seed(*options.seed);
+  // The data services outlive the platform, whose end takes the scene down: objects may still save then.
+  DataServices data(engine, options);
   std::unique_ptr<AppPlatform> platform = AppPlatform::Open(engine, PlatformOptionsFrom(options));
   if (!platform) return 1;
-  BuildFirstScene(engine);
+  RegisterComponentTypes();
+  if (!BuildFirstScene(engine, data, options)) return 2;
   MainLoop loop(engine, *platform, FrameLimit(options));
   while (loop.RunOneFrame()) {
   }
@@ -87,6 +99,7 @@ int RunApp(const CommandLine& options) {
     std::printf("dashwell %s\n", kDashwellVersion);
     return 0;
   }
+  if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
   return RunGame(options);
 }
 

@@ -54,7 +54,7 @@ void Engine::Physics() {
     ++clock_.fixedStepCount;
     clock_.fixedTime += clock_.fixedDeltaTime;
     scene_->RunFixedUpdate();
-    for (EngineModule* m : modules_) m->PhysicsStep(clock_.fixedDeltaTime);
+    ForEachModule([this](EngineModule& m) { m.PhysicsStep(clock_.fixedDeltaTime); });
     routines_.ResumeAfterFixedStep();
     clock_.inFixedStep = false;
   }
@@ -73,15 +73,15 @@ void Engine::RunFrame(double realDeltaSeconds) {
 
   scene_->RunStarts();                                                               // 1
   Physics();                                                                         // 2
-  for (EngineModule* m : modules_) m->PollInput();                                   // 3
+  ForEachModule([](EngineModule& m) { m.PollInput(); });                             // 3
   scene_->RunUpdate();                                                               // 4
   routines_.ResumeAfterUpdate(clock_.frameCount, clock_.time, clock_.unscaledTime);  //
   invokes_.RunDue(clock_.frameCount, clock_.time);                                   //
   scene_->RunLateUpdate();                                                           // 5
-  for (EngineModule* m : modules_) m->Render();                                      // 6
+  ForEachModule([](EngineModule& m) { m.Render(); });                                // 6
   routines_.ResumeAtEndOfFrame();                                                    // 7
   scene_->RunDestruction(clock_.time);                                               // 8
-  for (EngineModule* m : modules_) m->FrameEnd();
+  ForEachModule([](EngineModule& m) { m.FrameEnd(); });
 
   gCurrent = outer;
 }

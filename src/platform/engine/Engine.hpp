@@ -65,6 +65,11 @@ class Engine {
 
  private:
   void Physics();
+  /// By index: a module's hook may add or remove modules (a scene activated in FrameEnd wakes objects).
+  template <class F>
+  void ForEachModule(F&& f) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+  }
 
   // Declared first so it outlives the scene's subscriptions.
   EventBus events_;

@@ -173,9 +173,8 @@ void Scene::Activate(Behaviour& b) {
 void Scene::Deactivate(Behaviour& b) {
   if (b.activeSlot_ < active_.size() && active_[b.activeSlot_] == &b) {
     active_[b.activeSlot_] = nullptr;
-    activeDirty_ = true;
+    activeDirty_ = true;  // compacted once after the frame's passes, so a big teardown stays linear
   }
-  CompactActive();
 }
 
 void Scene::CompactActive() {
@@ -259,6 +258,7 @@ void Scene::RunDestruction(double gameTime) {
     destroyQueue_[i].object.Reset();
     if (o && o->scene_ == this) Teardown(*o);
   }
+  CompactActive();
   if (any) {
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                        [](const PendingDestroy& p) { return !p.object; }),
@@ -318,6 +318,7 @@ void Scene::CompactObjects() {
 
 void Scene::DestroyAll() {
   while (!roots_.empty()) Teardown(*roots_.back());
+  CompactActive();
   CompactObjects();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();

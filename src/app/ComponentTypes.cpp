@@ -1,0 +1,27 @@
+#include "ComponentTypes.hpp"
+
+#include "generation/GenerationComponents.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
+#include "platform/assets/ObjectTreeReader.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CapsuleCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/LayerTable.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+namespace dw {
+
+void RegisterComponentTypes() {
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<Rigidbody2D>();
+  registry.Register<BoxCollider2D>();
+  registry.Register<CircleCollider2D>();
+  registry.Register<CapsuleCollider2D>();
+  ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {
+    const int layer = LayerTable::Shared().NameToLayer(name);
+    return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
+  });
+  RegisterGenerationComponents();
+}
+
+}  // namespace dw
