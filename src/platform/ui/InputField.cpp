@@ -105,13 +105,15 @@ void InputField::ActivateInputField() {
   RefreshDisplay();
 }
 
-void InputField::DeactivateInputField() {
+void InputField::DeactivateInputField() { EndEdit(true); }
+
+void InputField::EndEdit(bool notify) {
   if (!focused_) return;
   focused_ = false;
   anchor_ = caret_;
   StopTextInput();
   RefreshDisplay();
-  onEndEdit.Invoke(text_);
+  if (notify) onEndEdit.Invoke(text_);
 }
 
 void InputField::StartTextInput() {
@@ -280,7 +282,8 @@ void InputField::OnDeselect(BaseEventData& data) {
 }
 
 void InputField::OnDisable() {
-  DeactivateInputField();
+  // Hidden or torn down with its screen: the listeners may be going too, so the edit just stops.
+  EndEdit(false);
   Selectable::OnDisable();
 }
 

@@ -13,8 +13,9 @@ class Text;
 /// A one-line text entry: selecting it (a click, Tab order, navigation) starts editing; typed text (SDL text
 /// input, so accents and dead keys work) goes in at the caret, filtered by the content type and cut at the
 /// character limit. Backspace, Delete, the arrows (with Shift to select), Home, End and Ctrl+A/C/X/V edit; Return
-/// ends the edit, Escape ends it and restores the text it started with. The text component shows the part of the
-/// text around the caret; the placeholder shows while the text is empty.
+/// ends the edit, Escape ends it and restores the text it started with; a field that is hidden stops editing
+/// without reporting it. The text component shows the part of the text around the caret; the placeholder shows
+/// while the text is empty.
 class InputField : public Selectable,
                    public BeginDragHandler,
                    public DragHandler,
@@ -88,6 +89,7 @@ class InputField : public Selectable,
 
  private:
   void Assign(const std::string& value, bool notify);
+  void EndEdit(bool notify);
   void Changed();
   void Insert(std::string_view typed);
   void DeleteSelection();
