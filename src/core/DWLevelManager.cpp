@@ -29,7 +29,8 @@ constexpr std::size_t kCollectiblesPerLevel = 6;
 
 /// Points as they are stored: truncated towards zero (and kept within an int).
 int TruncatePoints(float points) {
-  if (!(points > static_cast<float>(std::numeric_limits<int>::min()))) return points != points ? 0 : std::numeric_limits<int>::min();
+  if (std::isnan(points)) return 0;
+  if (points <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (points >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(points);
 }
@@ -256,10 +257,13 @@ Routine DWLevelManager::KillCharacterCo(Ref<PlayableCharacter> player) {
   // A character already killed (two hazards in one frame) has no second life to lose.
   if (it == list.end()) co_return;
   list.erase(it);
+  // Only the kill that took the last character settles the run: two characters dying within the last
+  // life's second must not end it twice.
+  const bool lastCharacter = list.empty();
   if (PlayableCharacter* character = player.Get()) character->Die();
   GameManager::Instance().SetStatus(GameStatus::LifeLost);
   if (GameManager::Instance().CurrentLives() == 1) co_await WaitForSeconds{kLastLifeDelay};
-  if (currentPlayableCharacters.empty()) AllCharactersAreDead();
+  if (lastCharacter && currentPlayableCharacters.empty()) AllCharactersAreDead();
 }
 
 void DWLevelManager::AllCharactersAreDead() {
@@ -283,10 +287,12 @@ void DWLevelManager::AllCharactersAreDead() {
   }
   if (LevelGUI* gui = LevelGUI::Find(); gui && !gui->GetEndScreenData()) gui->SetEndScreen(endScreenData);
   if (GUIManager* gui = GUIManager::Instance()) gui->SetGameOverScreen(true);
-  game.SetStatus(GameStatus::GameOver);
-  RaiseGameEvent(events::kGameOver);
+  // Time stops first: stopping it saves the status and reads Paused, and a finished run must read GameOver,
+  // which is what the end screen and the restart by the main action look for.
   if (DWGameManager* dwGame = DWGameManager::Instance()) dwGame->PauseWithOutEvent();
   else game.SetTimeScale(0.0f);
+  game.SetStatus(GameStatus::GameOver);
+  RaiseGameEvent(events::kGameOver);
 }
 
 void DWLevelManager::ReachGoal() {
