@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunWorld.hpp"
+#include "support/LogCapture.hpp"
 
 namespace dw::test {
 namespace {
@@ -68,6 +69,27 @@ TEST(GoalTest, AnEndlessGoalRecordsNothingButSavesTheRecord) {
   EXPECT_EQ(saved[0].maxScoreEndless, 0);
   EXPECT_FALSE(saved[0].hasPassedFinishLine);
   EXPECT_EQ(run.game->Status(), GameStatus::GoalReached);
+}
+
+TEST(GoalTest, ALevelWhoseNameIsNoLevelsIsLoggedAndTheRunGoesOn) {
+  RunWorld run;
+  LevelData unknown;
+  unknown.levelName = "LevelAtlantis";
+  LogCapture log;
+  GameObject& root = run.scene().CreateDormantObject("Level");
+  root.AddComponent<DWGameManager>();
+  DWLevelManager& level = root.AddComponent<DWLevelManager>();
+  level.levelData = MakeAsset<LevelData>("LevelAtlantisData", std::move(unknown));
+  level.countdownLength = 0;
+  run.scene().Wake(root);
+  run.world.Step();
+  EXPECT_TRUE(log.Contains("this levelName can't exist"));
+  EXPECT_FALSE(level.GetCurrentCollectableObject());
+
+  level.ReachGoal();
+  EXPECT_EQ(GameManager::Instance().Status(), GameStatus::GoalReached);
+  EXPECT_TRUE(PlayerData::playerLevelDataList().empty());
+  run.world.Step();
 }
 
 }  // namespace
