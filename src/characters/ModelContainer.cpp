@@ -36,13 +36,13 @@ void ModelContainer::DeclareMessages() {
 
 void ModelContainer::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
   const Vector3 at = transform().position();
-  if (aIController) {
-    if (DWSoundManager* sound = DWSoundManager::Instance()) {
-      sound->PlaySound(clip, at, false, kAIStepVolume);
-      return;
-    }
+  if (!aIController) {
+    SoundManager::Instance().PlaySound(clip, at);
+    return;
   }
-  SoundManager::Instance().PlaySound(clip, at);
+  // AI runners step softly; a scene whose sound manager is not the game's still plays them at that volume.
+  if (DWSoundManager* sound = DWSoundManager::Instance()) sound->PlaySound(clip, at, false, kAIStepVolume);
+  else SoundManager::Instance().PlaySound(clip, at, false, kAIStepVolume);
 }
 
 void ModelContainer::PlayStepSound() { PlayStepFrom(stepsSounds, StepList::Steps, "stepsSounds"); }
