@@ -27,6 +27,8 @@ void DWJumper::Initialize() {
   ai = Ref<AIController>(GetComponent<AIController>());
   isDead = false;
   jumpSlowRoutine = {};
+  pendingPushes_.clear();
+  pendingPushes_.reserve(8);
   Jumper::Initialize();
   // The model child carries the animator; the body's own one, if any, gives way to it.
   SetAnimator(GetComponentInChildren<Animator>(true));
@@ -39,6 +41,18 @@ void DWJumper::Update() {
   tempJumping = false;
   jumping = false;
   _doubleJumping = false;
+}
+
+void DWJumper::FixedUpdate() {
+  // Pushes wait for the physics step rather than for the end of a frame's updates, so a jump leaves the ground
+  // on the first step after its delay instead of one step later.
+  // The frame's clock, as the jump was stamped with it (the physics steps keep their own, which lags it).
+  const double now = Engine::Get().clock().time;
+  std::size_t due = 0;
+  while (due < pendingPushes_.size() && pendingPushes_[due] <= now + 1e-6) ++due;
+  if (due == 0) return;
+  pendingPushes_.erase(pendingPushes_.begin(), pendingPushes_.begin() + static_cast<std::ptrdiff_t>(due));
+  for (std::size_t i = 0; i < due; ++i) ApplyJumpForce();
 }
 
 void DWJumper::CheckDeathConditions() {
@@ -89,7 +103,7 @@ void DWJumper::PerformJump() {
   Rigidbody2D* body = rigidBody();
   // A jump while falling first stops the fall dead, so the push always starts from rest.
   if (body && body->velocity().y < 0.0f) body->SetVelocity(Vector3{});
-  Invoke("ApplyJumpForce", kJumpForceDelay);
+  pendingPushes_.push_back(Engine::Get().clock().time + kJumpForceDelay);
   if (!isAI()) RaiseGameEvent(events::kJump);
   lastJumpTime = Time::GameTime();
   jumping = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "AIController.hpp"
 #include "ModelContainer.hpp"
 #include "characters/framework/Jumper.hpp"
@@ -37,6 +39,8 @@ class DWJumper : public Jumper {
   void Initialize() override;
   /// Runs only while the game is in progress.
   void Update() override;
+  /// Gives the jumps' pushes that have come due, before the physics world steps.
+  void FixedUpdate() override;
   /// The death bounds kill the player's character whatever protects it; AI runners are never killed by them.
   void CheckDeathConditions() override;
   void UpdateAllAnimators() override;
@@ -91,6 +95,10 @@ class DWJumper : public Jumper {
 
  protected:
   void DeclareMessages() override;
+
+ private:
+  /// Game times at which the pushes of jumps already performed are due, oldest first.
+  std::vector<double> pendingPushes_;
 };
 
 }  // namespace dw
