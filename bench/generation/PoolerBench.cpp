@@ -1,6 +1,7 @@
 // The level pooler's choice of the next segment: 40 kinds over four tiers with successor lists and fallbacks,
 // in an endless run where a few segments are on screen at any time. Reports the 99th percentile of one choice
-// and the heap allocations the choices make once the pool is filled (the goal is none).
+// and the heap allocations the choices make once the pool is filled (the goal is none); then the worst frame
+// of an endless run with the spawner, scrolling, recycling and physics, once its pools are full.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,8 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "generation/DWLinkedSpawnedObject.hpp"
 #include "generation/FollowingChunkPooler.hpp"
+#include "generation/LevelSpawner.hpp"
+#include "generation/framework/MovingObject.hpp"
+#include "generation/framework/ObjectMover.hpp"
+#include "generation/framework/OutOfBoundsRecycle.hpp"
+#include "generation/framework/RecycleBounds.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/framework/LevelManager.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/Figures.hpp"
 
@@ -106,6 +117,68 @@ PickFigures MeasurePicks() {
   return {samples[static_cast<std::size_t>(0.99 * (samples.size() - 1))], allocations};
 }
 
+GameObject& RunSegment(Scene& scene, const std::string& name, float length) {
+  GameObject& segment = scene.CreateObject(name);
+  segment.SetActive(false);
+  segment.AddComponent<DWLinkedSpawnedObject>().exitPoint = {length, 0.0f, 0.0f};
+  segment.AddComponent<MovingObject>();
+  segment.AddComponent<OutOfBoundsRecycle>();
+  auto& floor = segment.AddComponent<BoxCollider2D>();
+  floor.SetSize({length, 1.0f});
+  floor.SetOffset({length * 0.5f, -0.5f});
+  return segment;
+}
+
+/// The most heap allocations one frame of an endless run makes after 30 s of warming up, over 30 s more.
+std::size_t SteadyRunFrameAllocations() {
+  constexpr double kFrame = 1.0 / 60.0;
+  Engine engine;
+  PhysicsWorld physics;
+  engine.AddModule(physics);
+  Scene& scene = engine.scene();
+  scene.CreateObject("GameManager").AddComponent<GameManager>();
+  GameObject& managerObject = scene.CreateDormantObject("LevelManager");
+  auto& level = managerObject.AddComponent<LevelManager>();
+  level.countdownLength = 0;
+  level.Speed = level.MaximumSpeed = 14.7f;
+  level.SpeedAcceleration = 0.0f;
+  managerObject.AddComponent<RecycleBounds>();
+  scene.Wake(managerObject);
+  scene.CreateObject("ObjectMover").AddComponent<ObjectMover>();
+
+  GameObject& poolerObject = scene.CreateDormantObject("LevelPooler");
+  auto& pooler = poolerObject.AddComponent<FollowingChunkPooler>();
+  pooler.endless = true;
+  pooler.CanPoolSameObjectTwice = false;
+  pooler.firstChunk.ChunkToPool = &RunSegment(scene, "First", 20.0f);
+  const float lengths[] = {10.0f, 12.5f, 14.0f, 17.5f, 20.0f, 23.3f};
+  for (int i = 0; i < 6; ++i) {
+    FollowingChunk kind;
+    kind.ChunkToPool = &RunSegment(scene, "Segment" + std::to_string(i), lengths[i]);
+    kind.difficulty = i / 2;
+    // No segment can be on screen more often than this at once, so the pool is full from the start.
+    kind.poolSize = 6;
+    pooler.poolOfChunk.push_back(kind);
+  }
+  scene.Wake(poolerObject);
+
+  GameObject& spawnerObject = scene.CreateDormantObject("LevelSpawner");
+  spawnerObject.transform().SetPosition({25.0f, 0.0f, 0.0f});
+  auto& spawner = spawnerObject.AddComponent<LevelSpawner>();
+  spawner.levelPooler = &pooler;
+  scene.Wake(spawnerObject);
+
+  for (int i = 0; i < 60 * 30; ++i) engine.RunFrame(kFrame);
+  std::size_t worst = 0;
+  for (int i = 0; i < 60 * 30; ++i) {
+    const std::size_t before = bench::AllocationCount();
+    engine.RunFrame(kFrame);
+    worst = std::max(worst, bench::AllocationCount() - before);
+  }
+  engine.RemoveModule(physics);
+  return worst;
+}
+
 }  // namespace
 }  // namespace dw
 
@@ -114,5 +187,7 @@ int main(int argc, char** argv) {
   const dw::PickFigures figures = dw::MeasurePicks();
   dw::bench::PrintFigure("pooler_pick_us_p99", figures.p99Microseconds, "us");
   dw::bench::PrintFigure("pooler_pick_allocations", static_cast<double>(figures.allocations), "allocations");
+  dw::bench::PrintFigure("level_run_frame_allocations", static_cast<double>(dw::SteadyRunFrameAllocations()),
+                         "allocations");
   return 0;
 }
