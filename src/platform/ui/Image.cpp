@@ -5,13 +5,11 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/ui/ImageComposer.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace dw::ui {
 namespace {
-
-constexpr float kRasterDrift = 0.12f;
-constexpr int kSettleFrames = 30;
 
 int RoundPositive(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
@@ -34,24 +32,18 @@ Rect Visible(const Rect& r, const Sprite* sprite, bool preserveAspect) {
 
 }  // namespace
 
-PixelSize Image::RasterSize(const ::dw::Image& picture, PixelSize wanted) {
-  if (!picture.scalable()) return picture.size();
-  if (rasterImage_ != &picture || raster_.width == 0) {
-    rasterImage_ = &picture;
-    raster_ = wanted;
-    stableFrames_ = 0;
-  } else if (!(wanted == raster_)) {
-    const float rx = static_cast<float>(wanted.width) / static_cast<float>(raster_.width);
-    const float ry = static_cast<float>(wanted.height) / static_cast<float>(raster_.height);
-    stableFrames_ = wanted == lastWanted_ ? stableFrames_ + 1 : 0;
-    if (std::fabs(rx - 1.0f) > kRasterDrift || std::fabs(ry - 1.0f) > kRasterDrift || stableFrames_ >= kSettleFrames) {
-      raster_ = wanted;
-      stableFrames_ = 0;
-    }
-  }
-  lastWanted_ = wanted;
-  return raster_;
-}
+Image::Image(const Image& other)
+    : Graphic(other),
+      sprite(other.sprite),
+      overrideSprite(other.overrideSprite),
+      type(other.type),
+      preserveAspect(other.preserveAspect),
+      fillMethod(other.fillMethod),
+      fillOrigin(other.fillOrigin),
+      fillAmount(other.fillAmount),
+      border(other.border),
+      pixelsPerUnitMultiplier(other.pixelsPerUnitMultiplier),
+      fillCenter(other.fillCenter) {}
 
 void Image::SetNativeSize() {
   if (!sprite || !owner()) return;
@@ -61,63 +53,114 @@ void Image::SetNativeSize() {
   }
 }
 
-void Image::Draw(UiDrawContext& context, const UiDrawItem& item) {
-  if (!item.rect) return;
-  const Color tint = DrawColor(context, item.alpha);
-  if (tint.a <= 0.0f) return;
-  const Affine2& m = item.rect->worldMatrix();
-  const Rect& r = item.rect->layoutRect();
-  const Sprite* picture = overrideSprite ? overrideSprite.get() : sprite.get();
+bool Image::Sliced(const Sprite* picture) const {
   const bool bordered = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
-  if (type == ImageType::Sliced && picture && m.AxisAligned()) {
-    DrawSliced(context, *picture, m, r, tint);
-  } else if (type == ImageType::Filled && bordered && picture && m.AxisAligned()) {
-    // A bordered picture fills by growing as a sliced one: a rounded bar keeps its round ends at any length.
-    const float f = math::Clamp01(fillAmount);
-    if (f <= 0.0f) return;
-    Rect part = r;
-    if (fillMethod == FillMethod::Horizontal) {
-      part.width *= f;
-      if (fillOrigin != 0) part.x = r.xMax() - part.width;
-    } else {
-      part.height *= f;
-      if (fillOrigin != 0) part.y = r.yMax() - part.height;
-    }
-    DrawSliced(context, *picture, m, part, tint);
-  } else {
-    DrawSimple(context, picture, m, r, tint);
-  }
+  return picture && (type == ImageType::Sliced || (type == ImageType::Filled && bordered));
 }
 
-void Image::DrawSimple(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& r, Color tint) {
-  const Rect shown = Visible(r, picture, preserveAspect);
-  // The filled part, as fractions of the shown rectangle (u from the left, v from the bottom).
-  float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
-  if (type == ImageType::Filled) {
-    const float f = math::Clamp01(fillAmount);
-    if (f <= 0.0f) return;
-    float& lo = fillMethod == FillMethod::Horizontal ? u0 : v0;
-    float& hi = fillMethod == FillMethod::Horizontal ? u1 : v1;
-    if (fillOrigin == 0) hi = f;
-    else lo = 1.0f - f;
+bool Image::Coverage(const Sprite* picture, const Rect& r, Rect& part, float uv[4]) const {
+  uv[0] = 0.0f, uv[1] = 1.0f, uv[2] = 0.0f, uv[3] = 1.0f;
+  const bool sliced = Sliced(picture);
+  const Rect shown = sliced ? r : Visible(r, picture, preserveAspect);
+  part = shown;
+  if (type != ImageType::Filled) return shown.width > 0 && shown.height > 0;
+  const float f = math::Clamp01(fillAmount);
+  if (f <= 0.0f) return false;
+  // A bordered picture grows as a sliced one (its ends keep their shape); a plain one is cut.
+  float& lo = fillMethod == FillMethod::Horizontal ? uv[0] : uv[2];
+  float& hi = fillMethod == FillMethod::Horizontal ? uv[1] : uv[3];
+  if (fillOrigin == 0) hi = f;
+  else lo = 1.0f - f;
+  part = {shown.x + shown.width * uv[0], shown.y + shown.height * uv[2], shown.width * (uv[1] - uv[0]),
+          shown.height * (uv[3] - uv[2])};
+  if (sliced) uv[0] = 0.0f, uv[1] = 1.0f, uv[2] = 0.0f, uv[3] = 1.0f;
+  return true;
+}
+
+void Image::Draw(UiDrawContext& context, const UiDrawItem& item) {
+  if (!item.rect) return;
+  DrawColor(context, item.alpha);  // advances the fade
+  Color fade = fadeColor();
+  fade.a *= item.alpha;
+  const Color tint = Multiply(color, fade);
+  if (tint.a <= 0.0f) return;
+  const Affine2& m = item.rect->worldMatrix();
+  const Sprite* picture = overrideSprite ? overrideSprite.get() : sprite.get();
+  Rect part;
+  float uv[4];
+  if (!Coverage(picture, item.rect->layoutRect(), part, uv)) return;
+  if (!m.AxisAligned() || m.a <= 0.0f || m.d <= 0.0f) {
+    DrawDirect(context, picture, m, part, uv, tint);
+    return;
   }
-  const Rect part{shown.x + shown.width * u0, shown.y + shown.height * v0, shown.width * (u1 - u0),
-                  shown.height * (v1 - v0)};
+  const RectInt out = ToOutputPixels(m.Bounds(part), context.outputHeight);
+  if (out.w <= 0 || out.h <= 0) return;
+  // A plain picture in its own colours shares its texture with every image that shows it.
+  if (picture && !Sliced(picture) && color == Color::White()) {
+    DrawDirect(context, picture, m, part, uv, tint);
+    return;
+  }
+  ImageLook look;
+  look.sprite = picture;
+  look.sliced = Sliced(picture);
+  look.border = border;
+  look.pixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
+  look.fillCenter = fillCenter;
+  look.u0 = uv[0], look.u1 = uv[1], look.v0 = uv[2], look.v1 = uv[3];
+  look.scale = std::max(m.a, m.d);
+  look.color = color;
+  look.size = {out.w, out.h};
+  // While the size changes from frame to frame (an animation), draw the pieces instead of composing every frame.
+  settledFrames_ = look.size == lastSize_ ? settledFrames_ + 1 : 0;
+  lastSize_ = look.size;
+  const bool changed = !(look == composed_);
+  if (hasComposed_ && changed && settledFrames_ < 2) {
+    DrawDirect(context, picture, m, part, uv, tint);
+    return;
+  }
+  if (changed) {
+    composed_ = look;
+    ++composedVersion_;
+  }
+  TextureId texture;
+  PixelSize size;
+  if (!context.images.Find(slot_, Id(), composedVersion_, texture, size)) {
+    std::vector<uint8_t>& pixels = context.images.scratch();
+    if (!ComposeImage(look, pixels, context.images.source())) return;
+    texture = context.images.Store(slot_, Id(), composedVersion_, pixels, look.size);
+  }
+  hasComposed_ = true;
+  if (!texture) return;
+  TextureDraw draw;
+  draw.texture = texture;
+  draw.destination = {static_cast<float>(out.x), static_cast<float>(out.y), static_cast<float>(out.w),
+                      static_cast<float>(out.h)};
+  draw.tint = fade;
+  context.renderer.Draw(draw);
+}
+
+void Image::DrawDirect(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& part,
+                       const float uv[4], Color tint) {
+  if (Sliced(picture)) {
+    if (m.AxisAligned()) DrawSlicedSprite(context, *picture, border, pixelsPerUnitMultiplier, fillCenter, m, part, tint, raster_);
+    return;
+  }
   const bool aligned = m.AxisAligned();
-  const Rect screen = m.Bounds(part);
   if (!picture) {
-    if (aligned) context.renderer.FillRect(ToOutput(screen, context.outputHeight), tint);
+    if (aligned) context.renderer.FillRect(ToOutput(m.Bounds(part), context.outputHeight), tint);
     return;
   }
   const ::dw::Image& bitmap = picture->image();
   const RectFloat& sr = picture->rect();
-  const float drawnW = shown.width * m.ScaleX(), drawnH = shown.height * m.ScaleY();
-  if (drawnW < 0.25f || drawnH < 0.25f || sr.w <= 0 || sr.h <= 0) return;
+  // The whole shown rectangle, of which `part` is the filled share.
+  const float shownW = part.width / std::max(1e-6f, uv[1] - uv[0]) * m.ScaleX();
+  const float shownH = part.height / std::max(1e-6f, uv[3] - uv[2]) * m.ScaleY();
+  if (shownW < 0.25f || shownH < 0.25f || sr.w <= 0 || sr.h <= 0) return;
   const PixelSize natural = bitmap.size();
-  const PixelSize wanted{RoundPositive(static_cast<float>(natural.width) * drawnW / sr.w),
-                         RoundPositive(static_cast<float>(natural.height) * drawnH / sr.h)};
+  const PixelSize wanted{RoundPositive(static_cast<float>(natural.width) * shownW / sr.w),
+                         RoundPositive(static_cast<float>(natural.height) * shownH / sr.h)};
   PixelSize made;
-  const TextureId texture = context.textures.Get(bitmap, RasterSize(bitmap, wanted), &made);
+  const TextureId texture = context.textures.Get(bitmap, raster_.Choose(bitmap, wanted), &made);
   if (!texture) return;
   const float fx = static_cast<float>(made.width) / static_cast<float>(natural.width);
   const float fy = static_cast<float>(made.height) / static_cast<float>(natural.height);
@@ -126,10 +169,10 @@ void Image::DrawSimple(UiDrawContext& context, const Sprite* picture, const Affi
   TextureDraw draw;
   draw.texture = texture;
   draw.tint = tint;
-  draw.source = {Round(sx + sw * u0), Round(sy + sh * (1.0f - v1)), std::max(1, Round(sw * (u1 - u0))),
-                 std::max(1, Round(sh * (v1 - v0)))};
+  draw.source = {Round(sx + sw * uv[0]), Round(sy + sh * (1.0f - uv[3])), std::max(1, Round(sw * (uv[1] - uv[0]))),
+                 std::max(1, Round(sh * (uv[3] - uv[2])))};
   if (aligned) {
-    draw.destination = ToOutput(screen, context.outputHeight);
+    draw.destination = ToOutput(m.Bounds(part), context.outputHeight);
     draw.flip = static_cast<Flip>((m.a < 0.0f ? 1 : 0) | (m.d < 0.0f ? 2 : 0));
   } else {
     const Vector2 c = m.Apply(part.center());
@@ -138,62 +181,6 @@ void Image::DrawSimple(UiDrawContext& context, const Sprite* picture, const Affi
     draw.angle = -m.Angle();
   }
   context.renderer.Draw(draw);
-}
-
-void Image::DrawSliced(UiDrawContext& context, const Sprite& sliced, const Affine2& m, const Rect& r, Color tint) {
-  const ::dw::Image& picture = sliced.image();
-  const PixelSize natural = picture.size();
-  const RectFloat& sr = sliced.rect();
-  if (natural.width <= 0 || natural.height <= 0 || sr.w <= 0 || sr.h <= 0) return;
-  // Borders are natural pixels over the multiplier, in canvas units; rasterise so they land 1:1 on the screen.
-  const float k = std::max(std::fabs(m.a), std::fabs(m.d)) / std::max(0.01f, pixelsPerUnitMultiplier);
-  const PixelSize wanted{RoundPositive(static_cast<float>(natural.width) * k),
-                         RoundPositive(static_cast<float>(natural.height) * k)};
-  PixelSize made;
-  const TextureId texture = context.textures.Get(picture, RasterSize(picture, wanted), &made);
-  if (!texture) return;
-  const float fx = static_cast<float>(made.width) / static_cast<float>(natural.width);
-  const float fy = static_cast<float>(made.height) / static_cast<float>(natural.height);
-
-  const RectFloat out = ToOutput(m.Bounds(r), context.outputHeight);
-  const int x0 = Round(out.x), y0 = Round(out.y), x3 = Round(out.x + out.w), y3 = Round(out.y + out.h);
-  if (x3 <= x0 || y3 <= y0) return;
-  // Screen sizes of the borders, shrunk together when the rectangle is smaller than both.
-  const float ppu = 1.0f / std::max(0.01f, pixelsPerUnitMultiplier);
-  float left = border.left * ppu * std::fabs(m.a), right = border.right * ppu * std::fabs(m.a);
-  float top = border.top * ppu * std::fabs(m.d), bottom = border.bottom * ppu * std::fabs(m.d);
-  const float w = static_cast<float>(x3 - x0), h = static_cast<float>(y3 - y0);
-  if (left + right > w) {
-    const float f = w / (left + right);
-    left *= f, right *= f;
-  }
-  if (top + bottom > h) {
-    const float f = h / (top + bottom);
-    top *= f, bottom *= f;
-  }
-  const int dx[4] = {x0, x0 + Round(left), x3 - Round(right), x3};
-  const int dy[4] = {y0, y0 + Round(top), y3 - Round(bottom), y3};
-  const float sx = sr.x * fx, sy = sr.y * fy, sw = sr.w * fx, sh = sr.h * fy;
-  const int tx[4] = {Round(sx), Round(sx + border.left * fx), Round(sx + sw - border.right * fx), Round(sx + sw)};
-  const int ty[4] = {Round(sy), Round(sy + border.top * fy), Round(sy + sh - border.bottom * fy), Round(sy + sh)};
-  TextureDraw draw;
-  draw.texture = texture;
-  draw.tint = tint;
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      if (row == 1 && col == 1 && !fillCenter) continue;
-      const int dw = dx[col + 1] - dx[col], dh = dy[row + 1] - dy[row];
-      if (dw <= 0 || dh <= 0) continue;
-      // Borders that meet leave no middle in the picture: stretch the last line of the border instead.
-      int sx2 = tx[col], sw2 = tx[col + 1] - tx[col], sy2 = ty[row], sh2 = ty[row + 1] - ty[row];
-      if (sw2 <= 0) sx2 = std::clamp(tx[col] - 1, 0, made.width - 1), sw2 = 1;
-      if (sh2 <= 0) sy2 = std::clamp(ty[row] - 1, 0, made.height - 1), sh2 = 1;
-      draw.source = {sx2, sy2, sw2, sh2};
-      draw.destination = {static_cast<float>(dx[col]), static_cast<float>(dy[row]), static_cast<float>(dw),
-                          static_cast<float>(dh)};
-      context.renderer.Draw(draw);
-    }
-  }
 }
 
 }  // namespace dw::ui

@@ -3,6 +3,8 @@
 
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Graphic.hpp"
+#include "platform/ui/ImageComposer.hpp"
+#include "platform/ui/SlicedSprite.hpp"
 
 namespace dw::ui {
 
@@ -19,17 +21,15 @@ enum class ImageType : uint8_t {
 /// The direction a filled image grows in.
 enum class FillMethod : uint8_t { Horizontal, Vertical };
 
-/// The borders of a sliced picture, in its natural pixels.
-struct SpriteBorder {
-  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
-};
-
 /// A picture in a rectangle: a sprite tinted by a colour (a plain rectangle of the colour without a sprite), simple,
-/// sliced or filled. SVG pictures are drawn at the screen's pixel size, so they stay sharp.
+/// sliced or filled. SVG pictures are drawn at the screen's pixel size, so they stay sharp; a sliced, tinted or
+/// plain-colour image is composed into one texture at its size on screen and kept until it changes.
 class Image : public Graphic {
  public:
   DASHWELL_COMPONENT(Image)
   Image() = default;
+  /// Copies settings only: the copy composes its own texture.
+  Image(const Image& other);
   explicit Image(std::shared_ptr<const Sprite> picture) : sprite(std::move(picture)) {}
 
   std::shared_ptr<const Sprite> sprite;
@@ -56,15 +56,22 @@ class Image : public Graphic {
   void Draw(UiDrawContext& context, const UiDrawItem& item) override;
 
  private:
-  /// The size a scalable picture is rasterised at: it follows the drawn size, but not every frame of a pulse.
-  PixelSize RasterSize(const ::dw::Image& picture, PixelSize wanted);
-  void DrawSimple(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& r, Color tint);
-  void DrawSliced(UiDrawContext& context, const Sprite& picture, const Affine2& m, const Rect& r, Color tint);
+  /// Whether the picture is drawn in nine pieces (sliced, or filled with slice borders).
+  [[nodiscard]] bool Sliced(const Sprite* picture) const;
+  /// The part of the rectangle `r` the image covers and the share of the picture shown there (u0, u1, v0, v1);
+  /// false when nothing shows.
+  bool Coverage(const Sprite* picture, const Rect& r, Rect& part, float uv[4]) const;
+  /// Draws the picture's pieces straight onto the frame (rotated images, images whose size is changing).
+  void DrawDirect(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& part, const float uv[4],
+                  Color tint);
 
-  const ::dw::Image* rasterImage_ = nullptr;
-  PixelSize raster_;
-  PixelSize lastWanted_;
-  int stableFrames_ = 0;
+  RasterSizer raster_;
+  ImageLook composed_;
+  uint64_t composedVersion_ = 0;
+  bool hasComposed_ = false;
+  PixelSize lastSize_;
+  int settledFrames_ = 0;
+  UiTextureSlot slot_;
 };
 
 }  // namespace dw::ui

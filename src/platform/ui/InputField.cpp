@@ -365,7 +365,7 @@ void InputField::Update() {
 void InputField::DrawUnderChildren(UiDrawContext& context, const UiDrawItem& item) {
   Text* label = textComponent.Get();
   const auto* rt = label && label->owner() ? label->GetComponent<RectTransform>() : nullptr;
-  if (!rt || !HasSelection()) return;
+  if (!focused_ || !rt || !HasSelection()) return;
   const std::size_t from = std::clamp(DisplayOffset(std::min(caret_, anchor_)), drawStart_, drawEnd_) - drawStart_;
   const std::size_t to = std::clamp(DisplayOffset(std::max(caret_, anchor_)), drawStart_, drawEnd_) - drawStart_;
   if (to <= from) return;
@@ -378,9 +378,10 @@ void InputField::DrawUnderChildren(UiDrawContext& context, const UiDrawItem& ite
 }
 
 void InputField::DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) {
+  Selectable::DrawOverChildren(context, item);
   Text* label = textComponent.Get();
   const auto* rt = label && label->owner() ? label->GetComponent<RectTransform>() : nullptr;
-  if (!rt || HasSelection()) return;
+  if (!focused_ || !rt || HasSelection()) return;
   const double period = 1.0 / std::max(0.01, static_cast<double>(caretBlinkRate));
   if (caretBlinkRate > 0.0f && std::fmod(Now() - blinkStart_, period) >= period * 0.5) return;
   const Rect line = label->LocalLineBox();

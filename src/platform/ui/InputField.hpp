@@ -22,8 +22,7 @@ class InputField : public Selectable,
                    public EndDragHandler,
                    public UpdateSelectedHandler,
                    public SubmitHandler,
-                   public KeyboardCapture,
-                   public UiOverlay {
+                   public KeyboardCapture {
  public:
   DASHWELL_COMPONENT(InputField)
   InputField() = default;
@@ -71,7 +70,7 @@ class InputField : public Selectable,
   void SetSelection(int anchor, int caret);
 
   [[nodiscard]] bool capturesKeyboard() const override { return focused_; }
-  [[nodiscard]] bool WantsOverlay() const override { return focused_; }
+  [[nodiscard]] bool WantsOverlay() const override { return focused_ || Selectable::WantsOverlay(); }
   void DrawUnderChildren(UiDrawContext& context, const UiDrawItem& item) override;
   void DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) override;
 

@@ -170,7 +170,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (data.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
-  if (!LocalPointer(data.position, pointerStartLocal_)) return;
+  // From where the press began, so the content stays under the finger however far it moved before the drag began.
+  if (!LocalPointer(data.pressPosition, pointerStartLocal_)) return;
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }

@@ -31,7 +31,10 @@ Selectable::Selectable(const Selectable& other)
       colors(other.colors),
       spriteState(other.spriteState),
       targetGraphic(other.targetGraphic),
-      interactable(other.interactable) {}
+      interactable(other.interactable),
+      focusFrame(other.focusFrame),
+      focusBorder(other.focusBorder),
+      focusMargin(other.focusMargin) {}
 
 Selectable::~Selectable() {
   if (registered_) {
@@ -231,6 +234,20 @@ Selectable* Selectable::FindSelectable(Vector2 direction) {
     }
   }
   return best;
+}
+
+bool Selectable::WantsOverlay() const {
+  return focusFrame && isActiveAndEnabled() && currentSelectionState() == SelectionState::Selected;
+}
+
+void Selectable::DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) {
+  if (!focusFrame || !item.rect || !WantsOverlay()) return;
+  const Rect r = item.rect->layoutRect();
+  const Rect around{r.x - focusMargin, r.y - focusMargin, r.width + 2.0f * focusMargin, r.height + 2.0f * focusMargin};
+  // A slow pulse, so the eye finds the focus on a busy screen.
+  const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(Now()) * 5.0f);
+  DrawSlicedSprite(context, *focusFrame, focusBorder, 1.0f, false, item.rect->worldMatrix(), around,
+                   {1.0f, 1.0f, 1.0f, pulse * item.alpha}, focusRaster_);
 }
 
 void Selectable::VisitRefs(RefVisitor& visitor) {

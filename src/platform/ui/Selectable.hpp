@@ -5,6 +5,8 @@
 #include "platform/engine/Behaviour.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/EventHandlers.hpp"
+#include "platform/ui/SlicedSprite.hpp"
+#include "platform/ui/UiOverlay.hpp"
 
 namespace dw::ui {
 
@@ -50,7 +52,7 @@ struct SpriteState {
 
 /// The base of every control: interactable or not (by itself and by the canvas groups above it), highlighted
 /// under the pointer, pressed, selected, and reachable by keyboard and controller navigation. It shows its state on
-/// its target graphic.
+/// its target graphic, and while navigation has it selected, a focus frame around it.
 class Selectable : public Behaviour,
                    public PointerEnterHandler,
                    public PointerExitHandler,
@@ -58,7 +60,8 @@ class Selectable : public Behaviour,
                    public PointerUpHandler,
                    public SelectHandler,
                    public DeselectHandler,
-                   public MoveHandler {
+                   public MoveHandler,
+                   public UiOverlay {
  public:
   DASHWELL_COMPONENT(Selectable)
   Selectable() = default;
@@ -73,6 +76,11 @@ class Selectable : public Behaviour,
   Ref<Graphic> targetGraphic;
   /// Whether the control reacts at all.
   bool interactable = true;
+  /// Drawn around the control while keyboard or controller navigation has it selected (none: the tint alone).
+  std::shared_ptr<const Sprite> focusFrame;
+  SpriteBorder focusBorder;
+  /// How far the focus frame reaches outside the control, in canvas units.
+  float focusMargin = 12.0f;
 
   /// Reacts: its own flag, and no canvas group above it says otherwise.
   [[nodiscard]] bool IsInteractable() const;
@@ -112,6 +120,9 @@ class Selectable : public Behaviour,
   void OnDeselect(BaseEventData& data) override;
   void OnMove(AxisEventData& data) override;
 
+  [[nodiscard]] bool WantsOverlay() const override;
+  void DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) override;
+
  protected:
   /// Shows `state` on the target graphic (a fade, unless `instant`).
   virtual void DoStateTransition(SelectionState state, bool instant);
@@ -128,7 +139,7 @@ class Selectable : public Behaviour,
   bool hasShownState_ = false;
   SelectionState shownState_ = SelectionState::Normal;
   double pressedUntil_ = 0.0;
-  std::shared_ptr<const Sprite> normalSprite_;
+  RasterSizer focusRaster_;
 };
 
 }  // namespace dw::ui

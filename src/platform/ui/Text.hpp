@@ -7,7 +7,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RichText.hpp"
 #include "platform/ui/TextLayout.hpp"
-#include "platform/ui/TextTextures.hpp"
+#include "platform/ui/UiTextures.hpp"
 
 namespace dw::ui {
 
@@ -100,7 +100,7 @@ class Text : public Graphic {
   float rasterScale_ = 0.0f;
   float lastWantedScale_ = 0.0f;
   int stableFrames_ = 0;
-  TextTextureSlot slot_;
+  UiTextureSlot slot_;
 };
 
 }  // namespace dw::ui

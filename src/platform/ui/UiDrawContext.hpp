@@ -3,7 +3,7 @@
 
 #include "platform/render/Renderer.hpp"
 #include "platform/render/TextureCache.hpp"
-#include "platform/ui/TextTextures.hpp"
+#include "platform/ui/UiTextures.hpp"
 
 namespace dw::ui {
 
@@ -13,7 +13,10 @@ class RectTransform;
 struct UiDrawContext {
   Renderer& renderer;
   TextureCache& textures;
-  TextTextures& texts;
+  /// Texts drawn into textures.
+  UiTextures& texts;
+  /// Images composed at their pixel size.
+  UiTextures& images;
   /// The output's height in pixels, to turn screen points (y up) into output pixels (y down).
   float outputHeight = 0.0f;
   /// Seconds of this frame, real and game, for colour fades.

@@ -84,6 +84,8 @@ void UiFactory::Skin(Selectable& control, Graphic& target) {
   control.colors.pressedColor = {0.72f, 0.74f, 0.8f, 1.0f};
   control.colors.selectedColor = skin_.selectedTint;
   control.colors.disabledColor = {0.62f, 0.62f, 0.66f, 0.7f};
+  control.focusFrame = skin_.focusFrame;
+  control.focusBorder = skin_.focusBorder;
 }
 
 Image& UiFactory::CreatePanel(Transform& parent, const std::string& name, Place place) {
@@ -151,7 +153,6 @@ InputField& UiFactory::CreateInputField(Transform& parent, const std::string& na
   Image& frame = Sliced(object, skin_.inputField, skin_.fieldBorder);
   auto& field = object.AddComponent<InputField>();
   Skin(field, frame);
-  field.colors.selectedColor = {1.0f, 0.95f, 0.8f, 1.0f};
   GameObject& hint = CreateElement(object.transform(), "Placeholder", {});
   Inset(RectOf(hint), 22, 22, 10, 8);
   Text& hintText = Label(hint, placeholder, 30, TextAnchor::MiddleLeft, FontStyle::Italic, skin_.placeholderColor);

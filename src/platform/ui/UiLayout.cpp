@@ -156,11 +156,15 @@ void UiLayout::Update() {
           controller->LayoutChildren(*rt);
     for (Transform* child : t.children()) LayoutNode(*child, rect, matrix);
   }
-  std::stable_sort(state.roots.begin(), state.roots.end(), [](const DrawRoot& a, const DrawRoot& b) {
+  // A handful of canvases: an insertion sort, which needs no buffer (the standard stable sort allocates one).
+  const auto before = [](const DrawRoot& a, const DrawRoot& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.discovery < b.discovery;
-  });
+  };
+  for (std::size_t i = 1; i < state.roots.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(state.roots[j], state.roots[j - 1]); --j)
+      std::swap(state.roots[j], state.roots[j - 1]);
   for (const DrawRoot& root : state.roots)
     Collect(root.canvas->transform(), root.canvas->isRootCanvas() ? Flow{} : FlowAbove(*root.canvas), true);
 }

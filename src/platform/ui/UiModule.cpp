@@ -11,7 +11,7 @@
 namespace dw::ui {
 
 UiModule::UiModule(RenderModule& render, InputModule* input)
-    : render_(render), input_(input), texts_(render.renderer()) {
+    : render_(render), input_(input), texts_(render.renderer()), images_(render.renderer()) {
   render_.AddPass(*this);
   if (input_) input_->SetPointerFilter([](Vector2 screen) { return UiLayout::IsPointerOverUi(screen); });
 }
@@ -24,7 +24,7 @@ UiModule::~UiModule() {
 void UiModule::Draw(Renderer& renderer) {
   UiLayout::Update();
   const Clock* clock = Engine::Exists() ? &Engine::Get().clock() : nullptr;
-  UiDrawContext context{renderer, render_.textures(), texts_, static_cast<float>(renderer.OutputSize().height),
+  UiDrawContext context{renderer, render_.textures(), texts_, images_, static_cast<float>(renderer.OutputSize().height),
                         clock ? clock->unscaledDeltaTime : 0.0f, clock ? clock->deltaTime : 0.0f};
   graphicsDrawn_ = 0;
   bool clipping = false;
@@ -54,6 +54,7 @@ void UiModule::Draw(Renderer& renderer) {
   }
   if (clipping) renderer.SetClipRect(nullptr);
   texts_.EndFrame();
+  images_.EndFrame();
   TrimFontFaces();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/render/RenderPass.hpp"
-#include "platform/ui/TextTextures.hpp"
+#include "platform/ui/UiTextures.hpp"
 
 namespace dw {
 class InputModule;
@@ -10,7 +10,7 @@ class RenderModule;
 namespace dw::ui {
 
 /// Draws the UI canvases after the world cameras: it lays them out for the screen, then paints every graphic in
-/// drawing order with its masks. It owns the text textures of its renderer. Given the input module, it also tells
+/// drawing order with its masks. It owns the textures its texts and images are drawn into. Given the input module, it also tells
 /// input which presses land on the UI, so those are not the game's main action.
 class UiModule final : public RenderPass {
  public:
@@ -23,14 +23,16 @@ class UiModule final : public RenderPass {
   [[nodiscard]] int order() const override { return 100; }
   void Draw(Renderer& renderer) override;
 
-  [[nodiscard]] TextTextures& texts() { return texts_; }
+  [[nodiscard]] UiTextures& texts() { return texts_; }
+  [[nodiscard]] UiTextures& images() { return images_; }
   /// Graphics painted in the last frame.
   [[nodiscard]] int graphicsDrawn() const { return graphicsDrawn_; }
 
  private:
   RenderModule& render_;
   InputModule* input_;
-  TextTextures texts_;
+  UiTextures texts_;
+  UiTextures images_;
   int graphicsDrawn_ = 0;
 };
 

@@ -19,6 +19,7 @@ UiSkin UiSkin::Load(const std::string& dataDir) {
   skin.progressFill = load("progress_fill.svg");
   skin.coin = load("coin.svg");
   skin.lock = load("lock.svg");
+  skin.focusFrame = load("focus_frame.svg");
   skin.font = Font::Default();
   return skin;
 }

@@ -26,19 +26,21 @@ struct UiSkin {
   std::shared_ptr<const Sprite> progressFill;
   std::shared_ptr<const Sprite> coin;
   std::shared_ptr<const Sprite> lock;
+  std::shared_ptr<const Sprite> focusFrame;
   SpriteBorder buttonBorder{32, 32, 32, 32};
   SpriteBorder panelBorder{32, 32, 32, 32};
   SpriteBorder headerBorder{28, 28, 28, 28};
   SpriteBorder fieldBorder{20, 20, 20, 20};
   SpriteBorder trackBorder{20, 16, 20, 16};
   SpriteBorder itemBorder{10, 10, 10, 10};
+  SpriteBorder focusBorder{36, 36, 36, 36};
   std::shared_ptr<const Font> font;
   /// Dark text on light panels, light text on buttons and headers.
   Color textColor{0.14f, 0.15f, 0.23f, 1.0f};
   Color lightTextColor = Color::White();
   Color placeholderColor{0.55f, 0.57f, 0.66f, 1.0f};
-  /// The tint a control shows while keyboard or controller navigation has it selected.
-  Color selectedTint{1.0f, 0.86f, 0.45f, 1.0f};
+  /// The tint a control shows while keyboard or controller navigation has it selected (with the focus frame).
+  Color selectedTint{1.0f, 0.97f, 0.88f, 1.0f};
 
   /// The skin under `dataDir` (data/ui/*.svg and Fonts.json); a missing picture shows as the checker and is logged.
   static UiSkin Load(const std::string& dataDir);

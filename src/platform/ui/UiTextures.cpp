@@ -1,27 +1,27 @@
-#include "platform/ui/TextTextures.hpp"
+#include "platform/ui/UiTextures.hpp"
 
 namespace dw::ui {
 namespace {
 uint64_t gSerial = 0;
 }
 
-TextTextures::TextTextures(Renderer& renderer, int idleFrames)
+UiTextures::UiTextures(Renderer& renderer, int idleFrames)
     : renderer_(renderer), serial_(++gSerial), idleFrames_(idleFrames) {
   entries_.reserve(256);
 }
 
-TextTextures::~TextTextures() {
+UiTextures::~UiTextures() {
   for (Entry& e : entries_)
     if (e.used) renderer_.DestroyTexture(e.texture);
 }
 
-TextTextures::Entry* TextTextures::Resolve(const TextTextureSlot& slot, ObjectId owner) {
+UiTextures::Entry* UiTextures::Resolve(const UiTextureSlot& slot, ObjectId owner) {
   if (slot.table != serial_ || slot.index >= entries_.size()) return nullptr;
   Entry& e = entries_[slot.index];
   return e.used && e.owner == owner ? &e : nullptr;
 }
 
-bool TextTextures::Find(TextTextureSlot& slot, ObjectId owner, uint64_t version, TextureId& texture, PixelSize& size) {
+bool UiTextures::Find(UiTextureSlot& slot, ObjectId owner, uint64_t version, TextureId& texture, PixelSize& size) {
   Entry* e = Resolve(slot, owner);
   if (!e || e->version != version) return false;
   e->lastUsed = frame_;
@@ -30,7 +30,7 @@ bool TextTextures::Find(TextTextureSlot& slot, ObjectId owner, uint64_t version,
   return true;
 }
 
-TextureId TextTextures::Store(TextTextureSlot& slot, ObjectId owner, uint64_t version, const std::vector<uint8_t>& rgba,
+TextureId UiTextures::Store(UiTextureSlot& slot, ObjectId owner, uint64_t version, const std::vector<uint8_t>& rgba,
                               PixelSize size) {
   ++renderCount_;
   Entry* e = Resolve(slot, owner);
@@ -65,7 +65,7 @@ TextureId TextTextures::Store(TextTextureSlot& slot, ObjectId owner, uint64_t ve
   return e->texture;
 }
 
-void TextTextures::EndFrame() {
+void UiTextures::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (uint32_t i = 0; i < entries_.size(); ++i) {
@@ -77,6 +77,6 @@ void TextTextures::EndFrame() {
   }
 }
 
-std::size_t TextTextures::liveCount() const { return entries_.size() - free_.size(); }
+std::size_t UiTextures::liveCount() const { return entries_.size() - free_.size(); }
 
 }  // namespace dw::ui

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/UiDrawContext.hpp"
+#include "platform/ui/UiGeometry.hpp"
+
+namespace dw {
+class Image;
+}
+
+namespace dw::ui {
+
+/// The borders of a sliced picture, in its natural pixels.
+struct SpriteBorder {
+  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+};
+
+/// Picks the pixel size a scalable picture is rasterised at: it follows the size it is drawn at, but not on every
+/// frame of a pulse or a zoom (that would rasterise it every frame).
+class RasterSizer {
+ public:
+  PixelSize Choose(const ::dw::Image& picture, PixelSize wanted);
+
+ private:
+  const ::dw::Image* image_ = nullptr;
+  PixelSize raster_;
+  PixelSize lastWanted_;
+  int stableFrames_ = 0;
+};
+
+/// Draws `sprite` nine-sliced over the local rectangle `r` (mapped to the screen by the axis-aligned `m`): corners at
+/// their own size (natural pixels over `pixelsPerUnitMultiplier`, in canvas units), edges and middle stretched.
+void DrawSlicedSprite(UiDrawContext& context, const Sprite& sprite, const SpriteBorder& border,
+                      float pixelsPerUnitMultiplier, bool fillCenter, const Affine2& m, const Rect& r, Color tint,
+                      RasterSizer& raster);
+
+}  // namespace dw::ui
