@@ -21,7 +21,9 @@ constexpr float kDeathTintSeconds = 0.5f;
 constexpr float kDeathLingerSeconds = 0.5f;
 }  // namespace
 
-void DWJumper::DeclareMessages() { DefineMessage("ApplyJumpForce", [this] { ApplyJumpForce(); }); }
+void DWJumper::DeclareMessages() {
+  DefineMessage("ApplyJumpForce", [this] { ApplyJumpForce(); });
+}
 
 void DWJumper::Initialize() {
   ai = Ref<AIController>(GetComponent<AIController>());
@@ -58,8 +60,10 @@ void DWJumper::FixedUpdate() {
 void DWJumper::CheckDeathConditions() {
   if (isAI() || !DeathBounds::IsOutOfLevel(GetPlayableCharacterBounds())) return;
   // Forced: falling out of the level cannot be cancelled by god mode or a protecting effect.
-  if (DWLevelManager* level = DWLevelManager::Instance()) level->KillCharacter(*this, true);
-  else LevelManager::Instance().KillCharacter(*this);
+  if (DWLevelManager* level = DWLevelManager::Instance())
+    level->KillCharacter(*this, true);
+  else
+    LevelManager::Instance().KillCharacter(*this);
 }
 
 void DWJumper::UpdateAllAnimators() {
@@ -171,7 +175,8 @@ Routine DWJumper::DieRoutine() {
   float elapsed = 0.0f;
   do {
     elapsed += Time::DeltaTime();
-    if (SpriteRenderer* s = sprite.Get()) s->color = math::Lerp(Color::Red(), Color::White(), elapsed / kDeathTintSeconds);
+    if (SpriteRenderer* s = sprite.Get())
+      s->color = math::Lerp(Color::Red(), Color::White(), elapsed / kDeathTintSeconds);
     co_await WaitForEndOfFrame{};
   } while (elapsed < kDeathTintSeconds);
   co_await WaitForSeconds{kDeathLingerSeconds};

@@ -41,8 +41,10 @@ void ModelContainer::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
     return;
   }
   // AI runners step softly; a scene whose sound manager is not the game's still plays them at that volume.
-  if (DWSoundManager* sound = DWSoundManager::Instance()) sound->PlaySound(clip, at, false, kAIStepVolume);
-  else SoundManager::Instance().PlaySound(clip, at, false, kAIStepVolume);
+  if (DWSoundManager* sound = DWSoundManager::Instance())
+    sound->PlaySound(clip, at, false, kAIStepVolume);
+  else
+    SoundManager::Instance().PlaySound(clip, at, false, kAIStepVolume);
 }
 
 void ModelContainer::PlayStepSound() { PlayStepFrom(stepsSounds, StepList::Steps, "stepsSounds"); }

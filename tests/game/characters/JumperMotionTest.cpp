@@ -164,8 +164,10 @@ TEST_F(JumperMotionTest, OutsideARunInProgressNothingMovesOrAnimates) {
     Animator& animator = *c.animator();
     Rigidbody2D& body = *c.rigidBody();
     ASSERT_TRUE(animator.GetBool("Grounded"));
-    if (status == GameStatus::Paused) world.game->PauseWithOutEvent();
-    else world.game->SetStatus(status);
+    if (status == GameStatus::Paused)
+      world.game->PauseWithOutEvent();
+    else
+      world.game->SetStatus(status);
     body.SetPosition({CharacterWorld::kColumn + 2.0f, 4.0f});
     body.SetVelocity({0.0f, 3.0f, 0.0f});
     world.world.StepSeconds(0.3);
