@@ -56,8 +56,9 @@ class BenchLevel {
       // One instance more than can be on screen: the pool never has to grow, so it is full from the start.
       kind.poolSize = static_cast<int>(kOnScreen) + 1;
       kind.isFallback = i % 10 == 9;
-      if (i % 5 == 0) kind.followingChunk = {templates[static_cast<std::size_t>((i + 1) % kKinds)],
-                                             templates[static_cast<std::size_t>((i + 2) % kKinds)]};
+      if (i % 5 == 0)
+        kind.followingChunk = {templates[static_cast<std::size_t>((i + 1) % kKinds)],
+                               templates[static_cast<std::size_t>((i + 2) % kKinds)]};
       pooler_->poolOfChunk.push_back(kind);
     }
     scene.Wake(object);

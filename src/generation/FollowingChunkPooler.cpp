@@ -29,8 +29,10 @@ void FollowingChunkPooler::FillObjectPool() {
     _randomizedPool.push_back(entry);
     const std::size_t size = entry.poolSize > 0 ? static_cast<std::size_t>(entry.poolSize) : 0;
     instances += size;
-    if (entry.isFallback) ++fallbacks;
-    else tierTickets += size;
+    if (entry.isFallback)
+      ++fallbacks;
+    else
+      tierTickets += size;
   }
   // Room for the tickets a run normally holds, so that choosing a segment allocates nothing.
   _pooledObjects.reserve(instances);
@@ -118,7 +120,7 @@ void FollowingChunkPooler::FillFallbackPool() {
 }
 
 GameObject* FollowingChunkPooler::GetRandomPooledObjectLogical(std::vector<int>& pool, bool removePooledObjectFromList,
-                                                              bool mustFollowPreviousChunk) {
+                                                               bool mustFollowPreviousChunk) {
   const int count = static_cast<int>(pool.size());
   if (count == 0) return nullptr;
   int i = Engine::Get().random().Range(0, count);

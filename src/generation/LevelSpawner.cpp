@@ -18,9 +18,12 @@ void LevelSpawner::SetCurrentPooler(ObjectPooler* pooler) {
   objectPooler = pooler;
   // The stage follows the pooler, so that moving on never returns to an earlier one (even when a scene
   // leaves a pooler empty or uses one pooler twice).
-  if (pooler && pooler == endPooler.Get()) stage_ = Stage::End;
-  else if (pooler && pooler == levelPooler.Get()) stage_ = Stage::Level;
-  else if (pooler == startPooler.Get()) stage_ = Stage::Start;
+  if (pooler && pooler == endPooler.Get())
+    stage_ = Stage::End;
+  else if (pooler && pooler == levelPooler.Get())
+    stage_ = Stage::Level;
+  else if (pooler == startPooler.Get())
+    stage_ = Stage::Start;
 }
 
 GameObject* LevelSpawner::Spawn(Vector3 spawnPosition, bool triggerObjectActivation) {
@@ -37,8 +40,7 @@ GameObject* LevelSpawner::Spawn(Vector3 spawnPosition, bool triggerObjectActivat
       objectPooler = endPooler;
       stage_ = Stage::End;
       return Spawn(spawnPosition, triggerObjectActivation);
-    case Stage::End:
-      break;
+    case Stage::End: break;
   }
   GameManager::Instance().SetStatus(GameStatus::GoalReached);
   return nullptr;

@@ -36,8 +36,10 @@ void OutOfBoundsRecycle::Update() {
   if (!bounds) return;
   Vector2 lo, hi;
   Extent(lo, hi);
-  if (bounds->Overlaps(lo, hi)) hasEntered_ = true;
-  else if (hasEntered_) gameObject().SetActive(false);
+  if (bounds->Overlaps(lo, hi))
+    hasEntered_ = true;
+  else if (hasEntered_)
+    gameObject().SetActive(false);
 }
 
 }  // namespace dw

@@ -48,7 +48,8 @@ TEST(ChunkListFile, AnyBytesGiveEntriesThatHoldEveryOtherByte) {
     std::string text;
     const int n = length(random);
     for (int i = 0; i < n; ++i)
-      text += round % 2 ? static_cast<char>(byte(random)) : tricky[static_cast<std::size_t>(byte(random)) % tricky.size()];
+      text +=
+          round % 2 ? static_cast<char>(byte(random)) : tricky[static_cast<std::size_t>(byte(random)) % tricky.size()];
     const Entries entries = ChunkListFile::Split(text);
     std::string withoutBreaks, joined;
     std::size_t breaks = 0;
@@ -73,8 +74,8 @@ class ChunkRecording : public ::testing::Test {
  protected:
   ChunkRecording() {
     folder = std::filesystem::temp_directory_path() /
-             ("dashwell-recordings-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("dashwell-recordings-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
@@ -100,9 +101,15 @@ TEST_F(ChunkRecording, RefusesNamesThatWouldLeaveTheRecordingsFolder) {
   ChunkListFile::SetRecordingsFolder(folder / "inside");
   LogCapture log;
   const std::vector<std::pair<std::string, std::string>> refused = {
-      {"ChunkListMultiplayer/", "../Run"}, {"ChunkListMultiplayer/", "a/b"},    {"ChunkListMultiplayer/", ".."},
-      {"ChunkListMultiplayer/", ""},       {"../", "Run"},                      {"/tmp/", "Run"},
-      {"a/../../", "Run"},                 {"ChunkListMultiplayer\\..\\", "Run"}, {"", "C:Run"},
+      {"ChunkListMultiplayer/", "../Run"},
+      {"ChunkListMultiplayer/", "a/b"},
+      {"ChunkListMultiplayer/", ".."},
+      {"ChunkListMultiplayer/", ""},
+      {"../", "Run"},
+      {"/tmp/", "Run"},
+      {"a/../../", "Run"},
+      {"ChunkListMultiplayer\\..\\", "Run"},
+      {"", "C:Run"},
   };
   for (const auto& [subfolder, name] : refused)
     EXPECT_FALSE(ChunkListFile::WriteRecording(subfolder, name, {"A"})) << subfolder << " + " << name;

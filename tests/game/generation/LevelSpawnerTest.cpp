@@ -92,9 +92,8 @@ class LevelScene {
 
   void CheckJoined() {
     std::vector<DWLinkedSpawnedObject*> segments = scene().FindObjectsOfType<DWLinkedSpawnedObject>();
-    std::sort(segments.begin(), segments.end(), [](auto* a, auto* b) {
-      return a->EntryPointWorld().x < b->EntryPointWorld().x;
-    });
+    std::sort(segments.begin(), segments.end(),
+              [](auto* a, auto* b) { return a->EntryPointWorld().x < b->EntryPointWorld().x; });
     for (std::size_t i = 1; i < segments.size(); ++i) {
       const Vector3 exit = segments[i - 1]->ExitPointWorld(), entry = segments[i]->EntryPointWorld();
       ASSERT_NEAR(entry.x, exit.x, 1e-4f) << "after " << segments[i - 1]->name() << " at frame " << Time::FrameCount();
@@ -165,9 +164,8 @@ TEST(LevelSpawner, TheFirstSegmentStartsTwentyUnitsBehindTheSpawner) {
 
 TEST(LevelSpawner, BeforeTheRunStartsNothingIsPlacedAndNoPoolerIsSkipped) {
   LevelScene level;
-  level.MakeLevel(false, [&](FollowingChunkPooler& p) {
-    p.firstChunk = Kind(level.Template("A", 10.0f));
-  }, /*countdown=*/2);
+  level.MakeLevel(
+      false, [&](FollowingChunkPooler& p) { p.firstChunk = Kind(level.Template("A", 10.0f)); }, /*countdown=*/2);
   level.Run(1.5);
   EXPECT_TRUE(level.spawned.empty());
   EXPECT_EQ(level.Status(), GameStatus::BeforeGameStart);
@@ -224,8 +222,10 @@ TEST(LevelSpawner, TheGameSpawnerRestartsTheInitialDelayAtEverySpawn) {
       level.world.Step();
       if (tested.lastSpawnedObject()) firstSpawn = Time::GameTime();
     }
-    if (c.firstSpawnAfter < 0.0) EXPECT_LT(firstSpawn, 0.0);
-    else EXPECT_NEAR(firstSpawn, c.firstSpawnAfter, 0.05);  // the first physics step after the delay
+    if (c.firstSpawnAfter < 0.0)
+      EXPECT_LT(firstSpawn, 0.0);
+    else
+      EXPECT_NEAR(firstSpawn, c.firstSpawnAfter, 0.05);  // the first physics step after the delay
   }
 }
 
