@@ -100,6 +100,7 @@ void EventSystem::AddScrollDelta(Vector2 notches) { PendingScroll() += notches; 
 
 void EventSystem::OnEnable() {
   if (registered_) return;
+  PendingScroll() = {};  // wheel turns from before there was anyone to hear them
   Registry().push_back(this);
   registered_ = true;
 }

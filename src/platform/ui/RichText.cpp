@@ -121,7 +121,8 @@ void ParseRichText(std::string_view source, bool rich, std::string& plain, std::
         continue;
       }
     }
-    plain.push_back(source[i]);
+    // Tabs show as spaces and carriage returns (text files written on other systems) not at all.
+    if (source[i] != '\r') plain.push_back(source[i] == '\t' ? ' ' : source[i]);
     ++i;
   }
   current.end = plain.size();

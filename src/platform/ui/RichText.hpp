@@ -23,6 +23,7 @@ struct TextSpan {
 /// Splits rich text into its plain characters and the spans the tags mark: <color=red>…</color>,
 /// <color=#RRGGBB> or #RRGGBBAA, <b>…</b>, <i>…</i>. A tag that is not one of these shows as written; a tag left
 /// open runs to the end, and a closing tag with nothing open is dropped. Without `rich` the text is all plain.
+/// Tabs become spaces and carriage returns are dropped.
 void ParseRichText(std::string_view source, bool rich, std::string& plain, std::vector<TextSpan>& spans);
 
 /// A colour by name (red, green, blue, black, white, yellow, cyan, magenta, orange, grey…) or #RGB, #RRGGBB,

@@ -31,8 +31,7 @@ Text::Text() { color = {0.12f, 0.12f, 0.14f, 1.0f}; }
 
 const Font& Text::resolvedFont() const {
   if (font) return *font;
-  static const std::shared_ptr<const Font> fallback = Font::Default();
-  return *fallback;
+  return *Font::Default();  // the font list keeps it alive
 }
 
 bool Text::Ensure(Layout& cache, float scale, float wrapUnits, float heightUnits, bool bestFit, float widthUnits) {

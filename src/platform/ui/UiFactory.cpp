@@ -140,7 +140,8 @@ Toggle& UiFactory::CreateToggle(Transform& parent, const std::string& name, cons
   check.raycastTarget = false;
   GameObject& text = CreateElement(object.transform(), "Label", {});
   Inset(RectOf(text), box + 18, 0, 0, 0);
-  Label(text, label, 32, TextAnchor::MiddleLeft, FontStyle::Normal, skin_.textColor);
+  // The whole row answers the pointer, not only the box.
+  Label(text, label, 32, TextAnchor::MiddleLeft, FontStyle::Normal, skin_.textColor).raycastTarget = true;
   Skin(toggle, boxImage);
   toggle.graphic = &check;
   toggle.SetIsOnWithoutNotify(isOn);

@@ -99,7 +99,8 @@ void Collect(Transform& t, Flow flow, bool root) {
   for (const auto& c : components)
     if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) ApplyGroup(*group, flow);
   const auto push = [&](UiEntry::Kind kind, Component* target) {
-    state.entries.push_back({kind, target, rt, flow.alpha, flow.blocks, flow.clipped, flow.clip});
+    state.entries.push_back({kind, target, rt, target->Id(), rt ? rt->Id() : ObjectId{}, flow.alpha, flow.blocks,
+                             flow.clipped, flow.clip});
   };
   if (rt) {
     for (const auto& c : components) {
@@ -175,6 +176,7 @@ Graphic* UiLayout::Raycast(Vector2 screen) {
   const auto& entries = Get().entries;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->kind != UiEntry::Kind::Graphic || !it->blocksRaycasts || !it->rect) continue;
+    if (Object::Resolve(it->targetId) != it->target || Object::Resolve(it->rectId) != it->rect) continue;
     auto* graphic = static_cast<Graphic*>(it->target);
     if (!graphic->raycastTarget) continue;
     if (it->clipped && !it->clip.Contains(screen)) continue;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Object.hpp"
 #include "platform/ui/UiGeometry.hpp"
 
 namespace dw {
@@ -20,6 +21,9 @@ struct UiEntry {
   Kind kind = Kind::Graphic;
   Component* target = nullptr;
   const RectTransform* rect = nullptr;
+  /// Who `target` and `rect` are, so a hit test made after they were destroyed skips them.
+  ObjectId targetId;
+  ObjectId rectId;
   /// The opacity the canvas groups above leave.
   float alpha = 1.0f;
   /// Whether the canvas groups above let the pointer stop here.
@@ -38,7 +42,8 @@ class UiLayout {
   static void Update();
   /// The drawing order of the last Update.
   [[nodiscard]] static const std::vector<UiEntry>& entries();
-  /// The topmost graphic under a screen point that takes the pointer, as of the last Update; nullptr if none.
+  /// The topmost graphic under a screen point that takes the pointer, as of the last Update (skipping what was
+  /// destroyed since); nullptr if none.
   [[nodiscard]] static Graphic* Raycast(Vector2 screen);
   /// Lays out and tells whether a screen point is over a graphic that takes the pointer (not the game view).
   [[nodiscard]] static bool IsPointerOverUi(Vector2 screen);

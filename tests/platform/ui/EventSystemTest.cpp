@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/UiLayout.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -102,6 +103,20 @@ TEST(EventSystem, ClicksReachTheTopmostGraphicAndCanvasGroupsGateTheirChildren) 
     w.Click({130, 0});
     EXPECT_EQ(behind, c.behind + 1) << c.name;
   }
+}
+
+TEST(EventSystem, AHitTestAfterTheGraphicWasDestroyedFindsNothing) {
+  UiWorld w;
+  AddEventSystem(w);
+  int clicks = 0;
+  ui::Button& button = CountingButton(w, "Gone", {0, 0}, {200, 100}, clicks);
+  w.Step();
+  EXPECT_NE(ui::UiLayout::Raycast(w.Screen({0, 0})), nullptr);
+  w.scene().Destroy(button.gameObject());
+  w.Step();  // drawn once more, then freed at the end of the frame
+  EXPECT_EQ(ui::UiLayout::Raycast(w.Screen({0, 0})), nullptr);
+  w.Click({0, 0});
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST(EventSystem, HoverBubblesUpAndADragTakesThePressAwayFromTheButton) {

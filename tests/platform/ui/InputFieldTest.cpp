@@ -186,5 +186,31 @@ TEST(InputField, SelectingAnotherFieldFromCodeMovesTheEditThere) {
   EXPECT_GT(off.r + off.g + off.b, 600);
 }
 
+TEST(InputField, LettersThatAreAlsoGameButtonsAreTypedNotObeyed) {
+  UiWorld w;
+  ASSERT_TRUE(w.input().LoadPlayers(std::string(DASHWELL_TEST_DATA_DIR) + "/input/Players.json"));
+  Form form(w);
+  ui::InputField& first = form.Field("First", {0, 80});
+  form.Field("Second", {0, -80});
+  w.Step();
+  form.system->SetSelectedGameObject(&first.gameObject());
+  w.Step();
+  // W, A, S and D move the runner and the menus; in a field they are letters, and Space is a space.
+  for (const auto& [scancode, letter] : std::vector<std::pair<int, std::string>>{
+           {keys::kW, "w"}, {keys::kA, "a"}, {keys::kS, "s"}, {keys::kD, "d"}, {keys::kSpace, " "}}) {
+    w.input().KeyEvent(scancode, true);
+    w.input().TextEntered(letter);
+    w.Step();
+    w.input().KeyEvent(scancode, false);
+    w.Step();
+  }
+  EXPECT_EQ(first.text(), "wasd ");
+  EXPECT_EQ(form.system->currentSelectedGameObject(), &first.gameObject());
+  EXPECT_TRUE(first.isFocused());
+  // The arrow keys up and down still leave the field.
+  w.Tap(keys::kDown);
+  EXPECT_EQ(form.system->currentSelectedGameObject()->name, "Second");
+}
+
 }  // namespace
 }  // namespace dw::test
