@@ -105,13 +105,6 @@ void LevelManager::HandleSpeedFactor() {
   Speed = speedBeforeMultiplier_;
 }
 
-bool LevelManager::IsOutsideDeathBounds(Vector2 min, Vector2 max) const {
-  const Vector2 center = transform().position().xy() + deathBoundsCenter;
-  const Vector2 lo = center - deathBoundsSize * 0.5f;
-  const Vector2 hi = center + deathBoundsSize * 0.5f;
-  return max.x < lo.x || min.x > hi.x || max.y < lo.y || min.y > hi.y;
-}
-
 void LevelManager::KillCharacter(PlayableCharacter& player) {
   StartRoutine("KillCharacterCo", KillCharacterCo(Ref<PlayableCharacter>(player)));
 }

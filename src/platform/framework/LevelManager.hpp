@@ -51,11 +51,6 @@ class LevelManager : public Behaviour {
   /// Units run in this scene (the base per-frame update tracks it).
   float DistanceTraveled = 0.0f;
 
-  /// The box, around the level manager, that a character must overlap to stay alive (falling out of the
-  /// level kills). Segments are recycled by the RecycleBounds the level generation puts beside it.
-  Vector2 deathBoundsCenter{0.0f, 0.0f};
-  Vector2 deathBoundsSize{80.0f, 40.0f};
-
   /// Stamped while the run is in progress: when the current run started and the points it had.
   std::chrono::system_clock::time_point runStartTime;
   float savedPoints = 0.0f;
@@ -87,9 +82,6 @@ class LevelManager : public Behaviour {
   /// Counts the multiplier's time down and restores the speed when it runs out.
   void HandleSpeedFactor();
 
-  /// Whether a box from `min` to `max` (world units) lies wholly outside the death bounds.
-  [[nodiscard]] bool IsOutsideDeathBounds(Vector2 min, Vector2 max) const;
-
   /// Starts the kill routine of `player`.
   virtual void KillCharacter(PlayableCharacter& player);
   /// Removes the character, makes it die, and settles the run once no character is left.
@@ -112,8 +104,6 @@ class LevelManager : public Behaviour {
     v("InitialSpeed", InitialSpeed);
     v("MaximumSpeed", MaximumSpeed);
     v("SpeedAcceleration", SpeedAcceleration);
-    v("deathBoundsCenter", deathBoundsCenter);
-    v("deathBoundsSize", deathBoundsSize);
   }
 
  private:

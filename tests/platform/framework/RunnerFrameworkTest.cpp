@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -124,15 +122,6 @@ TEST_F(RunnerFrameworkTest, TheLastCharacterDeadCostsALifeAndTheLastLifeEndsTheR
   EXPECT_EQ(game->CurrentLives(), 0);
   EXPECT_EQ(game->Status(), GameStatus::GameOver);
   EXPECT_EQ(raised.back(), "GameOver");
-}
-
-TEST_F(RunnerFrameworkTest, ACharacterOutsideTheDeathBoundsIsOutOfTheLevel) {
-  BuildLevel(0);
-  level->transform().SetPosition({10, 0, 0});
-  level->deathBoundsSize = {20, 10};
-  EXPECT_FALSE(level->IsOutsideDeathBounds({0.5f, -5.5f}, {1.5f, -4.5f}));  // touching the lower edge
-  EXPECT_TRUE(level->IsOutsideDeathBounds({0.5f, -7.5f}, {1.5f, -6.5f}));   // fallen below it
-  EXPECT_TRUE(level->IsOutsideDeathBounds({-2.0f, 0.0f}, {-0.5f, 1.0f}));   // left behind
 }
 
 TEST_F(RunnerFrameworkTest, APauseOverAPauseStillResumesTheRun) {
