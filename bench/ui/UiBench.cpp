@@ -21,8 +21,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 /// The gallery in a headless engine drawn by the software renderer on a 1280 x 720 surface.
 struct GalleryWorld {
-  GalleryWorld()
-      : renderer(SdlRenderer::ForSurface({1280, 720})), render(*renderer), ui(render, &input) {
+  GalleryWorld() : renderer(SdlRenderer::ForSurface({1280, 720})), render(*renderer), ui(render, &input) {
     engine.AddModule(input);
     engine.AddModule(render);
     ui::BuildUiGallery(engine.scene(), DASHWELL_BENCH_DATA_DIR);

@@ -82,9 +82,7 @@ void Canvas::PlaceRoot() {
   if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->SetLayout(rootRect(), m);
 }
 
-Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
-  return MatrixOf(*this).Inverse().Apply(screen);
-}
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const { return MatrixOf(*this).Inverse().Apply(screen); }
 
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvas) const { return MatrixOf(*this).Apply(canvas); }
 

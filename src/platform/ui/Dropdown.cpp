@@ -65,7 +65,8 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-  const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
+  const OptionData* shown =
+      value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
   if (Text* caption = captionText.Get()) caption->text = shown ? shown->text : std::string();
   if (Image* picture = captionImage.Get()) {
     picture->sprite = shown ? shown->image : nullptr;
@@ -161,7 +162,8 @@ void Dropdown::Show() {
   list_ = &list;
   blocker_ = &blocker;
   if (EventSystem* system = EventSystem::current(); system && value_ >= 0 && value_ < static_cast<int>(items.size()))
-    if (!system->alreadySelecting()) system->SetSelectedGameObject(&items[static_cast<std::size_t>(value_)]->gameObject());
+    if (!system->alreadySelecting())
+      system->SetSelectedGameObject(&items[static_cast<std::size_t>(value_)]->gameObject());
 }
 
 void Dropdown::Hide() {

@@ -51,7 +51,8 @@ bool DownDirection(InputModule& in, MoveDirection d, bool captured) {
   const InputPlayer* player = in.FindPlayer(0);
   switch (d) {
     case MoveDirection::Up: return in.GetKeyDown(keys::kUp) || (!captured && player && player->GetButtonDown("Up"));
-    case MoveDirection::Down: return in.GetKeyDown(keys::kDown) || (!captured && player && player->GetButtonDown("Down"));
+    case MoveDirection::Down:
+      return in.GetKeyDown(keys::kDown) || (!captured && player && player->GetButtonDown("Down"));
     case MoveDirection::Left:
       return !captured && (in.GetKeyDown(keys::kLeft) || (player && player->GetButtonDown("Left")));
     case MoveDirection::Right:
@@ -189,7 +190,8 @@ void EventSystem::Press(GameObject* over) {
   pointer_.button = PointerButton::Left;
   // Pressing anything but the selection (or one of its parts) deselects it.
   if (events::GetHandler<SelectHandler>(over) != selected_.Get()) SetSelectedGameObject(nullptr);
-  GameObject* press = events::ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  GameObject* press =
+      events::ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
   if (!press) press = events::GetHandler<PointerClickHandler>(over);
   const double now = Engine::Get().clock().unscaledTime;
   pointer_.clickCount = press && press == lastPress_.Get() && now - pointer_.clickTime < kDoubleClickSeconds
@@ -200,9 +202,8 @@ void EventSystem::Press(GameObject* over) {
   pointer_.pointerPress = press;
   pointer_.pointerDrag = events::GetHandler<DragHandler>(over);
   if (GameObject* drag = pointer_.pointerDrag.Get())
-    events::Execute<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(pointer_);
-    });
+    events::Execute<InitializePotentialDragHandler>(
+        drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::Release(GameObject* over) {
@@ -290,8 +291,8 @@ void EventSystem::ProcessNavigation() {
   }
   if (captured || !selected) return;
   const InputPlayer* player = in->FindPlayer(0);
-  const bool mainAction = navigating_ && !pressedThisFrame_ && in->touchCount() == 0 && player &&
-                          player->GetButtonDown("MainAction");
+  const bool mainAction =
+      navigating_ && !pressedThisFrame_ && in->touchCount() == 0 && player && player->GetButtonDown("MainAction");
   if (in->GetKeyDown(keys::kReturn) || in->GetKeyDown(kKeypadEnter) || mainAction) {
     navigating_ = true;
     BaseEventData data;

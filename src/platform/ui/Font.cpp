@@ -160,7 +160,8 @@ std::shared_ptr<const Font> Font::Load(std::string_view name) {
     if (!Exists(file)) file.clear();
   if (files[0].empty() || !Faces().Readable(files[0])) {
     if (name == list.defaultName) {
-      list.ReportOnce("#default", "ui: the default font '" + std::string(name) + "' cannot be read; texts are not drawn");
+      list.ReportOnce("#default",
+                      "ui: the default font '" + std::string(name) + "' cannot be read; texts are not drawn");
       auto none = std::make_shared<const Font>(std::string(name), std::array<std::string, 4>{});
       list.loaded.emplace(std::string(name), none);
       return none;
@@ -199,7 +200,8 @@ bool Font::LoadList(const std::string& path) {
     std::array<std::string, 4> files;
     for (int s = 0; s < 4; ++s) {
       const auto& entry = it.value().value(kStyles[s], nlohmann::json());
-      if (entry.is_string()) files[static_cast<std::size_t>(s)] = (dir / entry.get<std::string>()).lexically_normal().string();
+      if (entry.is_string())
+        files[static_cast<std::size_t>(s)] = (dir / entry.get<std::string>()).lexically_normal().string();
     }
     families[it.key()] = files;
   }

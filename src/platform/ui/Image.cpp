@@ -69,8 +69,10 @@ bool Image::Coverage(const Sprite* picture, const Rect& r, Rect& part, float uv[
   // A bordered picture grows as a sliced one (its ends keep their shape); a plain one is cut.
   float& lo = fillMethod == FillMethod::Horizontal ? uv[0] : uv[2];
   float& hi = fillMethod == FillMethod::Horizontal ? uv[1] : uv[3];
-  if (fillOrigin == 0) hi = f;
-  else lo = 1.0f - f;
+  if (fillOrigin == 0)
+    hi = f;
+  else
+    lo = 1.0f - f;
   part = {shown.x + shown.width * uv[0], shown.y + shown.height * uv[2], shown.width * (uv[1] - uv[0]),
           shown.height * (uv[3] - uv[2])};
   if (sliced) uv[0] = 0.0f, uv[1] = 1.0f, uv[2] = 0.0f, uv[3] = 1.0f;
@@ -142,7 +144,8 @@ void Image::Draw(UiDrawContext& context, const UiDrawItem& item) {
 void Image::DrawDirect(UiDrawContext& context, const Sprite* picture, const Affine2& m, const Rect& part,
                        const float uv[4], Color tint) {
   if (Sliced(picture)) {
-    if (m.AxisAligned()) DrawSlicedSprite(context, *picture, border, pixelsPerUnitMultiplier, fillCenter, m, part, tint, raster_);
+    if (m.AxisAligned())
+      DrawSlicedSprite(context, *picture, border, pixelsPerUnitMultiplier, fillCenter, m, part, tint, raster_);
     return;
   }
   const bool aligned = m.AxisAligned();

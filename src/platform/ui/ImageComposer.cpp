@@ -59,9 +59,9 @@ bool ComposeImage(const ImageLook& look, std::vector<uint8_t>& out, std::vector<
   PixelSize made;
   if (look.sliced) {
     const float k = look.scale / std::max(0.01f, look.pixelsPerUnitMultiplier);
-    made = picture.Rasterize({RoundPositive(static_cast<float>(natural.width) * k),
-                              RoundPositive(static_cast<float>(natural.height) * k)},
-                             scratch);
+    made = picture.Rasterize(
+        {RoundPositive(static_cast<float>(natural.width) * k), RoundPositive(static_cast<float>(natural.height) * k)},
+        scratch);
     if (made.width <= 0) return false;
     const float fx = static_cast<float>(made.width) / static_cast<float>(natural.width);
     const float fy = static_cast<float>(made.height) / static_cast<float>(natural.height);
@@ -79,8 +79,10 @@ bool ComposeImage(const ImageLook& look, std::vector<uint8_t>& out, std::vector<
     const float sx = sr.x * fx, sy = sr.y * fy, sw = sr.w * fx, sh = sr.h * fy;
     const int dxs[4] = {0, Round(left), w - Round(right), w};
     const int dys[4] = {0, Round(top), h - Round(bottom), h};
-    const int txs[4] = {Round(sx), Round(sx + look.border.left * fx), Round(sx + sw - look.border.right * fx), Round(sx + sw)};
-    const int tys[4] = {Round(sy), Round(sy + look.border.top * fy), Round(sy + sh - look.border.bottom * fy), Round(sy + sh)};
+    const int txs[4] = {Round(sx), Round(sx + look.border.left * fx), Round(sx + sw - look.border.right * fx),
+                        Round(sx + sw)};
+    const int tys[4] = {Round(sy), Round(sy + look.border.top * fy), Round(sy + sh - look.border.bottom * fy),
+                        Round(sy + sh)};
     std::copy(dxs, dxs + 4, dx), std::copy(dys, dys + 4, dy), std::copy(txs, txs + 4, tx), std::copy(tys, tys + 4, ty);
   } else {
     // Rasterised so the shown part lands pixel for pixel on the destination.
@@ -93,7 +95,8 @@ bool ComposeImage(const ImageLook& look, std::vector<uint8_t>& out, std::vector<
     const float fx = static_cast<float>(made.width) / static_cast<float>(natural.width);
     const float fy = static_cast<float>(made.height) / static_cast<float>(natural.height);
     const int x0 = Round((sr.x + sr.w * look.u0) * fx), x1 = std::max(x0 + 1, Round((sr.x + sr.w * look.u1) * fx));
-    const int y0 = Round((sr.y + sr.h * (1.0f - look.v1)) * fy), y1 = std::max(y0 + 1, Round((sr.y + sr.h * (1.0f - look.v0)) * fy));
+    const int y0 = Round((sr.y + sr.h * (1.0f - look.v1)) * fy),
+              y1 = std::max(y0 + 1, Round((sr.y + sr.h * (1.0f - look.v0)) * fy));
     const int dxs[4] = {0, 0, w, w}, dys[4] = {0, 0, h, h}, txs[4] = {x0, x0, x1, x1}, tys[4] = {y0, y0, y1, y1};
     std::copy(dxs, dxs + 4, dx), std::copy(dys, dys + 4, dy), std::copy(txs, txs + 4, tx), std::copy(tys, tys + 4, ty);
   }
@@ -104,7 +107,8 @@ bool ComposeImage(const ImageLook& look, std::vector<uint8_t>& out, std::vector<
   auto* dst = reinterpret_cast<uint32_t*>(out.data());
   for (int y = 0; y < h; ++y) {
     const bool middleRow = y >= dy[1] && y < dy[2];
-    const uint32_t* row = src + static_cast<std::size_t>(mapY[static_cast<std::size_t>(y)]) * static_cast<std::size_t>(made.width);
+    const uint32_t* row =
+        src + static_cast<std::size_t>(mapY[static_cast<std::size_t>(y)]) * static_cast<std::size_t>(made.width);
     uint32_t* line = dst + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
     for (int x = 0; x < w; ++x) {
       const bool hollow = look.sliced && !look.fillCenter && middleRow && x >= dx[1] && x < dx[2];

@@ -66,7 +66,8 @@ void InputField::Assign(const std::string& value, bool notify) {
   anchor_ = std::min(anchor_, text_.size());
   // Offsets must stay on character boundaries of the new text.
   while (caret_ > 0 && caret_ < text_.size() && (static_cast<unsigned char>(text_[caret_]) & 0xC0) == 0x80) --caret_;
-  while (anchor_ > 0 && anchor_ < text_.size() && (static_cast<unsigned char>(text_[anchor_]) & 0xC0) == 0x80) --anchor_;
+  while (anchor_ > 0 && anchor_ < text_.size() && (static_cast<unsigned char>(text_[anchor_]) & 0xC0) == 0x80)
+    --anchor_;
   ++version_;
   RefreshDisplay();
   if (notify) onValueChanged.Invoke(text_);
@@ -79,7 +80,9 @@ void InputField::Changed() {
   onValueChanged.Invoke(text_);
 }
 
-int InputField::caretPosition() const { return static_cast<int>(utf8::Count(std::string_view(text_).substr(0, caret_))); }
+int InputField::caretPosition() const {
+  return static_cast<int>(utf8::Count(std::string_view(text_).substr(0, caret_)));
+}
 int InputField::selectionAnchorPosition() const {
   return static_cast<int>(utf8::Count(std::string_view(text_).substr(0, anchor_)));
 }
@@ -255,12 +258,16 @@ void InputField::OnUpdateSelected(BaseEventData& data) {
   if (!readOnly && KeyTriggered(keys::kBackspace, now)) Backspace();
   if (!readOnly && KeyTriggered(kDelete, now)) ForwardDelete();
   if (KeyTriggered(keys::kLeft, now)) {
-    if (HasSelection() && !shift) MoveCaret(std::min(caret_, anchor_), false);
-    else MoveCaret(utf8::Previous(text_, caret_), shift);
+    if (HasSelection() && !shift)
+      MoveCaret(std::min(caret_, anchor_), false);
+    else
+      MoveCaret(utf8::Previous(text_, caret_), shift);
   }
   if (KeyTriggered(keys::kRight, now)) {
-    if (HasSelection() && !shift) MoveCaret(std::max(caret_, anchor_), false);
-    else MoveCaret(utf8::Next(text_, caret_), shift);
+    if (HasSelection() && !shift)
+      MoveCaret(std::max(caret_, anchor_), false);
+    else
+      MoveCaret(utf8::Next(text_, caret_), shift);
   }
   if (in->GetKeyDown(kHome)) MoveCaret(0, shift);
   if (in->GetKeyDown(kEnd)) MoveCaret(text_.size(), shift);

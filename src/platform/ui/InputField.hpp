@@ -107,7 +107,7 @@ class InputField : public Selectable,
   std::string text_;
   std::string original_;
   std::string display_;
-  std::size_t caret_ = 0;   // bytes into text_, on character boundaries
+  std::size_t caret_ = 0;  // bytes into text_, on character boundaries
   std::size_t anchor_ = 0;
   std::size_t drawStart_ = 0;  // bytes into display_
   std::size_t drawEnd_ = 0;

@@ -23,7 +23,8 @@ float PreferredSize(RectTransform& element, Axis axis) {
     const float preferred = axis == Axis::Horizontal ? e->preferredWidth : e->preferredHeight;
     if (preferred >= 0.0f) return preferred;
   }
-  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) return group->PreferredSizeAlong(axis);
+  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled())
+    return group->PreferredSizeAlong(axis);
   if (auto* text = object.GetComponent<Text>(); text && text->enabled())
     return axis == Axis::Horizontal ? text->preferredWidth() : text->preferredHeight();
   const Rect r = element.rect();
@@ -82,7 +83,8 @@ void LayoutGroup::LayoutChildren(RectTransform& self) {
     const float along = (controlAlong ? PreferredSize(rt, alongAxis) : (vertical_ ? cr.height : cr.width)) + share;
     float across = vertical_ ? cr.width : cr.height;
     if (controlAcross) across = expandAcross ? innerAcross : std::min(innerAcross, PreferredSize(rt, acrossAxis));
-    const float acrossInset = (vertical_ ? padding.left : padding.bottom) + (innerAcross - across) * (vertical_ ? alignAcross : 1.0f - alignAcross);
+    const float acrossInset = (vertical_ ? padding.left : padding.bottom) +
+                              (innerAcross - across) * (vertical_ ? alignAcross : 1.0f - alignAcross);
     if (vertical_) {
       rt.SetInsetAndSizeFromParentEdge(Edge::Top, at, along);
       rt.SetInsetAndSizeFromParentEdge(Edge::Left, acrossInset, across);

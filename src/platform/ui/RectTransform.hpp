@@ -58,7 +58,9 @@ class RectTransform : public Component {
   /// The screen box of the rectangle as of the last layout pass.
   [[nodiscard]] Rect screenBounds() const { return world_.Bounds(rect_); }
   /// Whether a screen point falls inside the rectangle as last laid out.
-  [[nodiscard]] bool ContainsScreenPoint(Vector2 screen) const { return rect_.Contains(world_.Inverse().Apply(screen)); }
+  [[nodiscard]] bool ContainsScreenPoint(Vector2 screen) const {
+    return rect_.Contains(world_.Inverse().Apply(screen));
+  }
   /// Sets the layout geometry directly (the root canvas, which the screen sizes).
   void SetLayout(const Rect& r, const Affine2& m) {
     rect_ = r;

@@ -96,14 +96,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   if (horizontal) {
     const float minOffset = view.xMin() - (c.xMin() + delta.x);
     const float maxOffset = view.xMax() - (c.xMax() + delta.x);
-    if (minOffset < -0.001f) offset.x = minOffset;
-    else if (maxOffset > 0.001f) offset.x = maxOffset;
+    if (minOffset < -0.001f)
+      offset.x = minOffset;
+    else if (maxOffset > 0.001f)
+      offset.x = maxOffset;
   }
   if (vertical) {
     const float minOffset = view.yMin() - (c.yMin() + delta.y);
     const float maxOffset = view.yMax() - (c.yMax() + delta.y);
-    if (maxOffset > 0.001f) offset.y = maxOffset;
-    else if (minOffset < -0.001f) offset.y = minOffset;
+    if (maxOffset > 0.001f)
+      offset.y = maxOffset;
+    else if (minOffset < -0.001f)
+      offset.y = minOffset;
   }
   return offset;
 }

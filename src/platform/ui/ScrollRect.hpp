@@ -51,7 +51,9 @@ class ScrollRect : public Behaviour,
   /// Runs with the normalized position whenever the content moved.
   UiEvent<Vector2> onValueChanged;
 
-  [[nodiscard]] Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  [[nodiscard]] Vector2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   void SetNormalizedPosition(Vector2 position);
   [[nodiscard]] float horizontalNormalizedPosition() const;
   [[nodiscard]] float verticalNormalizedPosition() const;

@@ -222,7 +222,8 @@ Selectable* Selectable::FindSelectable(Vector2 direction) {
   Selectable* best = nullptr;
   float bestScore = -std::numeric_limits<float>::infinity();
   for (Selectable* candidate : Registry()) {
-    if (candidate == this || !candidate->IsInteractable() || candidate->navigation.mode == NavigationMode::None) continue;
+    if (candidate == this || !candidate->IsInteractable() || candidate->navigation.mode == NavigationMode::None)
+      continue;
     const Vector2 v = candidate->ScreenCenter() - from;
     const float dot = Vector2::Dot(dir, v);
     if (dot <= 0.0f) continue;

@@ -20,7 +20,8 @@ int ToPixels(float units, float scale) { return std::max(1, static_cast<int>(std
 
 bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
   return a.font == b.font && a.style == b.style && a.pixelSize == b.pixelSize && a.outline == b.outline &&
-         a.wrapWidth == b.wrapWidth && a.maxHeight == b.maxHeight && a.lineSpacing == b.lineSpacing && a.align == b.align;
+         a.wrapWidth == b.wrapWidth && a.maxHeight == b.maxHeight && a.lineSpacing == b.lineSpacing &&
+         a.align == b.align;
 }
 
 HorizontalAlign AlignOf(TextAnchor anchor) { return static_cast<HorizontalAlign>(static_cast<int>(anchor) % 3); }
@@ -57,8 +58,10 @@ bool Text::Ensure(Layout& cache, float scale, float wrapUnits, float heightUnits
   cache.bestFitWidth = fitWidth;
   cache.rich = supportRichText;
   cache.valid = true;
-  if (utf8::Valid(text)) ParseRichText(text, supportRichText, cache.plain, cache.spans);
-  else ParseRichText(utf8::Sanitize(text), supportRichText, cache.plain, cache.spans);
+  if (utf8::Valid(text))
+    ParseRichText(text, supportRichText, cache.plain, cache.spans);
+  else
+    ParseRichText(utf8::Sanitize(text), supportRichText, cache.plain, cache.spans);
 
   cache.used = key;
   if (bestFit) {
@@ -208,7 +211,8 @@ float Text::LocalCaretX(std::size_t offset) {
   if (res.lines.empty()) return origin.x + static_cast<float>(drawn_.used.outline) / scale;
   const TextLine& line = res.lines.front();
   const std::size_t at = std::clamp(offset, line.begin, line.end);
-  const int prefix = TextLayout::MeasureWidth(drawn_.used, std::string_view(drawn_.plain).substr(line.begin, at - line.begin));
+  const int prefix =
+      TextLayout::MeasureWidth(drawn_.used, std::string_view(drawn_.plain).substr(line.begin, at - line.begin));
   return origin.x + static_cast<float>(line.x + drawn_.used.outline + prefix) / scale;
 }
 

@@ -13,7 +13,15 @@ namespace dw::ui {
 
 /// Where a text block sits in its rectangle.
 enum class TextAnchor : uint8_t {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 /// Whether lines wrap at the rectangle's width or run past it.
 enum class HorizontalWrapMode : uint8_t { Wrap, Overflow };

@@ -78,7 +78,8 @@ void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plai
   if (!base) return;
   out.fontHeight = TTF_FontHeight(base) + 2 * settings.outline;
   out.ascent = TTF_FontAscent(base);
-  out.lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(base)) * settings.lineSpacing)));
+  out.lineHeight =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(base)) * settings.lineSpacing)));
   Measurer measure(settings, plain, spans);
   const int wrap = settings.wrapWidth > 0 ? settings.wrapWidth - 2 * settings.outline : 0;
 
@@ -157,7 +158,9 @@ void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plai
   // Lines sit across the block by the alignment.
   for (TextLine& line : out.lines) {
     const int slack = out.width - line.width;
-    line.x = settings.align == HorizontalAlign::Left ? 0 : settings.align == HorizontalAlign::Center ? slack / 2 : slack;
+    line.x = settings.align == HorizontalAlign::Left     ? 0
+             : settings.align == HorizontalAlign::Center ? slack / 2
+                                                         : slack;
     for (std::size_t p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) out.pieces[p].x += line.x;
   }
 }

@@ -24,7 +24,9 @@ void Composite(const SDL_Surface& glyphs, int atX, int atY, Color color, std::ve
       if (dx < 0 || dx >= size.width) continue;
       const float sa = static_cast<float>(row[x] >> 24) / 255.0f * alpha;
       if (sa <= 0.0f) continue;
-      uint8_t* d = &rgba[(static_cast<std::size_t>(dy) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(dx)) * 4];
+      uint8_t* d =
+          &rgba[(static_cast<std::size_t>(dy) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(dx)) *
+                4];
       const float da = static_cast<float>(d[3]) / 255.0f;
       const float oa = sa + da * (1.0f - sa);
       const auto mix = [&](uint8_t src, uint8_t dst) {

@@ -18,8 +18,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
   const std::vector<Toggle*> others = toggles_;
   for (Toggle* other : others) {
     if (other == &toggle) continue;
-    if (notify) other->SetIsOn(false);
-    else other->SetIsOnWithoutNotify(false);
+    if (notify)
+      other->SetIsOn(false);
+    else
+      other->SetIsOnWithoutNotify(false);
   }
 }
 
@@ -39,8 +41,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   allowSwitchOff = true;
   const std::vector<Toggle*> all = toggles_;
   for (Toggle* t : all) {
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
   allowSwitchOff = allowed;
 }

@@ -36,14 +36,14 @@ Text& Caption(UiFactory& ui, Transform& card, const std::string& text, float y) 
 }
 
 void AddRows(UiFactory& ui, ScrollRect& board) {
-  static constexpr const char* kNames[] = {"Ana",   "Lukas",  "Chloé", "Jonas", "Sofia", "Noah",  "Léa",   "Elias",
-                                           "Mia",   "Luca",   "Zoé",   "Finn",  "Emma",  "Nico",  "Lena"};
+  static constexpr const char* kNames[] = {"Ana", "Lukas", "Chloé", "Jonas", "Sofia", "Noah", "Léa", "Elias",
+                                           "Mia", "Luca",  "Zoé",   "Finn",  "Emma",  "Nico", "Lena"};
   Transform& content = board.content->transform();
   for (int i = 0; i < 15; ++i) {
     const bool you = i == 6;
-    Image& row = ui.CreateColorRect(content, "Row " + std::to_string(i + 1), {{0, 0}, {0, 56}},
-                                    you ? Color{1.0f, 0.86f, 0.45f, 1.0f}
-                                        : (i % 2 == 0 ? Color{0.95f, 0.96f, 0.99f, 1.0f} : Color::White()));
+    Image& row = ui.CreateColorRect(
+        content, "Row " + std::to_string(i + 1), {{0, 0}, {0, 56}},
+        you ? Color{1.0f, 0.86f, 0.45f, 1.0f} : (i % 2 == 0 ? Color{0.95f, 0.96f, 0.99f, 1.0f} : Color::White()));
     row.gameObject().AddComponent<LayoutElement>().preferredHeight = 56;
     const std::string rank = std::to_string(i + 1) + ".";
     const std::string score = std::to_string(4210 - i * 187);
@@ -109,14 +109,14 @@ UiGallery BuildUiGallery(Scene& scene, const std::string& dataDir) {
   parts.pseudonym = &ui.CreateInputField(form, "Pseudonym", "Your name in the rankings", {{0, 252}, {460, 68}});
   parts.pseudonym->SetTextWithoutNotify("Léa");
   Caption(ui, form, "E-mail", 188);
-  parts.email = &ui.CreateInputField(form, "E-mail", "name@example.ch", {{0, 140}, {460, 68}},
-                                     ContentType::EmailAddress);
+  parts.email =
+      &ui.CreateInputField(form, "E-mail", "name@example.ch", {{0, 140}, {460, 68}}, ContentType::EmailAddress);
   Caption(ui, form, "Postal code", 76);
-  parts.postalCode = &ui.CreateInputField(form, "Postal code", "1234", {{-115, 28}, {230, 68}},
-                                          ContentType::IntegerNumber, 4);
+  parts.postalCode =
+      &ui.CreateInputField(form, "Postal code", "1234", {{-115, 28}, {230, 68}}, ContentType::IntegerNumber, 4);
   Caption(ui, form, "Sport", -36);
-  parts.sport = &ui.CreateDropdown(form, "Sport", {"Handball", "Unihockey", "Basketball", "Volleyball"},
-                                   {{0, -84}, {460, 68}});
+  parts.sport =
+      &ui.CreateDropdown(form, "Sport", {"Handball", "Unihockey", "Basketball", "Volleyball"}, {{0, -84}, {460, 68}});
   Caption(ui, form, "Password", -148);
   ui.CreateInputField(form, "Password", "Admin password", {{0, -196}, {460, 68}}, ContentType::Password);
   ui.CreateButton(form, "Submit", "Submit", {{0, -306}, {320, 88}}, ButtonStyle::Primary);

@@ -97,10 +97,11 @@ void Collect(Transform& t, Flow flow, bool root) {
   const RectTransform* rt = object.GetComponent<RectTransform>();
   const auto& components = object.components();
   for (const auto& c : components)
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) ApplyGroup(*group, flow);
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
+      ApplyGroup(*group, flow);
   const auto push = [&](UiEntry::Kind kind, Component* target) {
-    state.entries.push_back({kind, target, rt, target->Id(), rt ? rt->Id() : ObjectId{}, flow.alpha, flow.blocks,
-                             flow.clipped, flow.clip});
+    state.entries.push_back(
+        {kind, target, rt, target->Id(), rt ? rt->Id() : ObjectId{}, flow.alpha, flow.blocks, flow.clipped, flow.clip});
   };
   if (rt) {
     for (const auto& c : components) {

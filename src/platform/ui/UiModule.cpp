@@ -24,8 +24,13 @@ UiModule::~UiModule() {
 void UiModule::Draw(Renderer& renderer) {
   UiLayout::Update();
   const Clock* clock = Engine::Exists() ? &Engine::Get().clock() : nullptr;
-  UiDrawContext context{renderer, render_.textures(), texts_, images_, static_cast<float>(renderer.OutputSize().height),
-                        clock ? clock->unscaledDeltaTime : 0.0f, clock ? clock->deltaTime : 0.0f};
+  UiDrawContext context{renderer,
+                        render_.textures(),
+                        texts_,
+                        images_,
+                        static_cast<float>(renderer.OutputSize().height),
+                        clock ? clock->unscaledDeltaTime : 0.0f,
+                        clock ? clock->deltaTime : 0.0f};
   graphicsDrawn_ = 0;
   bool clipping = false;
   RectInt clip;

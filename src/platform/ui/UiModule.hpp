@@ -10,8 +10,8 @@ class RenderModule;
 namespace dw::ui {
 
 /// Draws the UI canvases after the world cameras: it lays them out for the screen, then paints every graphic in
-/// drawing order with its masks. It owns the textures its texts and images are drawn into. Given the input module, it also tells
-/// input which presses land on the UI, so those are not the game's main action.
+/// drawing order with its masks. It owns the textures its texts and images are drawn into. Given the input module, it
+/// also tells input which presses land on the UI, so those are not the game's main action.
 class UiModule final : public RenderPass {
  public:
   /// Adds itself to `render` (and to `input`'s pointer filter); both must outlive it.

@@ -31,7 +31,7 @@ bool UiTextures::Find(UiTextureSlot& slot, ObjectId owner, uint64_t version, Tex
 }
 
 TextureId UiTextures::Store(UiTextureSlot& slot, ObjectId owner, uint64_t version, const std::vector<uint8_t>& rgba,
-                              PixelSize size) {
+                            PixelSize size) {
   ++renderCount_;
   Entry* e = Resolve(slot, owner);
   if (!e) {
@@ -56,8 +56,10 @@ TextureId UiTextures::Store(UiTextureSlot& slot, ObjectId owner, uint64_t versio
     e->texture = {};
   }
   if (!empty) {
-    if (e->texture) renderer_.UpdateTexture(e->texture, rgba.data(), size.width * 4);
-    else e->texture = renderer_.CreateTexture(size.width, size.height, rgba.data(), size.width * 4);
+    if (e->texture)
+      renderer_.UpdateTexture(e->texture, rgba.data(), size.width * 4);
+    else
+      e->texture = renderer_.CreateTexture(size.width, size.height, rgba.data(), size.width * 4);
   }
   e->size = empty ? PixelSize{} : size;
   e->version = version;

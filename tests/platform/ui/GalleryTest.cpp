@@ -21,7 +21,8 @@ TEST(UiGallery, ShowsEveryControlInTheSkinAndWorksFromTheKeyboard) {
   w.canvas->gameObject().SetActive(false);
   const ui::UiGallery gallery = ui::BuildUiGallery(w.scene(), DASHWELL_TEST_DATA_DIR);
   w.Step(3);
-  EXPECT_TRUE(log.lines().empty()) << "every picture and font was found: " << (log.lines().empty() ? "" : log.lines()[0]);
+  EXPECT_TRUE(log.lines().empty()) << "every picture and font was found: "
+                                   << (log.lines().empty() ? "" : log.lines()[0]);
   EXPECT_TRUE(w.SavePng("ui_gallery_1280x720.png"));
 
   const Vector2 play = CentreOf(*gallery.play);

@@ -51,8 +51,10 @@ TEST(Image, FillAmountShowsThePartFromTheOrigin) {
       for (int y = 100; y < 260; ++y)
         for (int x = 100; x < 540; ++x) {
           if (!Green(w.grab.AtScreen(static_cast<float>(x), static_cast<float>(y)))) continue;
-          if (c.shown.Contains({static_cast<float>(x), static_cast<float>(y)})) ++inside;
-          else ++outside;
+          if (c.shown.Contains({static_cast<float>(x), static_cast<float>(y)}))
+            ++inside;
+          else
+            ++outside;
         }
       EXPECT_NEAR(inside, c.shown.width * c.shown.height, 2 * (c.shown.width + c.shown.height)) << what;
       EXPECT_LE(outside, static_cast<int>(c.shown.width + c.shown.height)) << what << ": only the edge may spill";

@@ -72,12 +72,14 @@ TEST(InputField, TypingAndEditingAtTheCaretWithinTheCharacterLimit) {
       {"delete the accented letter", [&] { w.Tap(kDelete); }, "La", 1},
       {"home, then type", [&] { w.Tap(kHome), w.Type("Ü"); }, "ÜLa", 1},
       {"end, then type past the limit", [&] { w.Tap(kEnd), w.Type("1234567890"); }, "ÜLa12345", 8},
-      {"a selection is replaced", [&] {
+      {"a selection is replaced",
+       [&] {
          w.input().KeyEvent(keys::kLeftShift, true);
          w.Tap(keys::kLeft), w.Tap(keys::kLeft), w.Tap(keys::kLeft);
          w.input().KeyEvent(keys::kLeftShift, false);
          w.Type("€");
-       }, "ÜLa12€", 6},
+       },
+       "ÜLa12€", 6},
       {"select all and delete", [&] { form.Chord(kLeftCtrl, keys::kA), w.Tap(keys::kBackspace); }, "", 0},
   };
   for (const Step& s : steps) {

@@ -89,8 +89,12 @@ TEST(CanvasScaler, MatchesWidthOrHeightAndUiWorldPositionsAreScreenPixels) {
     float scale;
   };
   const Case cases[] = {
-      {{1920, 1080}, 0.0f, 1.0f},    {{1280, 720}, 0.0f, 2.0f / 3.0f}, {{1280, 720}, 1.0f, 2.0f / 3.0f},
-      {{2560, 1080}, 0.0f, 4.0f / 3.0f}, {{2560, 1080}, 1.0f, 1.0f},      {{2560, 1080}, 0.5f, 1.1547f},
+      {{1920, 1080}, 0.0f, 1.0f},
+      {{1280, 720}, 0.0f, 2.0f / 3.0f},
+      {{1280, 720}, 1.0f, 2.0f / 3.0f},
+      {{2560, 1080}, 0.0f, 4.0f / 3.0f},
+      {{2560, 1080}, 1.0f, 1.0f},
+      {{2560, 1080}, 0.5f, 1.1547f},
       // A very wide screen with the wide-screen setting of 0.4: twice the width, the same height, 2 ^ 0.6.
       {{3840, 1080}, 0.4f, 1.5157f},
   };

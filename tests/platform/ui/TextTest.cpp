@@ -37,8 +37,8 @@ TEST(Text, ATaggedWordRendersInItsColourAndTheRestInTheTextsColour) {
     const char* tag;
     Color color;
   };
-  const Case cases[] = {{"<color=red>", Color::Red()}, {"<color=#00C000>", {0, 0.75f, 0, 1}},
-                        {"<color=#0000FFFF>", {0, 0, 1, 1}}};
+  const Case cases[] = {
+      {"<color=red>", Color::Red()}, {"<color=#00C000>", {0, 0.75f, 0, 1}}, {"<color=#0000FFFF>", {0, 0, 1, 1}}};
   for (const Case& c : cases) {
     UiWorld w;
     ui::Text& t = Line(w, std::string("plain ") + c.tag + "word</color> plain");
@@ -145,10 +145,8 @@ TEST(TextLayout, BreaksLinesAtSpacesInsideLongWordsAndAtNewlines) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"aaa bbb ccc", width("aaa bbb") + 1, {"aaa bbb", "ccc"}},
-      {"aaa bbb ccc", 0, {"aaa bbb ccc"}},
-      {"abcdefghij", width("abcd") + 1, {"abcd", "efgh", "ij"}},
-      {"one\ntwo", 0, {"one", "two"}},
+      {"aaa bbb ccc", width("aaa bbb") + 1, {"aaa bbb", "ccc"}}, {"aaa bbb ccc", 0, {"aaa bbb ccc"}},
+      {"abcdefghij", width("abcd") + 1, {"abcd", "efgh", "ij"}}, {"one\ntwo", 0, {"one", "two"}},
       {"déjà vu ß€", width("déjà vu") + 1, {"déjà vu", "ß€"}},
   };
   const std::vector<ui::TextSpan> none;
@@ -157,7 +155,8 @@ TEST(TextLayout, BreaksLinesAtSpacesInsideLongWordsAndAtNewlines) {
     s.wrapWidth = c.wrap;
     ui::TextLayout::Build(s, c.text, none, result);
     std::vector<std::string> lines;
-    for (const auto& line : result.lines) lines.emplace_back(std::string(c.text).substr(line.begin, line.end - line.begin));
+    for (const auto& line : result.lines)
+      lines.emplace_back(std::string(c.text).substr(line.begin, line.end - line.begin));
     EXPECT_EQ(lines, c.lines) << c.text;
     if (c.wrap > 0) {
       EXPECT_LE(result.width, c.wrap) << c.text;

@@ -18,7 +18,9 @@
 
 namespace dw::test {
 
-inline std::string UiFixture(const std::string& name) { return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/ui/" + name; }
+inline std::string UiFixture(const std::string& name) {
+  return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/ui/" + name;
+}
 
 struct Rgba {
   int r, g, b, a;
@@ -31,7 +33,8 @@ class FrameGrab final : public RenderPass {
   void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
   /// The pixel at output (x, y), origin top-left.
   [[nodiscard]] Rgba At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
   }
   /// The pixel at a screen point (origin bottom-left, y up), as UI positions are given.
