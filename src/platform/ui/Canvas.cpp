@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Screen.hpp"
@@ -74,11 +75,22 @@ Affine2 Canvas::rootMatrix() const {
 void Canvas::PlaceRoot() {
   const Affine2 m = rootMatrix();
   Transform& t = transform();
-  const Vector3 position{m.tx, m.ty, t.localPosition().z};
-  if (!(t.localPosition() == position)) t.SetLocalPosition(position);
-  const Vector3 scale{m.a, m.a, 1.0f};
-  if (!(t.localScale() == scale)) t.SetLocalScale(scale);
-  if (t.localRotation() != 0.0f) t.SetLocalRotation(0.0f);
+  // The world pose is what counts: a canvas kept under a manager object still puts its children in screen pixels.
+  Vector3 position{m.tx, m.ty, t.position().z};
+  Vector3 scale{m.a, m.a, 1.0f};
+  float rotation = 0.0f;
+  if (const Transform* parent = t.parent()) {
+    position = parent->InverseTransformPoint(position);
+    const Vector3 above = parent->lossyScale();
+    scale = {above.x != 0.0f ? m.a / above.x : m.a, above.y != 0.0f ? m.a / above.y : m.a, 1.0f};
+    rotation = -parent->rotation();
+  }
+  const auto near = [](Vector3 a, Vector3 b) {
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+  };
+  if (!near(t.localPosition(), position)) t.SetLocalPosition(position);
+  if (!near(t.localScale(), scale)) t.SetLocalScale(scale);
+  if (std::fabs(t.localRotation() - rotation) > 1e-4f) t.SetLocalRotation(rotation);
   if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->SetLayout(rootRect(), m);
 }
 

@@ -11,7 +11,7 @@ namespace dw::ui {
 /// The root of a UI tree, drawn over the world in screen space. A root canvas covers the screen: its size in
 /// canvas units is the screen's size divided by its scale factor (a CanvasScaler beside it sets that from a
 /// reference resolution). Its transform is kept at the screen's centre and scaled, so the world positions of UI
-/// objects are screen pixels (origin bottom-left, y up). Root canvases sit at the scene root.
+/// objects are screen pixels (origin bottom-left, y up), even under a parent object.
 /// A canvas nested in another one draws with it unless `overrideSorting` is set (pop-up lists, blockers).
 class Canvas : public Component {
  public:
@@ -42,7 +42,7 @@ class Canvas : public Component {
   [[nodiscard]] Rect rootRect() const;
   /// A root canvas's map from canvas units to screen pixels.
   [[nodiscard]] Affine2 rootMatrix() const;
-  /// Keeps a root canvas's transform at the centre of the screen, scaled by the scale factor.
+  /// Keeps a root canvas's transform at the centre of the screen, scaled by the scale factor (in world terms).
   void PlaceRoot();
 
   /// Screen pixels to the canvas's own units (from its centre); the inverse of CanvasToScreenPoint.

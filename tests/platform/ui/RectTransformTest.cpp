@@ -137,8 +137,16 @@ TEST(GuiCamera, TurnsWorldPointsIntoUiPointsWhereHudElementsSit) {
   EXPECT_NEAR(canvasPoint.x, 216.0f, 0.01f);
   EXPECT_NEAR(canvasPoint.y, 108.0f, 0.01f);
 
-  // A HUD element at that canvas point is where a reward icon flying in UI space would land.
+  // A HUD element at that canvas point is where a reward icon flying in UI space would land, also when the canvas
+  // is kept under a manager object somewhere in the world.
   GameObject& slot = w.Element("Slot", canvasPoint, {30, 30});
+  EXPECT_NEAR(slot.transform().position().x, ui.x, 0.01f);
+  EXPECT_NEAR(slot.transform().position().y, ui.y, 0.01f);
+  GameObject& manager = w.scene().CreateObject("GUI Manager");
+  manager.transform().SetPosition({-7, 3, 0});
+  manager.transform().SetLocalScale({2, 2, 1});
+  w.canvas->transform().SetParent(&manager.transform());
+  w.Step();
   EXPECT_NEAR(slot.transform().position().x, ui.x, 0.01f);
   EXPECT_NEAR(slot.transform().position().y, ui.y, 0.01f);
 }
