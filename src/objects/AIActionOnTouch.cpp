@@ -1,0 +1,23 @@
+#include "AIActionOnTouch.hpp"
+
+#include "platform/engine/Time.hpp"
+
+namespace dw {
+
+void AIActionOnTouch::OnTouch(PlayableCharacter& player) {
+  if (!player.gameObject().CompareTag("NPC")) return;
+  StartRoutine(PressMainAction(Ref<PlayableCharacter>(player)));
+}
+
+Routine AIActionOnTouch::PressMainAction(Ref<PlayableCharacter> player) {
+  co_await WaitForEndOfFrame{};
+  if (PlayableCharacter* runner = player.Get()) runner->MainActionStart();
+  float elapsed = 0.0f;
+  while (elapsed < mainActionDuration) {
+    co_await WaitForEndOfFrame{};
+    elapsed += Time::DeltaTime();
+  }
+  if (PlayableCharacter* runner = player.Get()) runner->MainActionEnd();
+}
+
+}  // namespace dw

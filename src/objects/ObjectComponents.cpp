@@ -1,0 +1,49 @@
+#include "ObjectComponents.hpp"
+
+#include "AIActionOnTouch.hpp"
+#include "CollectableObjectBehavior.hpp"
+#include "DWActionOnTouch.hpp"
+#include "DWCoin.hpp"
+#include "DWKillsPlayerOnTouch.hpp"
+#include "DWPickableObject.hpp"
+#include "Letter.hpp"
+#include "PickEffect.hpp"
+#include "PowerUpIndicator.hpp"
+#include "PowerUpObject.hpp"
+#include "ReachGoalOnTouch.hpp"
+#include "Sensor.hpp"
+#include "effects/FloatEffect.hpp"
+#include "effects/InvulnerabilityEffect.hpp"
+#include "effects/InvulnerabilityTaurusEffect.hpp"
+#include "effects/JumpBoostEffect.hpp"
+#include "effects/LifeEffect.hpp"
+#include "effects/MagneticEffect.hpp"
+#include "objects/framework/PickableObject.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
+
+namespace dw {
+
+void RegisterObjectComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<PickableObject>();
+  registry.Register<DWPickableObject>();
+  registry.Register<DWCoin>();
+  registry.Register<Letter>();
+  registry.Register<CollectableObjectBehavior>();
+  registry.Register<PickEffect>();
+  registry.Register<DWActionOnTouch>();
+  registry.Register<DWKillsPlayerOnTouch>();
+  registry.Register<ReachGoalOnTouch>();
+  registry.Register<AIActionOnTouch>();
+  registry.Register<Sensor>();
+  registry.Register<PowerUpObject>();
+  registry.Register<PowerUpIndicator>();
+  registry.Register<FloatEffect>();
+  registry.Register<InvulnerabilityEffect>();
+  registry.Register<InvulnerabilityTaurusEffect>();
+  registry.Register<JumpBoostEffect>();
+  registry.Register<LifeEffect>();
+  registry.Register<MagneticEffect>();
+}
+
+}  // namespace dw
