@@ -13,6 +13,7 @@
 #include "Version.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "platform/ui/UiGallery.hpp"
 
 namespace dw {
 namespace {
@@ -34,8 +35,15 @@ long long FrameLimit(const CommandLine& options) {
   return options.headless || !options.screenshot.empty() ? 1 : -1;
 }
 
+// The UI toolkit's gallery, built in code: a development scene of every edition, outside the build lists.
+constexpr const char* kUiGalleryScene = "UiGallery";
+
 // --scene opens a scene of the edition's build list; otherwise the small engine scene until start-up exists.
 bool BuildFirstScene(Engine& engine, DataServices& data, const CommandLine& options) {
+  if (options.scene == kUiGalleryScene) {
+    ui::BuildUiGallery(engine.scene(), DataServices::DataRoot().string());
+    return true;
+  }
   if (!options.scene.empty()) return data.OpenScene(options.scene);
   BuildDemoScene(engine.scene(), DataServices::DataRoot().string());
   return true;

@@ -14,6 +14,8 @@
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/null/NullRenderer.hpp"
 #include "platform/render/sdl/SdlRenderer.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/UiModule.hpp"
 
 namespace dw {
 namespace {
@@ -67,6 +69,7 @@ void AppPlatform::OpenModules(const PlatformOptions& options) {
   if (window_) events_ = std::make_unique<SdlInputSource>(*input_);
   render_ = std::make_unique<RenderModule>(*renderer_);
   render_->SetPoseInterpolator(poses_.get());
+  ui_ = std::make_unique<ui::UiModule>(*render_, input_.get());  // canvases drawn over the world
   if (!options.screenshot.empty()) {
     render_->RequestScreenshot(options.screenshot, options.screenshotFrame);
     render_->SetDrawOnlyCapturedFrames(!window_);
@@ -88,6 +91,7 @@ AppPlatform::~AppPlatform() {
   if (input_) engine_.RemoveModule(*input_);
   if (physics_) engine_.RemoveModule(*physics_);
   events_.reset();
+  ui_.reset();      // it leaves the render pass and the input's pointer filter
   render_.reset();  // its textures go before the renderer
   poses_.reset();
   renderer_.reset();
@@ -108,6 +112,7 @@ void AppPlatform::PumpEvents() {
     if (event.type == SDL_QUIT) engine_.RequestQuit();
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetFocus(false);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetFocus(true);
+    if (event.type == SDL_MOUSEWHEEL) ui::EventSystem::AddScrollDelta({event.wheel.preciseX, event.wheel.preciseY});
     events_->Handle(event);
   }
 }

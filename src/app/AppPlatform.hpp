@@ -17,6 +17,9 @@ class PhysicsWorld;
 class RenderModule;
 class Renderer;
 class SdlInputSource;
+namespace ui {
+class UiModule;
+}
 
 /// How the app presents the game: headless or in a window, and which frame to capture.
 struct PlatformOptions {
@@ -67,6 +70,7 @@ class AppPlatform {
   std::unique_ptr<InputModule> input_;
   std::unique_ptr<AudioModule> audio_;
   std::unique_ptr<SdlInputSource> events_;
+  std::unique_ptr<ui::UiModule> ui_;
   bool wantsScreenshot_ = false;
 };
 
