@@ -7,6 +7,8 @@ namespace dw {
 
 void FloatEffect::ResetBonus() {
   PowerUpEffect::ResetBonus();
+  // A timer that ran out at its first check (a zero duration) already removed the effect: nothing to start.
+  if (isDestroying) return;
   floatForce = value;
   rigidbody = Ref<Rigidbody2D>(character ? character->GetComponent<Rigidbody2D>() : GetComponent<Rigidbody2D>());
   StopRoutine(effectsRoutine);

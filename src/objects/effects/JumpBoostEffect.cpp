@@ -7,6 +7,8 @@ namespace dw {
 
 void JumpBoostEffect::ResetBonus() {
   PowerUpEffect::ResetBonus();
+  // A timer that ran out at its first check (a zero duration) already removed the effect: nothing to start.
+  if (isDestroying) return;
   jumpForce = value;
   auto* jumper = dynamic_cast<Jumper*>(character.Get());
   if (!jumper) {

@@ -14,6 +14,8 @@ constexpr int kLivesWithout = 1;
 
 void LifeEffect::ResetBonus() {
   PowerUpEffect::ResetBonus();
+  // A timer that ran out at its first check (a zero duration) already removed the effect: nothing to start.
+  if (isDestroying) return;
   if (powerUp) PlayRecordSound(powerUp->pickUpSound);
   spriteRenderer = Ref<SpriteRenderer>(ModelSprite());
   GameManager::Instance().SetLives(kLivesWithExtra);
