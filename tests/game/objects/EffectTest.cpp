@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "ObjectsWorld.hpp"
+#include "PowerUpRecords.hpp"
+#include "objects/DWCoin.hpp"
+#include "objects/DWKillsPlayerOnTouch.hpp"
+#include "objects/PowerUpEffectRegistry.hpp"
+#include "objects/effects/InvulnerabilityEffect.hpp"
+#include "objects/effects/LifeEffect.hpp"
+#include "objects/effects/MagneticEffect.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+
+namespace dw::test {
+namespace {
+
+DWKillsPlayerOnTouch& HazardAt(ObjectsWorld& run, Vector3 at, bool force) {
+  auto* hazard = run.Spawn("Hazard", at).GetComponent<DWKillsPlayerOnTouch>();
+  hazard->ApplyProjectionEffect = false;
+  hazard->killEvenIfInvulnerable = force;
+  return *hazard;
+}
+
+/// Steps until the runner is hit (its lives change or it dies), at most a few frames.
+void StepUntilHit(ObjectsWorld& run, const DWJumper& runner, int lives) {
+  for (int i = 0; i < 6 && !runner.IsDead() && run.game->CurrentLives() == lives; ++i) run.world.Step();
+}
+
+TEST(ProtectiveEffects, AForcedKillGoesThroughEveryProtectiveEffect) {
+  for (const char* kind : {"InvulnerabilityEffect", "LifeEffect", "InvulnerabilityTaurusEffect"}) {
+    SCOPED_TRACE(kind);
+    ObjectsWorld run;
+    run.BuildLevel({.lives = 1});
+    DWJumper& runner = *run.Runner();
+    PowerUpEffect* effect =
+        PowerUpEffectRegistry::Attach(std::string(PowerUpEffectRegistry::kPrefix) + kind, runner.gameObject());
+    ASSERT_NE(effect, nullptr);
+    if (std::string(kind) != "InvulnerabilityTaurusEffect") effect->SetUpEffect(ValueRecord(kind, 2.0f, -1.0f));
+    effect->ResetBonus();
+
+    HazardAt(run, runner.transform().position(), false);
+    run.world.Step(4);
+    EXPECT_FALSE(runner.IsDead()) << "the effect cancels an ordinary kill";
+    HazardAt(run, runner.transform().position(), true);
+    StepUntilHit(run, runner, run.game->CurrentLives());
+    EXPECT_TRUE(runner.IsDead());
+    run.world.StepSeconds(1.2);
+    EXPECT_EQ(run.game->Status(), GameStatus::GameOver);
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "the game-over screen keeps time stopped";
+  }
+}
+
+class EffectTest : public ::testing::Test {
+ protected:
+  void SetUp() override { run.BuildLevel(); }
+  ObjectsWorld run;
+};
+
+TEST_F(EffectTest, TheExtraLifeSurvivesTheFirstHitBlinksForItsValueAndLeavesWithItsSound) {
+  Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
+  DWJumper& runner = *run.Runner();
+  auto* life = dynamic_cast<LifeEffect*>(Take(run, 0));
+  ASSERT_NE(life, nullptr);
+  EXPECT_EQ(run.game->CurrentLives(), 2);
+  EXPECT_EQ(run.SoundsPlaying("extra_life"), 1);
+  ASSERT_TRUE(life->indicator);
+  SpriteRenderer* sprite = life->spriteRenderer.Get();
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_EQ(sprite, runner.ModelContainer->spriteRenderer.Get());
+
+  HazardAt(run, runner.transform().position(), false);
+  StepUntilHit(run, runner, 2);
+  EXPECT_FALSE(runner.IsDead());
+  EXPECT_EQ(run.game->CurrentLives(), 1);
+  EXPECT_FALSE(life->indicator);
+  int toggles = 0;
+  bool visible = sprite->enabled();
+  for (int i = 0; i < 60; ++i) {
+    run.world.Step();
+    if (sprite->enabled() != visible) {
+      visible = sprite->enabled();
+      ++toggles;
+    }
+  }
+  EXPECT_GE(toggles, 9) << "about every 0.1 s";
+  HazardAt(run, runner.transform().position(), false);
+  run.world.Step(4);
+  EXPECT_FALSE(runner.IsDead()) << "hits during the blink are prevented too";
+  EXPECT_EQ(run.SoundsPlaying("powerup_end"), 0);
+
+  run.world.StepSeconds(1.0);
+  EXPECT_EQ(PowerUpEffect::ActiveOn(runner.gameObject()), nullptr);
+  EXPECT_EQ(run.SoundsPlaying("powerup_end"), 1);
+  EXPECT_TRUE(sprite->enabled());
+  EXPECT_EQ(run.game->CurrentLives(), 1);
+}
+
+TEST_F(EffectTest, InvulnerabilitySpeedsTheGameAndTheMusicThenPutsBothBackExactly) {
+  GameObject& musicObject = run.scene().CreateObject("Music");
+  auto& music = musicObject.AddComponent<AudioSource>();
+  run.sound->backgroundMusic = Ref<AudioSource>(music);
+  Offer(run, {ValueRecord("InvulnerabilityEffect", 0.0f, 3.0f)});
+  DWJumper& runner = *run.Runner();
+  auto* effect = dynamic_cast<InvulnerabilityEffect*>(Take(run, 0));
+  ASSERT_NE(effect, nullptr);
+  SpriteRenderer* sprite = effect->spriteRenderer.Get();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(Time::TimeScale(), 1.2f);
+  EXPECT_EQ(music.pitch(), 1.25f);
+  EXPECT_NE(sprite->color, Color::White());
+
+  HazardAt(run, runner.transform().position(), false);
+  run.world.Step(4);
+  EXPECT_FALSE(runner.IsDead());
+
+  while (effect->timeLeft >= 1.4f) run.world.Step();
+  EXPECT_EQ(music.pitch(), 1.0f) << "the last 1.5 s play at the normal pitch";
+  int toggles = 0;
+  bool visible = sprite->enabled();
+  for (int i = 0; i < 30; ++i) {
+    run.world.Step();
+    toggles += sprite->enabled() != visible ? 1 : 0;
+    visible = sprite->enabled();
+  }
+  EXPECT_GE(toggles, 4);
+  run.world.StepSeconds(1.5);
+  EXPECT_EQ(PowerUpEffect::ActiveOn(runner.gameObject()), nullptr);
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_EQ(music.pitch(), 1.0f);
+  EXPECT_EQ(sprite->color, Color::White());
+  EXPECT_TRUE(sprite->enabled());
+}
+
+TEST_F(EffectTest, TheMagnetPullsWhatItsCircleThreeUnitsAheadTouches) {
+  PowerUpValue magnet;
+  magnet.powerUpEffect = "MagneticEffect";
+  magnet.value = 2.0f;
+  magnet.duration = -1.0f;
+  Offer(run, {Record("Magnet", magnet)});
+  DWJumper& runner = *run.Runner();
+  auto* effect = dynamic_cast<MagneticEffect*>(Take(run, 0));
+  ASSERT_NE(effect, nullptr);
+  run.world.Step();
+  CircleCollider2D* circle = effect->circleCollider.Get();
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(&circle->gameObject(), &runner.ModelContainer->gameObject());
+  EXPECT_EQ(circle->radius(), 2.0f);
+  EXPECT_EQ(circle->offset(), Vector2(3.0f, 0.0f));
+  EXPECT_TRUE(circle->isTrigger());
+
+  const Vector3 feet = runner.transform().position();
+  auto* ahead = run.Spawn("Coin", feet + Vector3(4.6f, 0.5f, 0.0f)).GetComponent<DWCoin>();
+  auto* behind = run.Spawn("Coin", feet + Vector3(-1.6f, 0.5f, 0.0f)).GetComponent<DWCoin>();
+  run.world.Step(3);
+  EXPECT_TRUE(ahead->asStartRoutine);
+  EXPECT_FALSE(behind->asStartRoutine);
+  run.world.StepSeconds(1.2);
+  EXPECT_TRUE(ahead->wasCollected) << "the contact still collects it";
+  EXPECT_EQ(run.game->Points(), 1.0f);
+
+  effect->RemoveBonus();
+  run.world.Step();
+  EXPECT_EQ(runner.ModelContainer->GetComponent<CircleCollider2D>(), nullptr);
+}
+
+TEST(FloatEffectRule, AFloatHoldsTheFallOnlyWhileItHasTimeLeft) {
+  auto heightAfterJump = [](float duration, bool withEffect) {
+    ObjectsWorld run;
+    run.BuildLevel();
+    if (withEffect) {
+      Offer(run, {ValueRecord("FloatEffect", 40.0f, duration)});
+      Take(run, 0);
+    }
+    DWJumper& runner = *run.Runner();
+    runner.MainActionStart();
+    run.world.Step(50);
+    const float y = runner.transform().position().y;
+    RaiseGameEvent("GameOver");
+    const bool stays = PowerUpEffect::ActiveOn(runner.gameObject()) != nullptr;
+    return std::make_pair(y, stays);
+  };
+  const float plain = heightAfterJump(0.0f, false).first;
+  const auto floating = heightAfterJump(5.0f, true);
+  EXPECT_GT(floating.first, plain + 0.2f);
+  EXPECT_TRUE(floating.second) << "the run's end does not remove a float";
+  EXPECT_NEAR(heightAfterJump(0.0f, true).first, plain, 0.01f);
+}
+
+}  // namespace
+}  // namespace dw::test
