@@ -26,7 +26,7 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@status=0; while read -r program; do \
 	  echo "== $$(basename $$program)"; \
-	  "$$program" --benchmark_min_time=0.2 || status=1; \
+	  (cd $(BUILD_DIR) && "$$program" --benchmark_min_time=0.2) || status=1; \
 	done < $(BUILD_DIR)/benchmarks.list; \
 	exit $$status
 
