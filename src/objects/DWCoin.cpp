@@ -23,7 +23,8 @@ Vector3 CoinTarget(Vector3 fallback) {
 void DWCoin::OnEnable() {
   DWPickableObject::OnEnable();
   wasCollected = false;
-  for (SpriteRenderer* sprite : gameObject().GetComponentsInChildren<SpriteRenderer>(true)) sprite->color = Color::White();
+  for (SpriteRenderer* sprite : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+    sprite->color = Color::White();
 }
 
 void DWCoin::TriggerEnter(GameObject& collidingObject) {

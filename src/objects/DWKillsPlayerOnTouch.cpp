@@ -47,8 +47,10 @@ void DWKillsPlayerOnTouch::OnTouch(PlayableCharacter& player) {
   if (endScreenData && !endScreenData->sound.empty())
     if (SoundManager* sound = FindInstance<SoundManager>())
       sound->PlaySound(endScreenData->sound.Get(), Vector3(), false, -1.0f);
-  if (DWLevelManager* level = DWLevelManager::Instance()) level->KillCharacter(player, killEvenIfInvulnerable);
-  else LevelManager::Instance().KillCharacter(player);
+  if (DWLevelManager* level = DWLevelManager::Instance())
+    level->KillCharacter(player, killEvenIfInvulnerable);
+  else
+    LevelManager::Instance().KillCharacter(player);
   if (playHitAnimation) PlayHitAnimation();
   if (shakeCamera) Engine::Get().events().Raise(CameraShakeEvent{cameraShakeDuration, cameraShakeAmplitude, 0.0f});
 }
@@ -88,7 +90,8 @@ Routine DWKillsPlayerOnTouch::ShakeRoutine() {
     if (!ApplyProjectionEffect) {
       const Vector2 offset = random.InsideUnitCircle() * shakeIntensityOnKill;
       const Vector3 wanted = centre + Vector3(offset.x, offset.y, 0.0f);
-      transform().SetLocalPosition(math::Lerp(transform().localPosition(), wanted, (1.0f - elapsed / duration) * kShakeBlend));
+      transform().SetLocalPosition(
+          math::Lerp(transform().localPosition(), wanted, (1.0f - elapsed / duration) * kShakeBlend));
     }
     co_await WaitForEndOfFrame{};
   }

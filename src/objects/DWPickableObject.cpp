@@ -88,8 +88,10 @@ void DWPickableObject::Fly(const ObjectTrail* trailTemplate, Vector3 from, Vecto
   const Ref<DWPickableObject> self(*this);
   trail->MoveFromWorldPosition(from.xy(), to.xy(), [self, fallback, fallbackValue] {
     // A segment destroyed during the flight must not swallow what the player already took.
-    if (DWPickableObject* pickup = self.Get()) pickup->ObjectPicked();
-    else if (fallback) fallback(fallbackValue);
+    if (DWPickableObject* pickup = self.Get())
+      pickup->ObjectPicked();
+    else if (fallback)
+      fallback(fallbackValue);
   });
 }
 

@@ -60,8 +60,8 @@ class DWPickableObject : public PickableObject {
   void DeclareMessages() override;
   /// Spawns a reward flight from `template` between a world point and a HUD point; its arrival calls
   /// ObjectPicked (or `fallback` once this object is gone). Without a template the reward is credited at once.
-  void Fly(const ObjectTrail* trailTemplate, Vector3 from, Vector3 to,
-           const std::shared_ptr<const Sprite>& icon, void (*fallback)(int) = nullptr, int fallbackValue = 0);
+  void Fly(const ObjectTrail* trailTemplate, Vector3 from, Vector3 to, const std::shared_ptr<const Sprite>& icon,
+           void (*fallback)(int) = nullptr, int fallbackValue = 0);
   /// The flight template to use: `own` when set, else the level manager's coin flight.
   [[nodiscard]] static const ObjectTrail* FlightTemplate(const Ref<ObjectTrail>& own);
 

@@ -15,8 +15,10 @@ void FloatEffect::ResetBonus() {
 }
 
 void FloatEffect::OnGameEvent(const GameEvent& gameEvent) {
-  if (gameEvent.EventName == events::kJump) effectsRoutine = StartRoutine(AppyFloatingForce());
-  else if (gameEvent.EventName == events::kMainActionEnd) StopRoutine(effectsRoutine);
+  if (gameEvent.EventName == events::kJump)
+    effectsRoutine = StartRoutine(AppyFloatingForce());
+  else if (gameEvent.EventName == events::kMainActionEnd)
+    StopRoutine(effectsRoutine);
 }
 
 Routine FloatEffect::AppyFloatingForce() {

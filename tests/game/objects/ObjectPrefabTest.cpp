@@ -23,16 +23,37 @@ TEST(ObjectPrefabs, EveryLevelObjectLoadsCleanlyWithItsPartsWired) {
     bool (*wired)(GameObject&);
   };
   const Case cases[] = {
-      {"Coin", [](GameObject& o) { auto* c = o.GetComponent<DWCoin>(); return c && c->animator && c->animator->HasParameter("Collect") && c->spriteRenderer; }},
-      {"Letter", [](GameObject& o) { auto* c = o.GetComponent<Letter>(); return c && c->animator->HasParameter("Collect") && c->audioClips.size() == 5; }},
-      {"CollectiblePlacement", [](GameObject& o) { auto* c = o.GetComponent<CollectableObjectBehavior>(); return c && c->collectableObjects.size() == 6 && c->collectableObjects.back(); }},
-      {"PowerUpPickup", [](GameObject& o) { auto* c = o.GetComponent<PowerUpObject>(); return c && c->powerUp && c->spriteRenderer; }},
-      {"Hazard", [](GameObject& o) {
+      {"Coin",
+       [](GameObject& o) {
+         auto* c = o.GetComponent<DWCoin>();
+         return c && c->animator && c->animator->HasParameter("Collect") && c->spriteRenderer;
+       }},
+      {"Letter",
+       [](GameObject& o) {
+         auto* c = o.GetComponent<Letter>();
+         return c && c->animator->HasParameter("Collect") && c->audioClips.size() == 5;
+       }},
+      {"CollectiblePlacement",
+       [](GameObject& o) {
+         auto* c = o.GetComponent<CollectableObjectBehavior>();
+         return c && c->collectableObjects.size() == 6 && c->collectableObjects.back();
+       }},
+      {"PowerUpPickup",
+       [](GameObject& o) {
+         auto* c = o.GetComponent<PowerUpObject>();
+         return c && c->powerUp && c->spriteRenderer;
+       }},
+      {"Hazard",
+       [](GameObject& o) {
          auto* c = o.GetComponent<DWKillsPlayerOnTouch>();
          return c && c->triggerCollider && c->physicCollider && c->triggerCollider.Get() != c->physicCollider.Get() &&
                 c->triggerCollider->isTrigger() && !c->physicCollider->enabled();
        }},
-      {"GoalLine", [](GameObject& o) { auto* c = o.GetComponent<ReachGoalOnTouch>(); return c && c->animator && c->animator->HasParameter("ReachedGoal") && !c->audioClip.empty(); }},
+      {"GoalLine",
+       [](GameObject& o) {
+         auto* c = o.GetComponent<ReachGoalOnTouch>();
+         return c && c->animator && c->animator->HasParameter("ReachedGoal") && !c->audioClip.empty();
+       }},
       {"AIMarker", [](GameObject& o) { return o.GetComponent<AIActionOnTouch>() != nullptr; }},
   };
   for (const Case& c : cases) {

@@ -91,7 +91,8 @@ TEST_F(PickupTest, ACollectiblePlacementShowsOnlyTheRunsOwnCollectibleUntilItIsP
 
   GameObject& spare = run.Spawn("CollectiblePlacement", {14.0f, 1.0f, 0.0f});
   ASSERT_TRUE(spare.activeSelf());
-  EXPECT_EQ(spare.GetComponent<CollectableObjectBehavior>()->spriteRenderer->sprite()->name(), chosen->sprite.Get()->name());
+  EXPECT_EQ(spare.GetComponent<CollectableObjectBehavior>()->spriteRenderer->sprite()->name(),
+            chosen->sprite.Get()->name());
 
   DWJumper& npc = run.SpawnNPC(4.0f);
   GameObject& placement = run.Spawn("CollectiblePlacement", npc.transform().position() + Vector3(0.0f, 0.9f, 0.0f));
