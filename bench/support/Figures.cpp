@@ -8,7 +8,9 @@ namespace dw::bench {
 namespace {
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
-  explicit CollectingReporter(std::map<std::string, double>& out) : out_(out) {}
+  // No colour codes: they would run into the FIGURE lines that follow.
+  explicit CollectingReporter(std::map<std::string, double>& out)
+      : benchmark::ConsoleReporter(benchmark::ConsoleReporter::OO_Tabular), out_(out) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
