@@ -1,6 +1,9 @@
 #include "ComponentTypes.hpp"
 
+#include "characters/CharacterComponents.hpp"
+#include "core/RunCoreComponents.hpp"
 #include "generation/GenerationComponents.hpp"
+#include "objects/ObjectComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/ObjectTreeReader.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -21,7 +24,10 @@ void RegisterComponentTypes() {
     const int layer = LayerTable::Shared().NameToLayer(name);
     return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
   });
+  RegisterRunCoreComponents();
+  RegisterCharacterComponents();
   RegisterGenerationComponents();
+  RegisterObjectComponents();
 }
 
 }  // namespace dw
