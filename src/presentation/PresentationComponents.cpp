@@ -2,8 +2,10 @@
 
 #include "CameraShaker.hpp"
 #include "DWCameraBehavior.hpp"
+#include "DWParallax.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "presentation/framework/CameraBehavior.hpp"
+#include "presentation/framework/Parallax.hpp"
 
 namespace dw {
 
@@ -12,6 +14,8 @@ void RegisterPresentationComponents() {
   registry.Register<CameraBehavior>();
   registry.Register<DWCameraBehavior>();
   registry.Register<CameraShaker>();
+  registry.Register<Parallax>();
+  registry.Register<DWParallax>();
 }
 
 }  // namespace dw

@@ -2,7 +2,7 @@
 
 namespace dw {
 
-/// Lets scene and prefab files name the run's camera and visual-effect components.
+/// Lets scene and prefab files name the run's camera, shaker and background-layer components.
 void RegisterPresentationComponents();
 
 }  // namespace dw

@@ -160,9 +160,9 @@ TEST(CameraBehaviorTest, HoldsStillWhileTheFirstCharacterIsGone) {
   EXPECT_FLOAT_EQ(w.CameraPosition().y, 2.0f);
 }
 
-TEST(CameraBehaviorTest, SceneFilesCanNameTheCameraComponents) {
+TEST(CameraBehaviorTest, SceneFilesCanNameTheCameraAndBackgroundComponents) {
   RegisterPresentationComponents();
-  for (const char* name : {"CameraBehavior", "DWCameraBehavior", "CameraShaker"})
+  for (const char* name : {"CameraBehavior", "DWCameraBehavior", "CameraShaker", "Parallax", "DWParallax"})
     EXPECT_NE(ComponentRegistry::Global().Find(name), nullptr) << name;
 }
 
