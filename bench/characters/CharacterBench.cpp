@@ -7,7 +7,7 @@
 
 #include "characters/CharacterComponents.hpp"
 #include "characters/DWJumper.hpp"
-#include "characters/framework/DeathBounds.hpp"
+#include "platform/framework/DeathBounds.hpp"
 #include "core/DWGameManager.hpp"
 #include "core/DWInputManager.hpp"
 #include "core/DWLevelManager.hpp"

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/storage/SaveStore.hpp"
+#include "progress/PlayerLevelData.hpp"
 #include "support/Figures.hpp"
 
 namespace dw {
@@ -37,27 +38,6 @@ class Tile final : public Behaviour {
   Ref<GameObject> next;
 };
 
-struct LevelProgress {
-  std::string levelName;
-  int maxScoreNormal = 0;
-  int maxScoreEndless = 0;
-  bool hasPassedFinishLine = false;
-  bool hasPickUpAllCollectible = false;
-  bool hasBeatedTragetScore = false;
-  bool hasUnlockAchivement = false;
-  std::vector<std::string> collectableObjects;
-  template <class V>
-  void Fields(V& v) {
-    v("levelName", levelName);
-    v("maxScoreNormal", maxScoreNormal);
-    v("maxScoreEndless", maxScoreEndless);
-    v("hasPassedFinishLine", hasPassedFinishLine);
-    v("hasPickUpAllCollectible", hasPickUpAllCollectible);
-    v("hasBeatedTragetScore", hasBeatedTragetScore);
-    v("hasUnlockAchivement", hasUnlockAchivement);
-    v("collectableObjects", collectableObjects);
-  }
-};
 
 std::filesystem::path MakeFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dashwell-bench-XXXXXX").string();
@@ -110,13 +90,20 @@ BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTenRecords(benchmark::State& state) {
   SaveStore store(Folder() / "save.sqlite3");
-  std::vector<LevelProgress> levels(10);
-  for (int i = 0; i < 10; ++i)
-    levels[i] = {"Level" + std::to_string(i), 100 * i, 50, true, false, true, false, {"Hat", "Bell", "Drum"}};
+  std::vector<PlayerLevelData> levels(10);
+  for (int i = 0; i < 10; ++i) {
+    PlayerLevelData& level = levels[static_cast<std::size_t>(i)];
+    level = PlayerLevelData("Level" + std::to_string(i));
+    level.maxScoreNormal = 100 * i;
+    level.maxScoreEndless = 50;
+    level.hasPassedFinishLine = true;
+    level.hasBeatedTragetScore = true;
+    level.collectableObjects = {"Hat", "Bell", "Drum"};
+  }
   int round = 0;
   for (auto _ : state) {
     ++round;
-    for (LevelProgress& level : levels) {
+    for (PlayerLevelData& level : levels) {
       level.maxScoreNormal = round;
       if (!store.Save(level.levelName, level)) state.SkipWithError("a save failed");
     }

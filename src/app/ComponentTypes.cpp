@@ -11,6 +11,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "presentation/PresentationComponents.hpp"
 
 namespace dw {
 
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
   RegisterCharacterComponents();
   RegisterGenerationComponents();
   RegisterObjectComponents();
+  RegisterPresentationComponents();
 }
 
 }  // namespace dw

@@ -2,7 +2,7 @@
 
 #include "AIController.hpp"
 #include "ModelContainer.hpp"
-#include "characters/framework/DeathBounds.hpp"
+#include "platform/framework/DeathBounds.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/engine/Engine.hpp"

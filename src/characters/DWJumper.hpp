@@ -3,7 +3,7 @@
 
 #include "AIController.hpp"
 #include "ModelContainer.hpp"
-#include "characters/framework/Jumper.hpp"
+#include "platform/framework/Jumper.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Ref.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "generation/framework/LinkedSpawnedObject.hpp"
+#include "platform/framework/LinkedSpawnedObject.hpp"
 
 namespace dw {
 

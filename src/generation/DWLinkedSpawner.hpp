@@ -1,5 +1,5 @@
 #pragma once
-#include "generation/framework/LinkedSpawner.hpp"
+#include "platform/framework/LinkedSpawner.hpp"
 
 namespace dw {
 

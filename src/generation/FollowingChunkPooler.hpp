@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FollowingChunk.hpp"
-#include "generation/framework/ObjectPooler.hpp"
+#include "platform/framework/ObjectPooler.hpp"
 
 namespace dw {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/framework/PickableObject.hpp"
+#include "platform/framework/PickableObject.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/framework/PlayableCharacter.hpp"
 #include "platform/render/Animator.hpp"

@@ -18,7 +18,7 @@
 #include "effects/JumpBoostEffect.hpp"
 #include "effects/LifeEffect.hpp"
 #include "effects/MagneticEffect.hpp"
-#include "objects/framework/PickableObject.hpp"
+#include "platform/framework/PickableObject.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {

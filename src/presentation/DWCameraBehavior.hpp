@@ -1,7 +1,7 @@
 #pragma once
 #include "core/EasingCurve.hpp"
 #include "platform/engine/EventBus.hpp"
-#include "presentation/framework/CameraBehavior.hpp"
+#include "platform/framework/CameraBehavior.hpp"
 
 namespace dw {
 

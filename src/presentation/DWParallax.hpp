@@ -1,6 +1,6 @@
 #pragma once
 #include "characters/DWJumper.hpp"
-#include "presentation/framework/Parallax.hpp"
+#include "platform/framework/Parallax.hpp"
 
 namespace dw {
 

@@ -4,8 +4,8 @@
 #include "DWCameraBehavior.hpp"
 #include "DWParallax.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
-#include "presentation/framework/CameraBehavior.hpp"
-#include "presentation/framework/Parallax.hpp"
+#include "platform/framework/CameraBehavior.hpp"
+#include "platform/framework/Parallax.hpp"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #include "JumpBoostEffect.hpp"
 
-#include "characters/framework/Jumper.hpp"
+#include "platform/framework/Jumper.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {

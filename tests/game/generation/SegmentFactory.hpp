@@ -4,8 +4,8 @@
 
 #include "generation/DWLinkedSpawnedObject.hpp"
 #include "generation/FollowingChunkPooler.hpp"
-#include "generation/framework/MovingObject.hpp"
-#include "generation/framework/OutOfBoundsRecycle.hpp"
+#include "platform/framework/MovingObject.hpp"
+#include "platform/framework/OutOfBoundsRecycle.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 
