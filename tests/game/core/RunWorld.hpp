@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/MakeAsset.hpp"
 #include "support/TestWorld.hpp"
 
 namespace dw::test {
@@ -51,15 +52,6 @@ class TestLevelGUI : public GUIManager, public LevelGUI {
   void SetGoalReachedScreen(bool state) override { goalShown = state; }
   void SetGameOverScreen(bool state) override { gameOverShown = state; }
 };
-
-/// An asset made in code, as if loaded under `name`.
-template <class T>
-AssetRef<T> MakeAsset(std::string name, T value) {
-  auto entry = std::make_shared<AssetEntry<T>>();
-  entry->name = std::move(name);
-  entry->value = std::make_unique<T>(std::move(value));
-  return AssetRef<T>(entry);
-}
 
 /// Collects the names of the game events raised while it lives.
 struct EventLog {

@@ -26,6 +26,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/MakeAsset.hpp"
 #include "support/TestWorld.hpp"
 
 namespace dw::test {
@@ -69,15 +70,6 @@ struct EventLog {
   std::vector<std::string> names;
   Subscription subscription;
 };
-
-/// An asset made in code, as if loaded under `name`.
-template <class T>
-AssetRef<T> MakeAsset(std::string name, T value) {
-  auto entry = std::make_shared<AssetEntry<T>>();
-  entry->name = std::move(name);
-  entry->value = std::make_unique<T>(std::move(value));
-  return AssetRef<T>(entry);
-}
 
 /// How an objects test's level is built; the defaults start a City run at once with the runner prefab.
 struct ObjectsSetup {
