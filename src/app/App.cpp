@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "AdminPasswordCommand.hpp"
 #include "AppPlatform.hpp"
 #include "ComponentTypes.hpp"
 #include "DataServices.hpp"
 #include "DemoScene.hpp"
+#include "RunStats.hpp"
 #include "Version.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -29,10 +31,24 @@ PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
   return platform;
 }
 
-// How many frames to run: --frames, else one for a screenshot or a headless run, else until the game quits.
+// How many frames to run: --frames, else until the run ends with --until-end, else one for a screenshot or a
+// headless run, else until the game quits.
 long long FrameLimit(const CommandLine& options) {
   if (options.frames) return *options.frames;
+  if (options.untilEnd) return -1;
   return options.headless || !options.screenshot.empty() ? 1 : -1;
+}
+
+// The scene a level is played in: its name, plus "Endless" for endless mode.
+std::string LevelScene(const CommandLine& options) {
+  return options.level.empty() ? std::string() : options.level + (options.endless ? "Endless" : "");
+}
+
+// Options the command line knows whose features come with the first playable level.
+const char* NotYetAvailable(const CommandLine& options) {
+  if (options.autoplay) return "--autoplay";
+  if (options.validateLevels) return "--validate-levels";
+  return nullptr;
 }
 
 // The UI toolkit's gallery, built in code: a development scene of every edition, outside the build lists.
@@ -45,6 +61,7 @@ bool BuildFirstScene(Engine& engine, DataServices& data, const CommandLine& opti
     return true;
   }
   if (!options.scene.empty()) return data.OpenScene(options.scene);
+  if (!options.level.empty()) return data.OpenScene(LevelScene(options));
   BuildDemoScene(engine.scene(), DataServices::DataRoot().string());
   return true;
 }
@@ -52,11 +69,12 @@ bool BuildFirstScene(Engine& engine, DataServices& data, const CommandLine& opti
 /// One frame of the main loop; false when the run is over. The browser calls it once per animation frame.
 class MainLoop {
  public:
-  MainLoop(Engine& engine, AppPlatform& platform, long long frames)
-      : engine_(engine), platform_(platform), frames_(frames), last_(SDL_GetPerformanceCounter()) {}
+  MainLoop(Engine& engine, AppPlatform& platform, long long frames, bool untilEnd)
+      : engine_(engine), platform_(platform), frames_(frames), untilEnd_(untilEnd), last_(SDL_GetPerformanceCounter()) {}
 
   bool RunOneFrame() {
     if (engine_.quitRequested() || (frames_ >= 0 && frame_ >= frames_)) return false;
+    if (untilEnd_ && RunHasEnded()) return false;
     platform_.PumpEvents();
     engine_.RunFrame(platform_.windowed() ? RealSeconds() : kHeadlessFrameTime);
     ++frame_;
@@ -74,11 +92,13 @@ class MainLoop {
   Engine& engine_;
   AppPlatform& platform_;
   long long frames_;
+  bool untilEnd_;
   long long frame_ = 0;
   Uint64 last_;
 };
 
 int RunGame(const CommandLine& options) {
+  RunStats stats;
   Engine engine;
   if (options.seed) engine.random().Seed(*options.seed);
   // The data services outlive the platform, whose end takes the scene down: objects may still save then.
@@ -87,9 +107,11 @@ int RunGame(const CommandLine& options) {
   if (!platform) return 1;
   RegisterComponentTypes();
   if (!BuildFirstScene(engine, data, options)) return 2;
-  MainLoop loop(engine, *platform, FrameLimit(options));
+  stats.Loaded(engine);
+  MainLoop loop(engine, *platform, FrameLimit(options), options.untilEnd);
   while (loop.RunOneFrame()) {
   }
+  if (options.stats) stats.Print(engine);
   if (!platform->screenshotDone()) {
     std::fprintf(stderr, "dashwell: the screenshot '%s' was not written\n", options.screenshot.c_str());
     return 1;
@@ -108,6 +130,10 @@ int RunApp(const CommandLine& options) {
     return 0;
   }
   if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
+  if (const char* option = NotYetAvailable(options)) {
+    std::fprintf(stderr, "dashwell: %s comes with the first playable level and is not in this build yet\n", option);
+    return 2;
+  }
   return RunGame(options);
 }
 

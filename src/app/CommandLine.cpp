@@ -100,17 +100,17 @@ Dashwell, a side-scrolling runner: your runner dashes on its own, you jump.
 Options:
   --edition phone|web|kiosk  which edition to start (default: phone)
   --scene NAME               open a scene of the edition directly
-  --level NAME [--endless]   start a level (for example LevelCity) in normal or endless mode
+  --level NAME [--endless]   open a level's scene (LevelCity, or LevelCityEndless with --endless)
   --windowed                 a window instead of full screen
   --seed N                   seed the game's randomness, for a run that can be replayed
   --data-dir DIR             keep saves in DIR instead of the user's data folder
   --headless                 run without a window or sound device
   --frames N                 stop after N frames
-  --autoplay                 let the autopilot play
-  --until-end                stop when the run ends
+  --autoplay                 let the autopilot play (comes with the first playable level)
+  --until-end                stop when the run ends (game over or goal)
   --stats                    print FIGURE lines with run statistics at exit
   --screenshot FILE          write frame N of --frames N (default: the first) as a PNG
-  --validate-levels          check every level's segments and exit
+  --validate-levels          check every level's segments and exit (comes with the first playable level)
   --set-admin-password       set the kiosk's administration password and exit
   --help                     show this text
   --version                  show the version

@@ -1,0 +1,48 @@
+#include "RunStats.hpp"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "platform/engine/Instance.hpp"
+#include "platform/framework/GameManager.hpp"
+
+namespace dw {
+namespace {
+void Figure(const char* name, double value, const char* unit) { std::printf("FIGURE %s %.6g %s\n", name, value, unit); }
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+}  // namespace
+
+RunStats::RunStats() : start_(Clock::now()), loaded_(start_) {}
+
+void RunStats::Loaded(const Engine& engine) {
+  loaded_ = Clock::now();
+  stepsAtLoad_ = const_cast<Engine&>(engine).clock().fixedStepCount;
+}
+
+void RunStats::Print(Engine& engine) const {
+  const double runSeconds = std::chrono::duration<double>(Clock::now() - loaded_).count();
+  const double loadMs = std::chrono::duration<double, std::milli>(loaded_ - start_).count();
+  const int64_t steps = engine.clock().fixedStepCount - stepsAtLoad_;
+  if (const GameManager* game = FindInstance<GameManager>()) {
+    std::printf("FIGURE status %s status\n", GameStatusName(game->Status()));
+    Figure("points", static_cast<double>(static_cast<long long>(game->Points())), "points");
+  }
+  Figure("frames", static_cast<double>(engine.clock().frameCount), "frames");
+  Figure("steps_per_second", runSeconds > 0.0 ? static_cast<double>(steps) / runSeconds : 0.0, "steps/s");
+  Figure("load_ms", loadMs, "ms");
+  Figure("rss_mb", PeakResidentMegabytes(), "MB");
+  std::fflush(stdout);
+}
+
+bool RunHasEnded() {
+  const GameManager* game = FindInstance<GameManager>();
+  return game && (game->Status() == GameStatus::GameOver || game->Status() == GameStatus::GoalReached);
+}
+
+}  // namespace dw
