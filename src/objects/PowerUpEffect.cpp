@@ -16,27 +16,6 @@
 
 namespace dw {
 
-namespace {
-
-/// Critically damped smoothing towards `target` (the classic spring approximation), per axis.
-float SmoothDamp(float current, float target, float& speed, float smoothing, float dt) {
-  const float omega = 2.0f / std::max(smoothing, 1e-4f);
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (speed + omega * change) * dt;
-  speed = (speed - omega * temp) * decay;
-  float result = target + (change + temp) * decay;
-  // Never overshoot the target.
-  if ((target - current > 0.0f) == (result > target)) {
-    result = target;
-    speed = dt > 0.0f ? (result - target) / dt : 0.0f;
-  }
-  return result;
-}
-
-}  // namespace
-
 PowerUpEffect* PowerUpEffect::ActiveOn(const GameObject& object) {
   for (const auto& component : object.components())
     if (auto* effect = dynamic_cast<PowerUpEffect*>(component.get()); effect && !effect->isDestroying) return effect;
@@ -59,9 +38,9 @@ void PowerUpEffect::LateUpdate() {
   Transform& t = follower->transform();
   const Vector3 now = t.position();
   const float dt = Time::DeltaTime();
-  t.SetPosition({SmoothDamp(now.x, target.x, velocity.x, smoothTime, dt),
-                 SmoothDamp(now.y, target.y, velocity.y, smoothTime, dt),
-                 SmoothDamp(now.z, target.z, velocity.z, smoothTime, dt)});
+  t.SetPosition({math::SmoothDamp(now.x, target.x, velocity.x, smoothTime, dt),
+                 math::SmoothDamp(now.y, target.y, velocity.y, smoothTime, dt),
+                 math::SmoothDamp(now.z, target.z, velocity.z, smoothTime, dt)});
 }
 
 void PowerUpEffect::SetUpEffect(AssetRef<PowerUp> record) {

@@ -91,6 +91,22 @@ constexpr Color Lerp(Color a, Color b, float t) {
   const float k = Clamp01(t);
   return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
 }
+/// Moves `current` towards `target` like a critically damped spring that settles in about `smoothTime` seconds,
+/// keeping its speed in `velocity` between calls; it never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  const float omega = 2.0f / std::max(smoothTime, 1e-4f);
+  const float x = omega * dt;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  if ((target - current > 0.0f) == (result > target)) {
+    result = target;
+    velocity = dt > 0.0f ? (result - target) / dt : 0.0f;
+  }
+  return result;
+}
 /// Rounds halves to the even neighbour (how points are shown).
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline bool Approximately(float a, float b) {

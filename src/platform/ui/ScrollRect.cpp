@@ -20,23 +20,6 @@ float RubberDelta(float overStretching, float viewSize) {
   return k * viewSize * (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
-/// A critically damped spring toward `target`, as a camera or a panel eases in.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (currentVelocity + omega * change) * dt;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    currentVelocity = dt > 0.0f ? (output - target) / dt : 0.0f;
-  }
-  return output;
-}
-
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -231,7 +214,7 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && Along(offset, axis) != 0.0f) {
         const float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
         Along(position, axis) =
-            SmoothDamp(Along(current, axis), Along(current, axis) + Along(offset, axis), speed, smoothTime, dt);
+            math::SmoothDamp(Along(current, axis), Along(current, axis) + Along(offset, axis), speed, smoothTime, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
       } else if (inertia) {
         speed *= std::pow(decelerationRate, dt);
