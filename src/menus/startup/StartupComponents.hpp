@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dw {
+
+/// Lets scene files name the start-up, loading-scene and loading-display components.
+void RegisterStartupComponents();
+
+}  // namespace dw
