@@ -1,11 +1,23 @@
 #include "MainMenuComponents.hpp"
 
+#include "ButtonBuzzerPress.hpp"
+#include "CreditDefilement.hpp"
+#include "DragSnapper.hpp"
+#include "MenuGuiManager.hpp"
+#include "PlayerProfilView.hpp"
+#include "SettingView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
 
 void RegisterMainMenuComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<MenuGuiManager>();
+  registry.Register<SettingView>();
+  registry.Register<CreditDefilement>();
+  registry.Register<PlayerProfilView>();
+  registry.Register<DragSnapper>();
+  registry.Register<ButtonBuzzerPress>();
 }
 
 }  // namespace dw

@@ -1,0 +1,132 @@
+#include "MenuGuiManager.hpp"
+
+#include <initializer_list>
+
+#include "MenuFocus.hpp"
+#include "MenuSound.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/Keys.hpp"
+
+namespace dw {
+namespace {
+
+void SetShown(const Ref<GameObject>& view, bool shown) {
+  if (GameObject* object = view.Get()) object->SetActive(shown);
+}
+
+void Hide(std::initializer_list<const Ref<GameObject>*> views) {
+  for (const Ref<GameObject>* view : views) SetShown(*view, false);
+}
+
+void Show(const Ref<GameObject>& view) {
+  SetShown(view, true);
+  if (GameObject* object = view.Get()) FocusFirstControl(*object);
+}
+
+}  // namespace
+
+bool MenuGuiManager::firstTime = true;
+
+void MenuGuiManager::DeclareMessages() {
+  DefineMessage("BackButtonPress", &MenuGuiManager::BackButtonPress);
+  DefineMessage("BackToMapView", &MenuGuiManager::BackToMapView);
+  DefineMessage("Quit", &MenuGuiManager::Quit);
+  DefineMessage("SettingButtonPress", &MenuGuiManager::SettingButtonPress);
+  DefineMessage("SettingButtonPressCommun", &MenuGuiManager::SettingButtonPressCommun);
+  DefineMessage("CreditsBackButtonPress", &MenuGuiManager::CreditsBackButtonPress);
+  DefineMessage("PlayerProfilButtonPress", &MenuGuiManager::PlayerProfilButtonPress);
+  DefineMessage("AdminPanelButtonPress", &MenuGuiManager::AdminPanelButtonPress);
+  DefineMessage("OnCreditButtonPress", &MenuGuiManager::OnCreditButtonPress);
+}
+
+void MenuGuiManager::OnEnable() {
+  if (!firstTime) {
+    BackToMapView();
+    return;
+  }
+  firstTime = false;
+  Show(startView);
+  Hide({&playerProfilView, &scrollView, &startLevelView, &settingView, &adminView, &startLevelViewStandAlone,
+        &creditView});
+  backButton = &MenuGuiManager::Quit;
+}
+
+void MenuGuiManager::Update() {
+  if (Input::GetKeyDown(keys::kEscape)) BackButtonPress();
+}
+
+void MenuGuiManager::BackButtonPress() {
+  if (backButton) (this->*backButton)();
+}
+
+void MenuGuiManager::BackToMapView() {
+  PlayBack();
+  Show(scrollView);
+  Hide({&startLevelView, &settingView, &playerProfilView, &startLevelViewStandAlone, &adminView, &startView,
+        &creditView});
+  backButton = &MenuGuiManager::Quit;
+}
+
+void MenuGuiManager::MapButtonPress(const std::string& levelName) {
+  SetShown(startLevelView, true);
+  PrepareStartScreen(levelName);
+  if (GameObject* screen = startLevelView.Get()) FocusFirstControl(*screen);
+  PlaySelect();
+  Hide({&playerProfilView, &scrollView, &settingView, &creditView});
+  backButton = &MenuGuiManager::BackToMapView;
+}
+
+void MenuGuiManager::Quit() {
+  Log::Info("Application Quit");
+  Engine::Get().RequestQuit();
+}
+
+void MenuGuiManager::SettingButtonPress() {
+  PlaySelect();
+  SettingButtonPressCommun();
+}
+
+void MenuGuiManager::SettingButtonPressCommun() {
+  Show(settingView);
+  Hide({&scrollView, &startLevelView, &playerProfilView, &startView, &creditView});
+  backButton = &MenuGuiManager::BackToMapView;
+}
+
+void MenuGuiManager::CreditsBackButtonPress() {
+  PlayBack();
+  SettingButtonPressCommun();
+}
+
+void MenuGuiManager::PlayerProfilButtonPress() {
+  PlaySelect();
+  Show(playerProfilView);
+  Hide({&settingView, &scrollView, &startLevelView, &startView, &creditView});
+  backButton = &MenuGuiManager::BackToMapView;
+}
+
+void MenuGuiManager::AdminPanelButtonPress() {
+  PlaySelect();
+  Show(adminView);
+  Hide({&settingView, &scrollView, &startLevelView, &startView, &playerProfilView, &creditView});
+  backButton = &MenuGuiManager::SettingButtonPress;
+}
+
+void MenuGuiManager::OnCreditButtonPress() {
+  PlaySelect();
+  Show(creditView);
+  Hide({&adminView, &settingView, &scrollView, &startLevelView, &startView, &playerProfilView});
+  backButton = &MenuGuiManager::SettingButtonPress;
+}
+
+void MenuGuiManager::PrepareStartScreen(const std::string& levelName) {
+  // The level start screen's manager arrives with the map's start screens; until then the screen opens as it is.
+  Log::Warning("menu: the start screen cannot be prepared for '", levelName, "' in this build");
+}
+
+void MenuGuiManager::PlaySelect() { PlayMenuSound(selectSound, transform().position()); }
+
+void MenuGuiManager::PlayBack() { PlayMenuSound(backSound, transform().position()); }
+
+}  // namespace dw
