@@ -1,11 +1,25 @@
 #include "MapComponents.hpp"
 
+#include "DWMapButton.hpp"
+#include "GameServicesDisplay.hpp"
+#include "LevelFrame.hpp"
+#include "LevelSelector.hpp"
+#include "MapView.hpp"
+#include "StartlevelGuiManager.hpp"
+#include "UiAnimatedImage.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
 
 void RegisterMapComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<MapView>();
+  registry.Register<DWMapButton>();
+  registry.Register<LevelFrame>();
+  registry.Register<StartlevelGuiManager>();
+  registry.Register<LevelSelector>();
+  registry.Register<GameServicesDisplay>();
+  registry.Register<UiAnimatedImage>();
 }
 
 }  // namespace dw

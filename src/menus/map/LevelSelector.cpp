@@ -1,0 +1,51 @@
+#include "LevelSelector.hpp"
+
+#include "core/DWLevelManager.hpp"
+#include "menus/main/MenuSound.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/framework/SceneLoading.hpp"
+
+namespace dw {
+
+namespace {
+
+void OpenLevel(const std::string& sceneName, int index) {
+  if (DWLevelManager* level = DWLevelManager::Instance())
+    level->GotoLevel(sceneName, index);
+  else
+    LoadThroughLoadingScene(sceneName.empty() ? std::string("Menu") : sceneName, index);
+}
+
+}  // namespace
+
+void LevelSelector::DeclareMessages() {
+  DefineMessage("GoToLevel", &LevelSelector::GoToLevel);
+  DefineMessage("RestartLevel", &LevelSelector::RestartLevel);
+  DefineMessage("Resume", &LevelSelector::Resume);
+}
+
+void LevelSelector::GoToLevel() {
+  if (!goToLevel) return;
+  goToLevel = false;
+  OpenLevel(LevelName, indexLevel);
+  PlayMenuSound(backSound, transform().position());
+}
+
+void LevelSelector::RestartLevel() {
+  if (!goToLevel) return;
+  goToLevel = false;
+  const Scene& scene = Engine::Get().scene();
+  OpenLevel(scene.name(), scene.buildIndex());
+  PlayMenuSound(selectSound, transform().position());
+}
+
+void LevelSelector::Resume() {
+  if (!goToLevel) return;
+  goToLevel = false;
+  GameManager::Instance().UnPause();
+  PlayMenuSound(backSound, transform().position());
+  goToLevel = true;
+}
+
+}  // namespace dw
