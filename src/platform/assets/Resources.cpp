@@ -146,6 +146,18 @@ std::optional<ResourceFile> Resources::Locate(std::string_view name, const std::
   return ResourceFile{best->key, best->key + best->extension, root_ / (best->key + best->extension)};
 }
 
+std::optional<std::string> Resources::NameOf(const std::filesystem::path& file) const {
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::absolute(root_, ec).lexically_normal();
+  const std::filesystem::path path = std::filesystem::absolute(file, ec).lexically_normal();
+  if (ec) return std::nullopt;
+  std::filesystem::path relative = path.lexically_relative(root);
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  std::string name = relative.replace_extension().generic_string();
+  if (!IsValidResourceName(name)) return std::nullopt;
+  return name;
+}
+
 std::vector<ResourceFile> Resources::List(std::string_view folder, const std::vector<std::string>& extensions) {
   std::vector<ResourceFile> out;
   if (!folder.empty() && !IsValidResourceName(folder)) {

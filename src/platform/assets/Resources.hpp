@@ -60,6 +60,9 @@ class Resources : public Service<Resources> {
   /// under the root counts. Names that would leave the data root are refused with a log line.
   std::optional<ResourceFile> Locate(std::string_view name, const std::vector<std::string>& extensions,
                                      bool exact = false);
+  /// The asset name of a file of the data tree ("ui/panel" for <root>/ui/panel.svg), however the path was spelt;
+  /// nullopt for a file outside the tree. Lets a loaded sprite or sound be written back under its name.
+  [[nodiscard]] std::optional<std::string> NameOf(const std::filesystem::path& file) const;
   /// The files under `folder` with one of `extensions`, in name order.
   std::vector<ResourceFile> List(std::string_view folder, const std::vector<std::string>& extensions);
   /// Frees every loaded asset (handles held elsewhere then read as empty) and looks at the data tree again.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/assets/ComponentRegistry.hpp"
+#include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
 
 namespace dw {
@@ -87,5 +89,45 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+void ReadValue(const Json& in, std::shared_ptr<const AudioClip>& out, FieldContext& context) {
+  if (in.is_null()) {
+    out.reset();
+    return;
+  }
+  if (!in.is_string()) {
+    context.Error(std::string("expected a sound name, got ") + JsonKind(in));
+    return;
+  }
+  const std::string& name = in.get_ref<const std::string&>();
+  std::optional<ResourceFile> file;
+  if (!Resources::Exists())
+    context.Error("sound '" + name + "' cannot be loaded: no resources are open");
+  else if (!(file = Resources::Get().Locate(name, {".ogg", ".wav"})))
+    context.Error("no sound named '" + name + "' in the data folder");
+  if (file) {
+    // Through the audio module the clip is decoded for the device (or only timed when it is silent) and shared.
+    AudioModule* audio = AudioModule::Current();
+    out = audio ? audio->LoadClip(file->path.string()) : AudioClip::Load(file->path.string(), 0);
+  }
+  if (!out || !file) out = AudioClip::Silent(name, 0.0f);
+}
+
+void WriteValue(Json& out, const std::shared_ptr<const AudioClip>& clip, FieldContext& context) {
+  out = nullptr;
+  if (!clip) return;
+  if (Resources::Exists())
+    if (std::optional<std::string> name = Resources::Get().NameOf(clip->name())) {
+      out = *name;
+      return;
+    }
+  if (IsValidResourceName(clip->name()) && clip->length() == 0.0f) {
+    out = clip->name();  // a sound that was missing when the file was read
+    return;
+  }
+  context.Error("the sound '" + clip->name() + "' is not a file of the data folder; it is written as none");
+}
+
+void RegisterAudioComponentTypes() { ComponentRegistry::Global().Register<AudioSource>(); }
 
 }  // namespace dw

@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "platform/assets/Fields.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Component.hpp"
@@ -21,6 +23,18 @@ class AudioSource : public Component {
   std::shared_ptr<const AudioClip> clip;
   /// Play `clip` each time the source is enabled.
   bool playOnAwake = true;
+
+  template <class V>
+  void Fields(V& v) {
+    v("clip", clip);
+    v("volume", settings_.volume);
+    v("pitch", settings_.pitch);
+    v("loop", settings_.loop);
+    v("playOnAwake", playOnAwake);
+    v("mute", mute_);
+  }
+  /// Keeps a volume read from a file within 0..1, as SetVolume does.
+  void AfterRead() { settings_.volume = std::clamp(settings_.volume, 0.0f, 1.0f); }
 
   [[nodiscard]] float volume() const { return settings_.volume; }
   void SetVolume(float volume);
@@ -53,5 +67,13 @@ class AudioSource : public Component {
   VoiceId voice_;
   std::vector<VoiceId> oneShots_;
 };
+
+/// A clip in scene and prefab files: the resource name of a sound of the data tree ("sounds/ui/click"). A name that
+/// is not there is logged and kept as a silent clip of that name, so a save does not lose it.
+void ReadValue(const Json& in, std::shared_ptr<const AudioClip>& out, FieldContext& context);
+void WriteValue(Json& out, const std::shared_ptr<const AudioClip>& clip, FieldContext& context);
+
+/// Lets scene and prefab files hold AudioSource components.
+void RegisterAudioComponentTypes();
 
 }  // namespace dw

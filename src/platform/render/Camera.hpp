@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/assets/EnumNames.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Math.hpp"
 
@@ -9,6 +10,7 @@ namespace dw {
 
 /// Whether a camera clears the view before drawing.
 enum class CameraClear { SolidColor, Nothing };
+DASHWELL_ENUM_NAMES(CameraClear, {CameraClear::SolidColor, "SolidColor"}, {CameraClear::Nothing, "Nothing"})
 
 /// An orthographic camera: it shows `orthographicSize` units above and below its position, and as much across
 /// as the view's aspect allows. Screen points are in pixels with the origin at the bottom-left of the view and
@@ -28,6 +30,15 @@ class Camera : public Component {
   float depth = 0.0f;
   /// Object layers (bit per layer) whose sprites this camera draws.
   uint32_t cullingMask = 0xffffffffu;
+
+  template <class V>
+  void Fields(V& v) {
+    v("orthographicSize", orthographicSize);
+    v("backgroundColor", backgroundColor);
+    v("clearFlags", clearFlags);
+    v("depth", depth);
+    v("cullingMask", cullingMask);
+  }
 
   /// The camera tagged "MainCamera", else the first enabled camera; nullptr when none is enabled.
   [[nodiscard]] static Camera* main();

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ui/Selectable.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 
 namespace dw::ui {
 
@@ -10,6 +10,12 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
   DASHWELL_COMPONENT(Button)
 
   UiEvent<> onClick;
+
+  template <class V>
+  void Fields(V& v) {
+    Selectable::Fields(v);
+    v("onClick", onClick);
+  }
 
   /// Runs the click as a press would (nothing when the button is inactive or not interactable).
   void Press();

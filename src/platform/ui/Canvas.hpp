@@ -27,6 +27,14 @@ class Canvas : public Component {
   /// Screen pixels per canvas unit when no CanvasScaler sits beside the canvas.
   float scaleFactor = 1.0f;
 
+  template <class V>
+  void Fields(V& v) {
+    v("sortingLayer", sortingLayerName_);
+    v("sortingOrder", sortingOrder);
+    v("overrideSorting", overrideSorting);
+    v("scaleFactor", scaleFactor);
+  }
+
   [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
   /// The sorting layer's place in the sorting-layer list.

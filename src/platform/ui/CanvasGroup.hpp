@@ -17,6 +17,14 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
   /// Start afresh instead of combining with the groups above.
   bool ignoreParentGroups = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("alpha", alpha);
+    v("interactable", interactable);
+    v("blocksRaycasts", blocksRaycasts);
+    v("ignoreParentGroups", ignoreParentGroups);
+  }
 };
 
 }  // namespace dw::ui

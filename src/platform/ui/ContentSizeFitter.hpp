@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/assets/EnumNames.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/ui/LayoutController.hpp"
 
@@ -6,6 +7,7 @@ namespace dw::ui {
 
 /// How a content size fitter sizes its element along one axis.
 enum class FitMode : uint8_t { Unconstrained, PreferredSize };
+DASHWELL_ENUM_NAMES(FitMode, {FitMode::Unconstrained, "Unconstrained"}, {FitMode::PreferredSize, "PreferredSize"})
 
 /// Sizes its element to what it holds (a layout group's children, a text's lines): a scroll view's content grows
 /// with its rows.
@@ -15,6 +17,12 @@ class ContentSizeFitter : public Component, public LayoutController {
 
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::PreferredSize;
+
+  template <class V>
+  void Fields(V& v) {
+    v("horizontalFit", horizontalFit);
+    v("verticalFit", verticalFit);
+  }
 
   void LayoutSelf(RectTransform& self) override;
 };

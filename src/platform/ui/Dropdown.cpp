@@ -39,6 +39,11 @@ void Dropdown::Start() {
   RefreshShownValue();
 }
 
+void Dropdown::AfterRead() {
+  Selectable::AfterRead();
+  value_ = options.empty() ? 0 : std::clamp(value_, 0, static_cast<int>(options.size()) - 1);
+}
+
 void Dropdown::SetValue(int index) { Set(index, true); }
 void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Selectable.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 
 namespace dw::ui {
 
@@ -18,6 +18,12 @@ class Text;
 struct OptionData {
   std::string text;
   std::shared_ptr<const Sprite> image;
+
+  template <class V>
+  void Fields(V& v) {
+    v("text", text);
+    v("image", image);
+  }
 };
 
 /// A choice among options: the caption shows the chosen one; a click or submit opens the list (a copy of the list
@@ -39,6 +45,20 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
   int listSortingOrder = 30000;
   /// Runs with the new value when the choice changes.
   UiEvent<int> onValueChanged;
+
+  template <class V>
+  void Fields(V& v) {
+    Selectable::Fields(v);
+    v("listTemplate", listTemplate);
+    v("captionText", captionText);
+    v("captionImage", captionImage);
+    v("options", options);
+    v("listSortingOrder", listSortingOrder);
+    v("value", value_);
+    v("onValueChanged", onValueChanged);
+  }
+  /// A value read from a file is kept within the options.
+  void AfterRead();
 
   [[nodiscard]] int value() const { return value_; }
   /// Chooses option `index` (kept within the options) and tells `onValueChanged` when it changes.

@@ -32,6 +32,15 @@ class EventSystem : public Behaviour {
   float repeatDelay = 0.5f;
   float inputActionsPerSecond = 10.0f;
 
+  template <class V>
+  void Fields(V& v) {
+    v("firstSelectedGameObject", firstSelectedGameObject);
+    v("sendNavigationEvents", sendNavigationEvents);
+    v("pixelDragThreshold", pixelDragThreshold);
+    v("repeatDelay", repeatDelay);
+    v("inputActionsPerSecond", inputActionsPerSecond);
+  }
+
   [[nodiscard]] GameObject* currentSelectedGameObject() const { return selected_.Get(); }
   /// Makes `selected` the selection (nullptr: none): the old one hears it lost the selection, the new one that it
   /// has it. Ignored (and logged) while a selection change is already under way.

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/assets/EnumNames.hpp"
+
 struct _TTF_Font;
 
 namespace dw::ui {
 
 /// The four faces of a font family.
 enum class FontStyle : uint8_t { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+DASHWELL_ENUM_NAMES(FontStyle, {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"}, {FontStyle::Italic, "Italic"},
+                    {FontStyle::BoldAndItalic, "BoldAndItalic"})
 
 /// A font family: a TrueType file per style. A style without a file of its own is drawn from a sibling face with
 /// the style synthesised. Faces are opened per pixel size as texts ask for them and shared by every text.

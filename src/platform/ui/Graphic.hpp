@@ -19,6 +19,13 @@ class Graphic : public Component {
   /// Whether the pointer hits this graphic (an invisible one still can: blockers, hit areas).
   bool raycastTarget = true;
 
+  /// What every graphic keeps in scene and prefab files; each graphic lists these before its own.
+  template <class V>
+  void Fields(V& v) {
+    v("color", color);
+    v("raycastTarget", raycastTarget);
+  }
+
   /// Fades the multiplying colour to `target` over `duration` seconds (real time unless told otherwise); with
   /// `useAlpha` false the fade's opacity stays as it is.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true, bool useAlpha = true);

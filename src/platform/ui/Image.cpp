@@ -7,6 +7,7 @@
 #include "platform/render/Image.hpp"
 #include "platform/ui/ImageComposer.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSkin.hpp"
 
 namespace dw::ui {
 namespace {
@@ -44,6 +45,12 @@ Image::Image(const Image& other)
       border(other.border),
       pixelsPerUnitMultiplier(other.pixelsPerUnitMultiplier),
       fillCenter(other.fillCenter) {}
+
+void Image::AfterRead() {
+  if (type != ImageType::Sliced || !sprite || !border.empty()) return;
+  if (std::optional<std::string> name = SpriteResourceName(*sprite))
+    if (std::optional<SpriteBorder> skinBorder = UiSkin::BorderOf(*name)) border = *skinBorder;
+}
 
 void Image::SetNativeSize() {
   if (!sprite || !owner()) return;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/render/Sprite.hpp"
+#include "platform/ui/UiAssetFields.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/ImageComposer.hpp"
 #include "platform/ui/SlicedSprite.hpp"
@@ -20,6 +21,9 @@ enum class ImageType : uint8_t {
 };
 /// The direction a filled image grows in.
 enum class FillMethod : uint8_t { Horizontal, Vertical };
+DASHWELL_ENUM_NAMES(ImageType, {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"},
+                    {ImageType::Filled, "Filled"})
+DASHWELL_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"})
 
 /// A picture in a rectangle: a sprite tinted by a colour (a plain rectangle of the colour without a sprite), simple,
 /// sliced or filled. SVG pictures are drawn at the screen's pixel size, so they stay sharp; a sliced, tinted or
@@ -49,6 +53,22 @@ class Image : public Graphic {
   float pixelsPerUnitMultiplier = 1.0f;
   /// Draws a sliced image's middle piece.
   bool fillCenter = true;
+
+  template <class V>
+  void Fields(V& v) {
+    Graphic::Fields(v);
+    v("sprite", sprite);
+    v("type", type);
+    v("preserveAspect", preserveAspect);
+    v("fillMethod", fillMethod);
+    v("fillOrigin", fillOrigin);
+    v("fillAmount", fillAmount);
+    v("border", border);
+    v("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    v("fillCenter", fillCenter);
+  }
+  /// A sliced image read without borders takes the borders its sprite has in the skin ("ui/panel" and the rest).
+  void AfterRead();
 
   /// Sizes the rectangle to the sprite's natural size (in canvas units).
   void SetNativeSize();

@@ -73,6 +73,13 @@ void InputField::Assign(const std::string& value, bool notify) {
   if (notify) onValueChanged.Invoke(text_);
 }
 
+void InputField::AfterRead() {
+  Selectable::AfterRead();
+  text_ = FilterText(contentType, text_, characterLimit);
+  caret_ = anchor_ = 0;
+  ++version_;
+}
+
 void InputField::Changed() {
   ++version_;
   blinkStart_ = Now();

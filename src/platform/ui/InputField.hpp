@@ -3,7 +3,7 @@
 
 #include "platform/ui/InputValidation.hpp"
 #include "platform/ui/Selectable.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 #include "platform/ui/UiOverlay.hpp"
 
 namespace dw::ui {
@@ -53,6 +53,28 @@ class InputField : public Selectable,
   UiEvent<const std::string&> onEndEdit;
   /// Runs with the text when Return ends an edit.
   UiEvent<const std::string&> onSubmit;
+
+  template <class V>
+  void Fields(V& v) {
+    Selectable::Fields(v);
+    v("textComponent", textComponent);
+    v("placeholder", placeholder);
+    v("contentType", contentType);
+    v("characterLimit", characterLimit);
+    v("readOnly", readOnly);
+    v("restoreOriginalTextOnEscape", restoreOriginalTextOnEscape);
+    v("selectAllOnFocus", selectAllOnFocus);
+    v("caretColor", caretColor);
+    v("caretWidth", caretWidth);
+    v("caretBlinkRate", caretBlinkRate);
+    v("selectionColor", selectionColor);
+    v("text", text_);
+    v("onValueChanged", onValueChanged);
+    v("onEndEdit", onEndEdit);
+    v("onSubmit", onSubmit);
+  }
+  /// The text read from a file is filtered and cut as typing it would be.
+  void AfterRead();
 
   [[nodiscard]] const std::string& text() const { return text_; }
   /// Replaces the text (filtered and cut as typing would be), telling `onValueChanged` when it changes.

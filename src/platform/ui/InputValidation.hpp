@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/assets/EnumNames.hpp"
+
 namespace dw::ui {
 
 /// What an input field accepts, and whether it hides what is typed.
@@ -22,6 +24,10 @@ enum class ContentType : uint8_t {
   /// Digits, shown as asterisks.
   Pin,
 };
+DASHWELL_ENUM_NAMES(ContentType, {ContentType::Standard, "Standard"}, {ContentType::IntegerNumber, "IntegerNumber"},
+                    {ContentType::DecimalNumber, "DecimalNumber"}, {ContentType::Alphanumeric, "Alphanumeric"},
+                    {ContentType::EmailAddress, "EmailAddress"}, {ContentType::Password, "Password"},
+                    {ContentType::Pin, "Pin"})
 
 /// Whether `cp` may go into `text` at byte `pos` for this content type.
 bool AcceptsCharacter(ContentType type, std::string_view text, std::size_t pos, char32_t cp);

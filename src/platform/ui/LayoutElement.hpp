@@ -14,6 +14,15 @@ class LayoutElement : public Component {
   float minHeight = -1.0f;
   float preferredWidth = -1.0f;
   float preferredHeight = -1.0f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("ignoreLayout", ignoreLayout);
+    v("minWidth", minWidth);
+    v("minHeight", minHeight);
+    v("preferredWidth", preferredWidth);
+    v("preferredHeight", preferredHeight);
+  }
 };
 
 }  // namespace dw::ui

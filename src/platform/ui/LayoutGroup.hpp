@@ -9,6 +9,14 @@ namespace dw::ui {
 /// Space kept free inside a layout group's rectangle, in canvas units.
 struct RectOffset {
   float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("left", left);
+    v("right", right);
+    v("top", top);
+    v("bottom", bottom);
+  }
 };
 
 /// The size a layout reads from an element along an axis: its layout element's preferred size, else a layout
@@ -29,6 +37,17 @@ class LayoutGroup : public Component, public LayoutController {
   /// Stretch children across the free space (along the axis: share out what is left).
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("padding", padding);
+    v("spacing", spacing);
+    v("childAlignment", childAlignment);
+    v("childControlWidth", childControlWidth);
+    v("childControlHeight", childControlHeight);
+    v("childForceExpandWidth", childForceExpandWidth);
+    v("childForceExpandHeight", childForceExpandHeight);
+  }
 
   /// The size the children need along `axis`, padding included.
   [[nodiscard]] float PreferredSizeAlong(Axis axis);

@@ -44,6 +44,19 @@ class RectTransform : public Component {
   /// Anchors to the parent's whole rectangle, inset by `inset` on every side.
   void Stretch(float inset = 0.0f);
 
+  /// The five values in scene and prefab files. Reading sets them as they are, so the order they are read in makes
+  /// no difference, and the rectangle is the one the setters give with the same values.
+  template <class V>
+  void Fields(V& v) {
+    v("anchorMin", anchorMin_);
+    v("anchorMax", anchorMax_);
+    v("pivot", pivot_);
+    v("anchoredPosition", anchoredPosition_);
+    v("sizeDelta", sizeDelta_);
+  }
+  /// Takes in a local position set on the transform since the last layout, so the file holds where the element is.
+  void BeforeWrite() { anchoredPosition_ = anchoredPosition(); }
+
   /// The rectangle in the element's own units relative to its pivot, computed now from its parents'.
   [[nodiscard]] Rect rect() const;
   /// The corners in screen pixels (the world space of UI objects): lower-left, upper-left, upper-right, lower-right.

@@ -1,7 +1,8 @@
 #pragma once
+#include "platform/assets/EnumNames.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/ui/EventHandlers.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 #include "platform/ui/UiGeometry.hpp"
 
 namespace dw::ui {
@@ -17,6 +18,8 @@ enum class MovementType : uint8_t {
   /// Stops at the ends.
   Clamped,
 };
+DASHWELL_ENUM_NAMES(MovementType, {MovementType::Unrestricted, "Unrestricted"}, {MovementType::Elastic, "Elastic"},
+                    {MovementType::Clamped, "Clamped"})
 
 /// A scroll view: content larger than its viewport, moved by dragging (and carried on by inertia after a fling),
 /// by the wheel, or by setting its normalized position (0 at the left and bottom, 1 at the right and top).
@@ -50,6 +53,20 @@ class ScrollRect : public Behaviour,
   Vector2 velocity;
   /// Runs with the normalized position whenever the content moved.
   UiEvent<Vector2> onValueChanged;
+
+  template <class V>
+  void Fields(V& v) {
+    v("content", content);
+    v("viewport", viewport);
+    v("horizontal", horizontal);
+    v("vertical", vertical);
+    v("movementType", movementType);
+    v("elasticity", elasticity);
+    v("inertia", inertia);
+    v("decelerationRate", decelerationRate);
+    v("scrollSensitivity", scrollSensitivity);
+    v("onValueChanged", onValueChanged);
+  }
 
   [[nodiscard]] Vector2 normalizedPosition() const {
     return {horizontalNormalizedPosition(), verticalNormalizedPosition()};

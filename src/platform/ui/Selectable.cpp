@@ -10,6 +10,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSkin.hpp"
 #include "platform/ui/UiLayout.hpp"
 
 namespace dw::ui {
@@ -249,6 +250,12 @@ void Selectable::DrawOverChildren(UiDrawContext& context, const UiDrawItem& item
   const float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(Now()) * 5.0f);
   DrawSlicedSprite(context, *focusFrame, focusBorder, 1.0f, false, item.rect->worldMatrix(), around,
                    {1.0f, 1.0f, 1.0f, pulse * item.alpha}, focusRaster_);
+}
+
+void Selectable::AfterRead() {
+  if (!focusFrame || !focusBorder.empty()) return;
+  if (std::optional<std::string> name = SpriteResourceName(*focusFrame))
+    if (std::optional<SpriteBorder> skinBorder = UiSkin::BorderOf(*name)) focusBorder = *skinBorder;
 }
 
 void Selectable::VisitRefs(RefVisitor& visitor) {

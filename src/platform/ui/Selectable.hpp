@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/EventHandlers.hpp"
 #include "platform/ui/SlicedSprite.hpp"
+#include "platform/ui/UiAssetFields.hpp"
 #include "platform/ui/UiOverlay.hpp"
 
 namespace dw::ui {
@@ -19,6 +20,11 @@ enum class Transition : uint8_t { None, ColorTint, SpriteSwap };
 enum class NavigationMode : uint8_t { None, Horizontal, Vertical, Automatic, Explicit };
 /// The state a control shows.
 enum class SelectionState : uint8_t { Normal, Highlighted, Pressed, Selected, Disabled };
+DASHWELL_ENUM_NAMES(Transition, {Transition::None, "None"}, {Transition::ColorTint, "ColorTint"},
+                    {Transition::SpriteSwap, "SpriteSwap"})
+DASHWELL_ENUM_NAMES(NavigationMode, {NavigationMode::None, "None"}, {NavigationMode::Horizontal, "Horizontal"},
+                    {NavigationMode::Vertical, "Vertical"}, {NavigationMode::Automatic, "Automatic"},
+                    {NavigationMode::Explicit, "Explicit"})
 
 /// A control's neighbours for navigation: found on screen (automatic, or along one axis), or named (explicit).
 struct Navigation {
@@ -27,6 +33,15 @@ struct Navigation {
   Ref<Selectable> selectOnDown;
   Ref<Selectable> selectOnLeft;
   Ref<Selectable> selectOnRight;
+
+  template <class V>
+  void Fields(V& v) {
+    v("mode", mode);
+    v("selectOnUp", selectOnUp);
+    v("selectOnDown", selectOnDown);
+    v("selectOnLeft", selectOnLeft);
+    v("selectOnRight", selectOnRight);
+  }
 };
 
 /// The tints of a colour-tint transition, by state.
@@ -40,6 +55,17 @@ struct ColorBlock {
   float colorMultiplier = 1.0f;
   /// Seconds each change of tint fades over.
   float fadeDuration = 0.1f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("normalColor", normalColor);
+    v("highlightedColor", highlightedColor);
+    v("pressedColor", pressedColor);
+    v("selectedColor", selectedColor);
+    v("disabledColor", disabledColor);
+    v("colorMultiplier", colorMultiplier);
+    v("fadeDuration", fadeDuration);
+  }
 };
 
 /// The pictures of a sprite-swap transition, by state (none: the graphic's own picture).
@@ -48,6 +74,14 @@ struct SpriteState {
   std::shared_ptr<const Sprite> pressedSprite;
   std::shared_ptr<const Sprite> selectedSprite;
   std::shared_ptr<const Sprite> disabledSprite;
+
+  template <class V>
+  void Fields(V& v) {
+    v("highlightedSprite", highlightedSprite);
+    v("pressedSprite", pressedSprite);
+    v("selectedSprite", selectedSprite);
+    v("disabledSprite", disabledSprite);
+  }
 };
 
 /// The base of every control: interactable or not (by itself and by the canvas groups above it), highlighted
@@ -81,6 +115,22 @@ class Selectable : public Behaviour,
   SpriteBorder focusBorder;
   /// How far the focus frame reaches outside the control, in canvas units.
   float focusMargin = 12.0f;
+
+  /// What every control keeps in scene and prefab files; each control lists these before its own.
+  template <class V>
+  void Fields(V& v) {
+    v("interactable", interactable);
+    v("transition", transition);
+    v("colors", colors);
+    v("spriteState", spriteState);
+    v("targetGraphic", targetGraphic);
+    v("navigation", navigation);
+    v("focusFrame", focusFrame);
+    v("focusBorder", focusBorder);
+    v("focusMargin", focusMargin);
+  }
+  /// A focus frame read without borders takes the skin's borders of its picture.
+  void AfterRead();
 
   /// Reacts: its own flag, and no canvas group above it says otherwise.
   [[nodiscard]] bool IsInteractable() const;

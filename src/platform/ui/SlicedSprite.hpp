@@ -12,6 +12,15 @@ namespace dw::ui {
 /// The borders of a sliced picture, in its natural pixels.
 struct SpriteBorder {
   float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+
+  [[nodiscard]] bool empty() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
+  template <class V>
+  void Fields(V& v) {
+    v("left", left);
+    v("bottom", bottom);
+    v("right", right);
+    v("top", top);
+  }
 };
 
 /// Picks the pixel size a scalable picture is rasterised at: it follows the size it is drawn at, but not on every

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RichText.hpp"
 #include "platform/ui/TextLayout.hpp"
+#include "platform/ui/UiAssetFields.hpp"
 #include "platform/ui/UiTextures.hpp"
 
 namespace dw::ui {
@@ -27,6 +28,13 @@ enum class TextAnchor : uint8_t {
 enum class HorizontalWrapMode : uint8_t { Wrap, Overflow };
 /// Whether lines below the rectangle are dropped or drawn past it.
 enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
+DASHWELL_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+                    {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+                    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+                    {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+                    {TextAnchor::LowerRight, "LowerRight"})
+DASHWELL_ENUM_NAMES(HorizontalWrapMode, {HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"})
+DASHWELL_ENUM_NAMES(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"}, {VerticalWrapMode::Overflow, "Overflow"})
 
 /// A text label: UTF-8 text in a font family, size and colour, aligned and wrapped in its rectangle, with rich-text
 /// colour tags (<color=red>word</color>, <color=#RRGGBB>). It is drawn at the screen's pixel size into a texture
@@ -56,6 +64,25 @@ class Text : public Graphic {
   /// Width in canvas units of a dark edge around the glyphs (0: none), for text over busy backgrounds.
   float outlineWidth = 0.0f;
   Color outlineColor = Color::Black();
+
+  template <class V>
+  void Fields(V& v) {
+    Graphic::Fields(v);
+    v("text", text);
+    v("font", font);
+    v("fontSize", fontSize);
+    v("fontStyle", fontStyle);
+    v("alignment", alignment);
+    v("horizontalOverflow", horizontalOverflow);
+    v("verticalOverflow", verticalOverflow);
+    v("lineSpacing", lineSpacing);
+    v("supportRichText", supportRichText);
+    v("resizeTextForBestFit", resizeTextForBestFit);
+    v("resizeTextMinSize", resizeTextMinSize);
+    v("resizeTextMaxSize", resizeTextMaxSize);
+    v("outlineWidth", outlineWidth);
+    v("outlineColor", outlineColor);
+  }
 
   /// The family drawn with: `font`, or the default one.
   [[nodiscard]] const Font& resolvedFont() const;

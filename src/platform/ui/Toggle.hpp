@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ui/Selectable.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 
 namespace dw::ui {
 
@@ -18,6 +18,15 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
   Ref<Graphic> graphic;
   /// Runs with the new state whenever it changes.
   UiEvent<bool> onValueChanged;
+
+  template <class V>
+  void Fields(V& v) {
+    Selectable::Fields(v);
+    v("graphic", graphic);
+    v("group", group_);
+    v("isOn", isOn_);
+    v("onValueChanged", onValueChanged);
+  }
 
   [[nodiscard]] bool isOn() const { return isOn_; }
   /// Switches it, telling `onValueChanged` (and the group) when the state changes.

@@ -17,6 +17,11 @@ class ToggleGroup : public Component {
   /// Lets the toggle that is on be switched off, leaving none on.
   bool allowSwitchOff = false;
 
+  template <class V>
+  void Fields(V& v) {
+    v("allowSwitchOff", allowSwitchOff);
+  }
+
   void RegisterToggle(Toggle& toggle);
   void UnregisterToggle(Toggle& toggle);
   /// Turns every other toggle off (each is told).

@@ -24,4 +24,19 @@ UiSkin UiSkin::Load(const std::string& dataDir) {
   return skin;
 }
 
+std::optional<SpriteBorder> UiSkin::BorderOf(std::string_view spriteName) {
+  static const UiSkin kDefaults;
+  static const std::pair<const char*, SpriteBorder> kBorders[] = {
+      {"ui/button_green", kDefaults.buttonBorder}, {"ui/button_blue", kDefaults.buttonBorder},
+      {"ui/button_orange", kDefaults.buttonBorder}, {"ui/button_red", kDefaults.buttonBorder},
+      {"ui/panel", kDefaults.panelBorder},          {"ui/header", kDefaults.headerBorder},
+      {"ui/input_field", kDefaults.fieldBorder},    {"ui/toggle_box", kDefaults.fieldBorder},
+      {"ui/progress_track", kDefaults.trackBorder}, {"ui/list_item", kDefaults.itemBorder},
+      {"ui/focus_frame", kDefaults.focusBorder},
+  };
+  for (const auto& [name, border] : kBorders)
+    if (spriteName == name) return border;
+  return std::nullopt;
+}
+
 }  // namespace dw::ui

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Font.hpp"
@@ -44,6 +46,8 @@ struct UiSkin {
 
   /// The skin under `dataDir` (data/ui/*.svg and Fonts.json); a missing picture shows as the checker and is logged.
   static UiSkin Load(const std::string& dataDir);
+  /// The slice borders of a skin picture by its resource name ("ui/panel"), for images in data files that give none.
+  static std::optional<SpriteBorder> BorderOf(std::string_view spriteName);
 };
 
 }  // namespace dw::ui
