@@ -6,11 +6,13 @@
 #include "objects/ObjectComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/ObjectTreeReader.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CapsuleCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/ui/UiComponentTypes.hpp"
 #include "presentation/PresentationComponents.hpp"
 
 namespace dw {
@@ -21,6 +23,8 @@ void RegisterComponentTypes() {
   registry.Register<BoxCollider2D>();
   registry.Register<CircleCollider2D>();
   registry.Register<CapsuleCollider2D>();
+  ui::RegisterUiComponentTypes();
+  RegisterAudioComponentTypes();
   ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {
     const int layer = LayerTable::Shared().NameToLayer(name);
     return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
