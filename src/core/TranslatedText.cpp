@@ -31,4 +31,9 @@ const SpriteRef* TranslatedSprite::GetSprite(AvailableLanguage language) const {
   return nullptr;
 }
 
+void TranslatedSprite::AssignsLanguages() {
+  spriteDataList.clear();
+  for (AvailableLanguage language : kAllLanguages) spriteDataList.push_back({language, SpriteRef()});
+}
+
 }  // namespace dw

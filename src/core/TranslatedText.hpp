@@ -42,8 +42,10 @@ struct TranslatedSprite {
   };
   std::vector<Entry> spriteDataList;
 
-  /// The picture of `language`, or nullptr when it has none.
+  /// The picture of the first entry for `language`, or nullptr when it has none.
   [[nodiscard]] const SpriteRef* GetSprite(AvailableLanguage language) const;
+  /// Starts the set over with one entry per language, in value order, each without a picture (authoring).
+  void AssignsLanguages();
 
   template <class V>
   void Fields(V& v) {

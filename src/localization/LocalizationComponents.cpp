@@ -1,11 +1,21 @@
 #include "LocalizationComponents.hpp"
 
+#include "ImageFauxFixLocalizator.hpp"
+#include "ImageLocalizer.hpp"
+#include "Text2DLocalizer.hpp"
+#include "TextLocalizer.hpp"
+#include "UILocalizer.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
 
 void RegisterLocalizationComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<UILocalizer>();
+  registry.Register<TextLocalizer>();
+  registry.Register<Text2DLocalizer>();
+  registry.Register<ImageLocalizer>();
+  registry.Register<ImageFauxFixLocalizator>();
 }
 
 }  // namespace dw
