@@ -4,7 +4,7 @@
 
 namespace dw {
 
-/// Opens a scene through the loading screen; `index` says which entry of the level's list it is (-1 for none).
+/// Opens a scene through the loading screen; `index` is its build index, or -1 to open it by name.
 using LoadingSceneHandler = std::function<void(const std::string& sceneName, int index)>;
 
 /// Installs what LoadThroughLoadingScene calls (the loading-scene manager does); empty uninstalls it.

@@ -1,0 +1,37 @@
+#include "Startup.hpp"
+
+#include "GameServicesSignIn.hpp"
+#include "StartupLanguage.hpp"
+#include "core/DWSoundManager.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/framework/DeviceLanguage.hpp"
+#include "platform/framework/ScreenMode.hpp"
+#include "platform/services/LocalizationTable.hpp"
+#include "platform/storage/SaveStore.hpp"
+#include "progress/PlayerData.hpp"
+
+namespace dw {
+
+PixelSize Startup::StartupResolution(PixelSize current) {
+  return {static_cast<int>(static_cast<float>(current.width) * kResolutionScale),
+          static_cast<int>(static_cast<float>(current.height) * kResolutionScale)};
+}
+
+void Startup::LoginComplete(bool success) { Log::Info(success ? "Login Success" : "Login Fail"); }
+
+void Startup::Awake() {
+  const PixelSize size = StartupResolution(ScreenMode::CurrentResolution());
+  ScreenMode::SetResolution(size.width, size.height, true);
+  ScreenMode::SetTargetFrameRate(kTargetFrameRate);
+  PlayerData::LoadSaveData();
+  if (!DWSoundManager::Instance()) Log::Error("start-up: another kind of sound manager holds the program's slot");
+  SignInToGameServices(&Startup::LoginComplete);
+  SaveStore* saves = SaveStore::Exists() ? &SaveStore::Get() : nullptr;
+  LocalizationTable* table = LocalizationTable::Find();
+  const AvailableLanguage language = ChooseStartupLanguage(saves, table, DeviceLanguage::SystemLanguage());
+  if (table) table->ChangeLanguage(language);
+  ScreenMode::SetFullScreen(true);
+  Log::SetEnabled(logEnable);
+}
+
+}  // namespace dw

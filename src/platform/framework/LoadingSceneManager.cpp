@@ -1,0 +1,55 @@
+#include "LoadingSceneManager.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+namespace dw {
+namespace {
+struct SharedState {
+  std::string sceneToLoad;
+  std::string loadingSceneName = LoadingSceneManager::kDefaultLoadingScene;
+};
+
+SharedState& Shared() {
+  static SharedState state;
+  return state;
+}
+}  // namespace
+
+const std::string& LoadingSceneManager::sceneToLoad() { return Shared().sceneToLoad; }
+void LoadingSceneManager::SetSceneToLoad(std::string sceneName) { Shared().sceneToLoad = std::move(sceneName); }
+const std::string& LoadingSceneManager::loadingSceneName() { return Shared().loadingSceneName; }
+void LoadingSceneManager::SetLoadingSceneName(std::string sceneName) {
+  Shared().loadingSceneName = std::move(sceneName);
+}
+
+void LoadingSceneManager::ResetSharedState() { Shared() = SharedState{}; }
+
+void LoadingSceneManager::LoadSceneAsync(const std::string& sceneName) {
+  SetSceneToLoad(sceneName);
+  if (loadingSceneName().empty()) return;
+  OpenScene(loadingSceneName());
+}
+
+bool LoadingSceneManager::OpenScene(const std::string& sceneName) {
+  if (!SceneManager::Exists()) {
+    Log::Error("loading: cannot open scene '", sceneName, "': no scene manager is running");
+    return false;
+  }
+  SceneManager::Get().LoadSceneAsync(sceneName);
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> LoadingSceneManager::LoadTargetInBackground(int buildIndex) {
+  if (!SceneManager::Exists()) {
+    Log::Error("loading: cannot load scene '", sceneToLoad(), "': no scene manager is running");
+    return nullptr;
+  }
+  SceneManager& scenes = SceneManager::Get();
+  std::shared_ptr<AsyncOperation> load =
+      buildIndex >= 0 ? scenes.LoadSceneAsync(buildIndex) : scenes.LoadSceneAsync(sceneToLoad());
+  load->allowSceneActivation = false;
+  return load;
+}
+
+}  // namespace dw
