@@ -3,9 +3,14 @@
 #include "CameraShaker.hpp"
 #include "DWCameraBehavior.hpp"
 #include "DWParallax.hpp"
+#include "FauxFixeAnimation.hpp"
+#include "FauxFixeSpriteAnimation.hpp"
+#include "ResizeCanvas.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/CameraBehavior.hpp"
 #include "platform/framework/Parallax.hpp"
+#include "popups/PopUp.hpp"
+#include "popups/TutoPopUpManager.hpp"
 
 namespace dw {
 
@@ -16,6 +21,11 @@ void RegisterPresentationComponents() {
   registry.Register<CameraShaker>();
   registry.Register<Parallax>();
   registry.Register<DWParallax>();
+  registry.Register<FauxFixeAnimation>();
+  registry.Register<FauxFixeSpriteAnimation>();
+  registry.Register<ResizeCanvas>();
+  registry.Register<PopUp>();
+  registry.Register<TutoPopUpManager>();
 }
 
 }  // namespace dw

@@ -2,7 +2,8 @@
 
 namespace dw {
 
-/// Lets scene and prefab files name the run's camera, shaker and background-layer components.
+/// Lets scene and prefab files name the run's camera, shaker, background layers, frame animations, canvas
+/// resizer and pop-ups.
 void RegisterPresentationComponents();
 
 }  // namespace dw

@@ -1,0 +1,22 @@
+#include "FauxFixeAnimation.hpp"
+
+#include "FrameSequence.hpp"
+
+namespace dw {
+
+void FauxFixeAnimation::OnEnable() {
+  StopRoutine("Animation");
+  StartRoutine("Animation", Animation());
+}
+
+void FauxFixeAnimation::OnDisable() { StopRoutine("Animation"); }
+
+Routine FauxFixeAnimation::Animation() {
+  while (gameObject().activeInHierarchy()) {
+    if (const SpriteRef* frame = TakeFrame(sprites, index))
+      if (ui::Image* target = image.Get()) target->sprite = frame->Get();
+    co_await WaitForSecondsRealtime{timeSinceChange};
+  }
+}
+
+}  // namespace dw
