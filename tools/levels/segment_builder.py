@@ -1,0 +1,204 @@
+"""Writes a level segment prefab from a short description: floor runs and ledges laid with the drawn tiles,
+hazards, coins in lines and along jump arcs, letters, power-ups, collectible placements and decoration.
+
+A segment's entry point is at (0, 0) and its exit at (length, 0); the floor top is at y = 0 at both ends, so
+any segment meets any other. Ground runs reach down to y = -3, the lowest row the level's camera shows.
+"""
+
+from jump_physics import Course
+
+PPU = 100
+GROUND_BOTTOM = -3.0
+PLATFORM_THICKNESS = 0.6
+TILE_OVERLAP = 1.02
+
+
+class HazardKind:
+    """A hazard prefab of the level: its picture and the box that kills."""
+
+    def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown):
+        self.name = name
+        self.sprite_px = sprite_px
+        self.pivot = pivot
+        self.touch_size = touch_size
+        self.touch_offset = touch_offset
+        self.body_size = body_size
+        self.body_offset = body_offset
+        self.thrown = thrown
+
+    def touch_box(self, x, y):
+        w, h = self.touch_size
+        ox, oy = self.touch_offset
+        return (x + ox - w / 2, x + ox + w / 2, y + oy - h / 2, y + oy + h / 2, self.name)
+
+    def top(self):
+        return self.touch_offset[1] + self.touch_size[1] / 2
+
+
+def sprite(path, pivot=(0.5, 0.5), layer="Platforms", order=0):
+    return [{"type": "SpriteRenderer"},
+            {"type": "SpriteAppearance", "fields": {"sprite": path, "pixelsPerUnit": PPU, "pivot": list(pivot),
+                                                   "sortingLayer": layer, "sortingOrder": order}}]
+
+
+def tile(name, x, y, path, pivot=(0.5, 0.5)):
+    """One drawn tile; a hair wider than its cell, so rounding to pixels never opens a seam between tiles."""
+    node = {"name": name, "transform": at(x, y), "components": sprite(path, pivot=pivot)}
+    node["transform"]["scale"] = [TILE_OVERLAP, TILE_OVERLAP, 1]
+    return node
+
+
+def short(prefab):
+    """A placed prefab's own name: level objects are named by their path, because animation files share names."""
+    return prefab.split("/")[-1]
+
+
+def at(x, y):
+    return {"position": [round(x, 3), round(y, 3)]}
+
+
+class Segment:
+    def __init__(self, name, length, tier, theme="City"):
+        self.name = name
+        self.length = length
+        self.tier = tier
+        self.theme = theme
+        self.grounds = []      # (x0, x1, top)
+        self.platforms = []    # (x0, x1, top)
+        self.hazards = []      # (kind, x, y)
+        self.pickups = []      # (prefab, x, y)
+        self.props = []        # (sprite, x, y, pivot)
+        self.decor = []        # (sprite path, x, y): flat pictures on the ground, drawn over its tiles
+
+    # -- layout -------------------------------------------------------------------------------------------
+    def ground(self, x0, x1, top=0.0):
+        self.grounds.append((x0, x1, top))
+        return self
+
+    def platform(self, x0, x1, top):
+        self.platforms.append((x0, x1, top))
+        return self
+
+    def hazard(self, kind, x, y=0.0):
+        self.hazards.append((kind, x, y))
+        return self
+
+    def coin(self, x, y):
+        self.pickups.append(("prefabs/objects/Coin", x, y))
+        return self
+
+    def coins_line(self, x0, x1, y, spacing=1.0):
+        n = int(round((x1 - x0) / spacing))
+        for i in range(n + 1):
+            self.coin(x0 + i * spacing, y)
+        return self
+
+    def coins_arc(self, jumper, takeoff, speed, base=0.0, spacing=1.1, lift=1.0, land=None):
+        """Coins along the path of a held jump from `takeoff` at `speed`: the line the runner's body follows."""
+        land = base if land is None else land
+        t = 0.0
+        step = spacing / speed
+        while True:
+            y = base + jumper.height_at(t)
+            if t > 0 and y < land:
+                break
+            self.coin(takeoff + speed * t, y + lift)
+            t += step
+        return self
+
+    def letter(self, x, y):
+        self.pickups.append(("prefabs/objects/Letter", x, y))
+        return self
+
+    def power_up(self, x, y):
+        self.pickups.append(("prefabs/objects/PowerUpPickup", x, y))
+        return self
+
+    def collectible(self, x, y):
+        self.pickups.append(("prefabs/objects/CollectiblePlacement", x, y))
+        return self
+
+    def prop(self, name, x, y=0.0, pivot=(0.5, 0.03)):
+        """A decoration without collider: a street prop by its short name ("Lamp"), or a landmark picture."""
+        self.props.append((name if name.startswith(("Start_", "End_")) else "Prop_" + name, x, y, pivot))
+        return self
+
+    # -- what the jump search sees ---------------------------------------------------------------------------
+    def course(self):
+        solids = [(x0, x1, GROUND_BOTTOM, top) for x0, x1, top in self.grounds]
+        solids += [(x0, x1, top - PLATFORM_THICKNESS, top) for x0, x1, top in self.platforms]
+        hazards = [kind.touch_box(x, y) for kind, x, y in self.hazards]
+        return Course(self.length, solids, hazards, kill_y=GROUND_BOTTOM)
+
+    # -- the prefab ----------------------------------------------------------------------------------------------
+    def exposed(self, x, top, side):
+        """Whether the ground run's end at x shows its side: a gap or a lower floor beside it, not the next
+        segment (which always starts on the floor) and not higher ground."""
+        if x in (0, self.length):
+            return False
+        for x0, x1, other in self.grounds:
+            if (side == "left" and x1 == x) or (side == "right" and x0 == x):
+                return other < top
+        return True
+
+    def ground_node(self, index, x0, x1, top):
+        width = x1 - x0
+        tiles = []
+        rows = int(round(top - GROUND_BOTTOM))
+        columns = int(round(width))
+        left_cap, right_cap = self.exposed(x0, top, "left"), self.exposed(x1, top, "right")
+        for row in range(rows):
+            for col in range(columns):
+                left, right = col == 0 and left_cap, col == columns - 1 and right_cap
+                base = "Top" if row == 0 else "Fill"
+                suffix = "_Left" if left else "_Right" if right else ""
+                tiles.append(tile(f"Tile_{row}_{col}", col + 0.5, top - 0.5 - row,
+                                  f"sprites/{self.theme}/{self.theme}_Ground_{base}{suffix}"))
+        return {"name": f"Ground_{index}", "layer": "Ground", "transform": at(x0, 0),
+                "components": [{"type": "BoxCollider2D",
+                                "fields": {"size": [width, top - GROUND_BOTTOM],
+                                           "offset": [width / 2, (top + GROUND_BOTTOM) / 2]}}],
+                "children": tiles}
+
+    def platform_node(self, index, x0, x1, top):
+        width = x1 - x0
+        columns = int(round(width))
+        tiles = []
+        for col in range(columns):
+            part = "Left" if col == 0 else "Right" if col == columns - 1 else "Middle"
+            tiles.append(tile(f"Tile_{col}", col + 0.5, 0, f"sprites/{self.theme}/{self.theme}_Platform_{part}",
+                              pivot=(0.5, 1.0)))
+        return {"name": f"Ledge_{index}", "layer": "Ground", "transform": at(x0, top),
+                "components": [{"type": "BoxCollider2D",
+                                "fields": {"size": [width, PLATFORM_THICKNESS],
+                                           "offset": [width / 2, -PLATFORM_THICKNESS / 2]}}],
+                "children": tiles}
+
+    def prefab(self):
+        children = []
+        for i, (name, x, y, pivot) in enumerate(self.props):
+            children.append({"name": f"Prop_{i}_{name}", "transform": at(x, y),
+                             "components": sprite(f"sprites/{self.theme}/{self.theme}_{name}", pivot=pivot,
+                                                  layer="Default")})
+        for i, (path, x, y) in enumerate(self.decor):
+            children.append({"name": f"Decor_{i}", "transform": at(x, y), "components": sprite(path, order=1)})
+        for i, g in enumerate(sorted(self.grounds)):
+            children.append(self.ground_node(i, *g))
+        for i, p in enumerate(sorted(self.platforms)):
+            children.append(self.platform_node(i, *p))
+        for i, (kind, x, y) in enumerate(self.hazards):
+            children.append({"prefab": kind.name, "name": f"{kind.name}_{i}", "transform": at(x, y)})
+        for i, (prefab, x, y) in enumerate(self.pickups):
+            children.append({"prefab": prefab, "name": f"{short(prefab)}_{i}", "transform": at(x, y)})
+        return {"name": self.name,
+                "components": [{"type": "DWLinkedSpawnedObject",
+                                "fields": {"entryPoint": [0, 0], "exitPoint": [self.length, 0]}},
+                               {"type": "MovingObject"},
+                               {"type": "OutOfBoundsRecycle"}],
+                "children": children}
+
+    def counts(self):
+        kinds = {}
+        for prefab, _, _ in self.pickups:
+            kinds[short(prefab)] = kinds.get(short(prefab), 0) + 1
+        return kinds
