@@ -4,7 +4,7 @@
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/UiEvent.hpp"
+#include "platform/ui/UiEventFields.hpp"
 
 namespace dw {
 
@@ -36,6 +36,7 @@ class ButtonBuzzerPress : public Behaviour {
   template <class V>
   void Fields(V& v) {
     v("buttonName", buttonName);
+    v("OnClickEvent", OnClickEvent);
     v("active", active);
   }
 

@@ -4,6 +4,7 @@
 
 #include "MenuFocus.hpp"
 #include "MenuSound.hpp"
+#include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Input.hpp"
@@ -70,9 +71,9 @@ void MenuGuiManager::BackToMapView() {
 }
 
 void MenuGuiManager::MapButtonPress(const std::string& levelName) {
-  SetShown(startLevelView, true);
+  // The screen learns its level before it shows, so its own refresh on showing already reads that level.
   PrepareStartScreen(levelName);
-  if (GameObject* screen = startLevelView.Get()) FocusFirstControl(*screen);
+  Show(startLevelView);
   PlaySelect();
   Hide({&playerProfilView, &scrollView, &settingView, &creditView});
   backButton = &MenuGuiManager::BackToMapView;
@@ -121,8 +122,15 @@ void MenuGuiManager::OnCreditButtonPress() {
 }
 
 void MenuGuiManager::PrepareStartScreen(const std::string& levelName) {
-  // The level start screen's manager arrives with the map's start screens; until then the screen opens as it is.
-  Log::Warning("menu: the start screen cannot be prepared for '", levelName, "' in this build");
+  GameObject* screen = startLevelView.Get();
+  if (!screen) return;
+  auto* startScreen = screen->GetComponent<StartlevelGuiManager>();
+  if (!startScreen) {
+    Log::Error("menu: the start screen '", screen->name, "' has no StartlevelGuiManager to show '", levelName, "'");
+    return;
+  }
+  startScreen->setName(levelName);
+  startScreen->InitStartLevelGui();
 }
 
 void MenuGuiManager::PlaySelect() { PlayMenuSound(selectSound, transform().position()); }
