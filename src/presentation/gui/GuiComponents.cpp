@@ -1,11 +1,13 @@
 #include "GuiComponents.hpp"
 
+#include "DWGUIManager.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
 
 void RegisterGuiComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = ComponentRegistry::Global();
+  registry.Register<DWGUIManager>();
 }
 
 }  // namespace dw

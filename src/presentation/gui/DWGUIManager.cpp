@@ -1,0 +1,195 @@
+#include "DWGUIManager.hpp"
+
+#include "ShownPoints.hpp"
+#include "core/DWLevelManager.hpp"
+#include "core/DWSoundManager.hpp"
+#include "core/GameEvents.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/framework/InputManager.hpp"
+#include "platform/framework/ManagerInstance.hpp"
+#include "platform/framework/SceneLoading.hpp"
+#include "platform/input/Input.hpp"
+#include "progress/PlayerData.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr const char* kGain = "Gain";
+
+void Show(const Ref<GameObject>& view, bool shown) {
+  if (GameObject* object = view.Get()) object->SetActive(shown);
+}
+
+/// The images of the letter slots: those below the container, in hierarchy order (the container's own
+/// background, if it has one, is not a slot).
+std::vector<ui::Image*> LetterImages(const GameObject& container) {
+  std::vector<ui::Image*> images;
+  for (Transform* slot : container.transform().children())
+    for (ui::Image* image : slot->gameObject().GetComponentsInChildren<ui::Image>(true)) images.push_back(image);
+  return images;
+}
+
+}  // namespace
+
+DWGUIManager* DWGUIManager::Instance() { return SlotInstance<GUIManager, DWGUIManager>(); }
+
+void DWGUIManager::DeclareMessages() {
+  DefineMessage("BackToMenu", &DWGUIManager::BackToMenu);
+  DefineMessage("BackToWinScreen", &DWGUIManager::BackToWinScreen);
+  DefineMessage("SetGameManagerPause", &DWGUIManager::SetGameManagerPause);
+  DefineMessage("Quit", &DWGUIManager::Quit);
+  DefineMessage("playEndScreenSound", &DWGUIManager::playEndScreenSound);
+  // The on-screen jump button of touch screens.
+  DefineMessage("MainActionButtonDown", [this] { SendMessageToInput("MainActionButtonDown"); });
+  DefineMessage("MainActionButtonUp", [this] { SendMessageToInput("MainActionButtonUp"); });
+}
+
+void DWGUIManager::Update() {
+  RefreshPoints();
+  if (Input::GetKeyDown(keys::kEscape)) backButton_();
+}
+
+void DWGUIManager::SetBackButton(std::string name, std::function<void()> action) {
+  backButton_ = BackButtonAction(std::move(name), std::move(action));
+}
+
+void DWGUIManager::Initialize() {
+  RefreshPoints();
+  LetterSetup();
+  InitView();
+  InitCollectibles();
+}
+
+void DWGUIManager::InitView() {
+  Show(gameView, true);
+  Show(pauseScreen, false);
+  Show(winScreen, false);
+  Show(gameOverNormalView, false);
+  Show(gameOverEndlessView, false);
+  Show(achivementScreen, false);
+}
+
+void DWGUIManager::OnGameStart() {
+  SetBackButton("SetGameManagerPause", [this] { SetGameManagerPause(); });
+}
+
+void DWGUIManager::SetPause(bool paused) {
+  GUIManager::SetPause(paused);
+  if (paused)
+    SetBackButton("BackToMenu", [this] { BackToMenu(); });
+  else
+    SetBackButton("SetGameManagerPause", [this] { SetGameManagerPause(); });
+}
+
+void DWGUIManager::RefreshPoints() {
+  ui::Text* counter = scoreGameView.Get();
+  if (!counter) return;
+  const float points = GameManager::Instance().Points();
+  counter->text = ShownPointsText(points);
+  if (points != previousPoint) {
+    if (Animator* pulse = scoreAnimator.Get()) pulse->SetTrigger(kGain);
+    previousPoint = points;
+  }
+}
+
+void DWGUIManager::OnGameEvent(const GameEvent& gameEvent) {
+  GUIManager::OnGameEvent(gameEvent);
+  if (gameEvent.EventName != events::kCollectableObjectPickup) return;
+  if (Animator* badge = collectibleAnimator.Get()) {
+    badge->gameObject().SetActive(true);
+    badge->SetTrigger(kGain);
+  }
+}
+
+GameObject* DWGUIManager::ScoreGameView() const {
+  ui::Text* counter = scoreGameView.Get();
+  return counter ? &counter->gameObject() : nullptr;
+}
+
+GameObject* DWGUIManager::CollectibleImage() const {
+  ui::Image* image = collectibleImage.Get();
+  return image ? &image->gameObject() : nullptr;
+}
+
+void DWGUIManager::LetterSetup() {
+  if (DWLevelManager* level = DWLevelManager::Instance()) levelLetter = level->LevelLetter;
+  GameObject* container = lettersContainer.Get();
+  if (!container) return;
+  const std::vector<ui::Image*> images = LetterImages(*container);
+  for (ui::Image* image : images) image->color.a = 0.0f;
+  if (!levelLetter) return;
+  const std::vector<SpriteRef>& letters = levelLetter->letterList;
+  if (letters.size() > images.size())
+    Log::Error(name(), ": the level has ", letters.size(), " letters but the HUD row only ", images.size(),
+               " slots; the last letters are not shown");
+  for (std::size_t j = 0; j < letters.size() && j < images.size(); ++j) {
+    images[j]->sprite = letters[j].Get();
+    images[j]->color = Color{1.0f, 1.0f, 1.0f, 0.2f};
+  }
+}
+
+void DWGUIManager::ActiveLetter(int index) {
+  GameObject* container = lettersContainer.Get();
+  if (!container || index < 0) return;
+  const std::vector<ui::Image*> images = LetterImages(*container);
+  if (static_cast<std::size_t>(index) >= images.size()) return;
+  images[static_cast<std::size_t>(index)]->color = Color::White();
+}
+
+Transform* DWGUIManager::GetNextLetterTransform() const {
+  GameObject* container = lettersContainer.Get();
+  DWLevelManager* level = DWLevelManager::Instance();
+  if (!container || !level) return nullptr;
+  const int index = level->GetCurrentLetterIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= container->transform().childCount()) return nullptr;
+  return container->transform().GetChild(static_cast<std::size_t>(index));
+}
+
+void DWGUIManager::InitCollectibles() {
+  if (Animator* badge = collectibleAnimator.Get()) badge->gameObject().SetActive(false);
+  DWLevelManager* level = DWLevelManager::Instance();
+  if (ui::Image* picture = collectibleImage.Get()) {
+    const SpriteRef sprite = level ? level->GetCurrentCollectableObjectSprite() : SpriteRef();
+    picture->sprite = sprite.Get();
+  }
+  if (!level) return;
+  levelName = level->levelName;
+  collectableObjects = level->GetCollectibleList();
+  playerCollectableObjects.clear();
+  if (const PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName))
+    playerCollectableObjects = record->collectableObjects;
+}
+
+void DWGUIManager::SetGameManagerPause() { GameManager::Instance().Pause(); }
+
+void DWGUIManager::BackToMenu() {
+  PlayNavigationSound(backSound);
+  if (DWLevelManager* level = DWLevelManager::Instance())
+    level->GotoLevel("Menu", -1);
+  else
+    LoadThroughLoadingScene("Menu", -1);
+}
+
+void DWGUIManager::BackToWinScreen() {
+  Show(achivementScreen, false);
+  PlayNavigationSound(backSound);
+}
+
+void DWGUIManager::Quit() { Engine::Get().RequestQuit(); }
+
+void DWGUIManager::SendMessageToInput(std::string_view message) {
+  Log::Info(message);
+  if (!InputManager::Instance().CallMessage(message))
+    Log::Error(name(), ": the input manager has no operation '", message, "'");
+}
+
+void DWGUIManager::PlayNavigationSound(const AudioClipRef& clip) {
+  if (clip.empty()) return;
+  if (DWSoundManager* sound = DWSoundManager::Instance())
+    sound->PlaySound(clip.Get(), transform().position(), false, 1.0f);
+}
+
+}  // namespace dw

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "GuiWorld.hpp"
+
+namespace dw::test {
+namespace {
+
+TEST(BackButton, FollowsThePauseAndTheEndScreens) {
+  GuiWorld w;
+  DWGUIManager& gui = w.Build();
+  // The level manager's own start raises no "GameStart": the base game manager's reset does.
+  EXPECT_FALSE(gui.backButton());
+  w.TapEscape();  // nothing to do yet
+  EXPECT_EQ(w.game->Status(), GameStatus::GameInProgress);
+
+  RaiseGameEvent("GameStart");
+  EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
+  w.TapEscape();
+  EXPECT_EQ(w.game->Status(), GameStatus::Paused);
+  EXPECT_TRUE(Shown(gui.pauseScreen));
+  EXPECT_EQ(gui.backButton().name(), "BackToMenu");
+
+  w.game->UnPause();
+  EXPECT_FALSE(Shown(gui.pauseScreen));
+  EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
+
+  w.game->Pause();
+  w.TapEscape();
+  EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"}));
+}
+
+TEST(BackButton, EscapeOnTheAchievementOverlayClosesItAndLeavesTheEndScreen) {
+  GuiWorld w;
+  GuiWorld::MeetEveryObjective();
+  DWGUIManager& gui = w.Build();
+  w.level->ReachGoal();
+  ASSERT_TRUE(Shown(gui.achivementScreen));
+  w.TapEscape();
+  EXPECT_FALSE(Shown(gui.achivementScreen));
+  EXPECT_TRUE(Shown(gui.winScreen));
+  EXPECT_TRUE(w.loadedScenes.empty());
+  // The overlay's action stays until a view changes it: a second Escape has nothing left to close.
+  EXPECT_EQ(gui.backButton().name(), "BackToWinScreen");
+}
+
+TEST(BackButton, EscapeOnAGameOverScreenReturnsToTheMenu) {
+  for (bool endless : {false, true}) {
+    GuiWorld w;
+    DWGUIManager& gui = w.Build({.endless = endless});
+    w.game->SetLives(1);
+    w.level->KillCharacter(*w.level->currentPlayableCharacters.front().Get(), true);
+    w.world.StepSeconds(1.5);
+    ASSERT_EQ(w.game->Status(), GameStatus::GameOver);
+    EXPECT_TRUE(Shown(endless ? gui.gameOverEndlessView : gui.gameOverNormalView));
+    w.TapEscape();
+    EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"})) << (endless ? "endless" : "normal");
+  }
+}
+
+}  // namespace
+}  // namespace dw::test

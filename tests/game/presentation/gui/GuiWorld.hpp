@@ -1,0 +1,215 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/DWGameManager.hpp"
+#include "core/DWLevelManager.hpp"
+#include "platform/assets/Resources.hpp"
+#include "platform/audio/AudioModule.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/framework/PlayableCharacter.hpp"
+#include "platform/framework/SceneLoading.hpp"
+#include "platform/input/InputModule.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/LocalizationTable.hpp"
+#include "platform/storage/SaveStore.hpp"
+#include "presentation/gui/DWGUIManager.hpp"
+#include "progress/PlayerData.hpp"
+#include "support/MakeAsset.hpp"
+#include "support/TestWorld.hpp"
+
+namespace dw::test {
+
+/// An animation set with a "Gain" trigger: it leads from Idle to a short Pulse that returns to Idle, so a test
+/// sees each pulse as a visit of the Pulse state.
+inline std::shared_ptr<const AnimatorController> PulseController() {
+  const nlohmann::json json = {
+      {"parameters", {{{"name", "Gain"}, {"type", "trigger"}}}},
+      {"clips", {{"Idle", {{"length", 1.0}, {"loop", true}}}, {"Pulse", {{"length", 0.1}}}}},
+      {"states", {{{"name", "Idle"}, {"clip", "Idle"}}, {{"name", "Pulse"}, {"clip", "Pulse"}}}},
+      {"defaultState", "Idle"},
+      {"transitions",
+       {{{"from", "Idle"}, {"to", "Pulse"}, {"conditions", {{{"parameter", "Gain"}, {"mode", "if"}}}}},
+        {{"from", "Pulse"}, {"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1.0}}}}};
+  return AnimatorController::FromJson(json, "Pulse", {});
+}
+
+/// What a level's GUI is built with; the defaults are a normal City run with the City's records.
+struct GuiSetup {
+  std::string level = "City";
+  bool endless = false;
+  int letterSlots = 7;
+  /// Replaces the level's letters (empty: the level's own record).
+  AssetRef<LevelLetter> letters{};
+  /// Replaces the level's record (empty: the level's own).
+  AssetRef<LevelData> levelData{};
+};
+
+/// A headless level scene with the real managers and a DWGUIManager whose screens are plain objects built in
+/// code: an in-memory save store with fresh progress, local game services signed in, the data's texts in
+/// English, and the loading scene replaced by a note of what it was asked to open.
+class GuiWorld {
+ public:
+  GuiWorld() {
+    world.engine().AddModule(physics);
+    world.engine().AddModule(audio);
+    world.engine().AddModule(input);
+    RegisterPowerUpTypes();
+    PlayerData::LoadSaveData();
+    services.SignIn();
+    SetLoadingSceneHandler([this](const std::string& scene, int) { loadedScenes.push_back(scene); });
+  }
+  ~GuiWorld() {
+    SetLoadingSceneHandler({});
+    world.scene().DestroyAll();
+    world.engine().RemoveModule(input);
+    world.engine().RemoveModule(audio);
+    world.engine().RemoveModule(physics);
+  }
+
+  Scene& scene() { return world.scene(); }
+
+  GameObject& Child(GameObject& parent, const std::string& name) {
+    return scene().CreateDormantObject(name, &parent.transform());
+  }
+  ui::Text& TextIn(GameObject& parent, const std::string& name, const std::string& text = {}) {
+    ui::Text& label = Child(parent, name).AddComponent<ui::Text>();
+    label.text = text;
+    return label;
+  }
+  ui::Image& ImageIn(GameObject& parent, const std::string& name) {
+    return Child(parent, name).AddComponent<ui::Image>();
+  }
+  /// A row with one image per child, as the collectible rows are made.
+  GameObject& Row(GameObject& parent, const std::string& name, int count) {
+    GameObject& row = Child(parent, name);
+    for (int i = 0; i < count; ++i) ImageIn(row, name + "_" + std::to_string(i));
+    return row;
+  }
+
+  /// Builds the managers and the GUI, wakes them and runs the first frame (the run starts at once).
+  DWGUIManager& Build(const GuiSetup& setup = {}) {
+    GameObject& root = scene().CreateDormantObject("Level");
+    game = &root.AddComponent<DWGameManager>();
+    game->pointsPerSecond = 0.0f;
+
+    GameObject& guiObject = Child(root, "GUI");
+    gui = &guiObject.AddComponent<DWGUIManager>();
+    GameObject& gameView = Child(guiObject, "GameView");
+    gui->gameView = Ref<GameObject>(gameView);
+    ui::Text& score = TextIn(gameView, "Score", "0");
+    Child(score.gameObject(), "CoinTarget");
+    gui->scoreGameView = Ref<ui::Text>(score);
+    gui->scoreAnimator = Ref<Animator>(score.gameObject().AddComponent<Animator>(PulseController()));
+    GameObject& letters = Child(gameView, "Letters");
+    for (int i = 0; i < setup.letterSlots; ++i) ImageIn(Child(letters, "Slot" + std::to_string(i)), "Letter");
+    gui->lettersContainer = Ref<GameObject>(letters);
+    GameObject& badge = Child(gameView, "CollectibleBadge");
+    gui->collectibleAnimator = Ref<Animator>(badge.AddComponent<Animator>(PulseController()));
+    gui->collectibleImage = Ref<ui::Image>(ImageIn(badge, "Picture"));
+
+    GameObject& pause = Child(guiObject, "PauseScreen");
+    gui->pauseScreen = Ref<GameObject>(pause);
+
+    GameObject& win = Child(guiObject, "WinScreen");
+    gui->winScreen = Ref<GameObject>(win);
+    gui->bestScoreText = Ref<ui::Text>(TextIn(win, "BestScore"));
+    gui->scoreText = Ref<ui::Text>(TextIn(win, "Score"));
+    gui->collectiblesGUI = Ref<GameObject>(Row(win, "Collectibles", 6));
+    gui->levelSelector = Ref<LevelSelector>(Child(win, "NextLevel").AddComponent<LevelSelector>());
+
+    GameObject& lost = Child(guiObject, "GameOverNormal");
+    gui->gameOverNormalView = Ref<GameObject>(lost);
+    gui->gameOverNormalText = Ref<ui::Text>(TextIn(lost, "Caption", "You lost!"));
+    ui::Image& picture = ImageIn(lost, "Picture");
+    picture.sprite = SpriteRef("sprites/common/ui_star").Get();
+    defaultPicture = picture.sprite;
+    gui->gameOverNormalImage = Ref<ui::Image>(picture);
+    gui->gameOverNormalScore = Ref<ui::Text>(TextIn(lost, "Score"));
+
+    GameObject& endless = Child(guiObject, "GameOverEndless");
+    gui->gameOverEndlessView = Ref<GameObject>(endless);
+    gui->gameOverEndlessScore = Ref<ui::Text>(TextIn(endless, "Score"));
+    gui->gameOverEndlessBestScore = Ref<ui::Text>(TextIn(endless, "BestScore"));
+
+    GameObject& overlay = Child(guiObject, "Achievement");
+    gui->achivementScreen = Ref<GameObject>(overlay);
+    gui->achivementCollectibleGUI = Ref<GameObject>(Row(overlay, "Trophies", 6));
+
+    gui->scoreTranslateText.key = LocalizedTextKey::Commun_Score;
+    gui->bestScoreTranslateText.key = LocalizedTextKey::Commun_BestScore;
+
+    GameObject& runner = Child(root, "Runner");
+    runner.tag = "Player";
+    runner.AddComponent<PlayableCharacter>();
+    runner.SetActive(false);
+
+    level = &root.AddComponent<DWLevelManager>();
+    level->levelData = setup.levelData ? setup.levelData : Resources::Load<LevelData>("Level" + setup.level + "Data");
+    level->LevelLetter = setup.letters ? setup.letters : Resources::Load<LevelLetter>("Level" + setup.level + "Letter");
+    level->powerUpList = Resources::Load<PowerUpList>("PowerUpList" + setup.level);
+    level->Endless = setup.endless;
+    level->countdownLength = 0;
+    level->playableCharacters.emplace_back(runner);
+    scene().Wake(root);
+    world.Step();
+    return *gui;
+  }
+
+  /// Escape goes down for one frame, then up.
+  void TapEscape() {
+    input.KeyEvent(keys::kEscape, true);
+    world.Step();
+    input.KeyEvent(keys::kEscape, false);
+    world.Step();
+  }
+
+  /// The level's progress record as the save store holds it (a default record when none is saved).
+  PlayerLevelData Saved(const std::string& levelName = "LevelCity") {
+    std::vector<PlayerLevelData> list;
+    store.Load(PlayerData::kPlayerLevelDataListKey, list);
+    for (const PlayerLevelData& record : list)
+      if (record.levelName == levelName) return record;
+    return PlayerLevelData(levelName);
+  }
+
+  /// Makes the level's record meet all three objectives without the achievement.
+  static void MeetEveryObjective(const std::string& levelName = "LevelCity") {
+    PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName);
+    record->hasPassedFinishLine = true;
+    record->hasPickUpAllCollectible = true;
+    record->hasBeatedTragetScore = true;
+    record->hasUnlockAchivement = false;
+    record->collectableObjects = {"City_Collectible_Key",       "City_Collectible_Medal",
+                                  "City_Collectible_Pigeon",    "City_Collectible_Postcard",
+                                  "City_Collectible_SnowGlobe", "City_Collectible_TramTicket"};
+  }
+
+  TestWorld world;
+  PhysicsWorld physics;
+  AudioModule audio{AudioModule::Device::Silent};
+  InputModule input;
+  Resources resources{DASHWELL_TEST_DATA_DIR};
+  SaveStore store{""};
+  LocalizationTable localization;
+  GameServices services;
+  DWGameManager* game = nullptr;
+  DWLevelManager* level = nullptr;
+  DWGUIManager* gui = nullptr;
+  std::shared_ptr<const Sprite> defaultPicture;
+  std::vector<std::string> loadedScenes;
+};
+
+/// The picture's file name ("" for none): two loads of one file give two sprites of the same picture.
+inline std::string SpriteName(const std::shared_ptr<const Sprite>& sprite) { return sprite ? sprite->name() : ""; }
+
+/// Whether the object behind `ref` is active in the scene.
+inline bool Shown(const Ref<GameObject>& ref) { return ref && ref->activeInHierarchy(); }
+inline bool Shown(const Ref<LevelSelector>& ref) { return ref && ref->gameObject().activeInHierarchy(); }
+
+}  // namespace dw::test
