@@ -16,6 +16,10 @@ class DWGameManager : public GameManager {
   void PauseWithOutEvent();
   /// Normal time and the saved status again, without an event.
   void UnPauseWithOutEvent();
+
+  /// A run that loses the window's focus pauses as the pause button would (raising "PauseOn", so the pause
+  /// screen shows); it stays paused when the focus comes back, until the player resumes.
+  void OnApplicationFocus(bool focused) override;
 };
 
 }  // namespace dw

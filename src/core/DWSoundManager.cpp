@@ -1,6 +1,7 @@
 #include "DWSoundManager.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/ManagerInstance.hpp"
 #include "platform/storage/SaveStore.hpp"
@@ -12,6 +13,10 @@ DWSoundManager* DWSoundManager::Instance() { return SlotInstance<SoundManager, D
 AudioSource* DWSoundManager::PlaySound(const std::shared_ptr<const AudioClip>& sfx, Vector3 location, bool loop,
                                        float volume) {
   return PlayEffect(sfx, location, loop, volume);
+}
+
+void DWSoundManager::OnApplicationFocus(bool focused) {
+  if (AudioModule* audio = AudioModule::Current()) audio->backend().SetMasterVolume(focused ? 1.0f : 0.0f);
 }
 
 void DWSoundManager::SaveSoundSettings() {

@@ -21,6 +21,10 @@ class DWSoundManager : public SoundManager {
   /// The stored switches, or the shipped defaults (both on) when nothing is stored yet; nothing is written.
   void LoadSoundSettings() override;
   void LoadSaveSetting() { LoadSoundSettings(); }
+
+  /// Everything is silent while the window is in the background (menus and runs alike), and sounds again when the
+  /// focus comes back; the player's switches stay as they are.
+  void OnApplicationFocus(bool focused) override;
 };
 
 }  // namespace dw

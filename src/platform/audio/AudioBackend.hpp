@@ -40,6 +40,10 @@ class AudioBackend {
   /// Called once per frame with the real seconds that passed: the silent backend advances its voices, the
   /// mixer frees the voices that ended.
   virtual void Advance(float realSeconds) = 0;
+  /// Scales everything the backend plays (0 silences the game while its window is in the background); voices keep
+  /// playing, so the sound comes back where it would be.
+  virtual void SetMasterVolume(float volume) = 0;
+  [[nodiscard]] virtual float masterVolume() const = 0;
 };
 
 }  // namespace dw

@@ -21,6 +21,8 @@ class NullAudioBackend final : public AudioBackend {
   [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
   [[nodiscard]] float Time(VoiceId voice) const override;
   void Advance(float realSeconds) override;
+  void SetMasterVolume(float volume) override { master_ = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
+  [[nodiscard]] float masterVolume() const override { return master_; }
 
  private:
   struct Voice {
@@ -32,6 +34,7 @@ class NullAudioBackend final : public AudioBackend {
   };
   [[nodiscard]] const Voice* Find(VoiceId id) const;
   std::vector<Voice> voices_;
+  float master_ = 1.0f;
 };
 
 }  // namespace dw

@@ -101,6 +101,8 @@ void SdlMixerBackend::Advance(float /*realSeconds*/) {
   }
 }
 
+void SdlMixerBackend::SetMasterVolume(float volume) { master_.store(std::clamp(volume, 0.0f, 1.0f)); }
+
 void SdlMixerBackend::MixHook(void* self, uint8_t* stream, int length) {
   auto* out = reinterpret_cast<int16_t*>(stream);
   std::size_t frames = static_cast<std::size_t>(length) / (2 * sizeof(int16_t));
@@ -150,8 +152,9 @@ void SdlMixerBackend::Mix(int16_t* out, std::size_t frames) {
     v.seconds.store(static_cast<float>(v.position / rate_));
     if (finished) v.state.store(kFinished, std::memory_order_release);
   }
+  const float master = master_.load();
   for (std::size_t s = 0; s < frames * 2; ++s)
-    out[s] = static_cast<int16_t>(std::lround(std::clamp(mix_[s], -32768.0f, 32767.0f)));
+    out[s] = static_cast<int16_t>(std::lround(std::clamp(master * mix_[s], -32768.0f, 32767.0f)));
 }
 
 }  // namespace dw

@@ -29,6 +29,8 @@ class SdlMixerBackend final : public AudioBackend {
   [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
   [[nodiscard]] float Time(VoiceId voice) const override;
   void Advance(float realSeconds) override;
+  void SetMasterVolume(float volume) override;
+  [[nodiscard]] float masterVolume() const override { return master_.load(); }
 
  private:
   // Free and Finished voices belong to the game thread, Starting and Playing ones to the audio thread.
@@ -54,6 +56,7 @@ class SdlMixerBackend final : public AudioBackend {
   int rate_;
   std::array<Voice, kVoices> voices_;
   std::vector<float> mix_;  // audio thread scratch
+  std::atomic<float> master_{1.0f};
 };
 
 }  // namespace dw
