@@ -3,6 +3,7 @@
 #include "core/DWLevelManager.hpp"
 #include "menus/main/MenuSound.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Instance.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "platform/framework/SceneLoading.hpp"
 
@@ -10,8 +11,10 @@ namespace dw {
 
 namespace {
 
+// Through the run's level manager when there is one; the screens that hold these buttons outside a run (and
+// tests) must not make one up just to change scene.
 void OpenLevel(const std::string& sceneName, int index) {
-  if (DWLevelManager* level = DWLevelManager::Instance())
+  if (DWLevelManager* level = dynamic_cast<DWLevelManager*>(FindInstance<LevelManager>()))
     level->GotoLevel(sceneName, index);
   else
     LoadThroughLoadingScene(sceneName.empty() ? std::string("Menu") : sceneName, index);
