@@ -96,6 +96,10 @@ class DropdownItem : public Component, public CancelHandler {
  public:
   DASHWELL_COMPONENT(DropdownItem)
   Ref<Dropdown> dropdown;
+  template <class V>
+  void Fields(V& v) {
+    v("dropdown", dropdown);
+  }
   void OnCancel(BaseEventData& data) override;
   void VisitRefs(RefVisitor& visitor) override { visitor(dropdown); }
 };

@@ -41,6 +41,7 @@ void RegisterUiComponentTypes() {
   registry.Register<ToggleGroup>();
   registry.Register<InputField>();
   registry.Register<Dropdown>();
+  registry.Register<DropdownItem>();
   registry.Register<ScrollRect>();
   registry.Register<HorizontalLayoutGroup>();
   registry.Register<VerticalLayoutGroup>();

@@ -31,6 +31,27 @@ GameObject& BuildInCode(Scene& scene) {
   return canvas;
 }
 
+/// The elements of the screen, by path below its canvas.
+const char* const kElements[] = {"Panel", "Panel/Title", "Panel/Play", "Panel/Play/Text", "Panel/Sound",
+                                 "Panel/Sound/Background", "Panel/Sound/Background/Checkmark", "Panel/Sound/Label",
+                                 "Panel/List", "Panel/List/Viewport", "Panel/List/Viewport/Content",
+                                 "Panel/List/Viewport/Content/Row 1", "Panel/List/Viewport/Content/Row 3"};
+
+void ExpectSameRectangles(GameObject& screen, GameObject& expected) {
+  for (const char* path : kElements) {
+    SCOPED_TRACE(path);
+    Transform* element = screen.transform().Find(path);
+    Transform* model = expected.transform().Find(path);
+    ASSERT_TRUE(element && model);
+    const ui::Rect a = element->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
+    const ui::Rect b = model->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
+    EXPECT_NEAR(a.x, b.x, 0.01f);
+    EXPECT_NEAR(a.y, b.y, 0.01f);
+    EXPECT_NEAR(a.width, b.width, 0.01f);
+    EXPECT_NEAR(a.height, b.height, 0.01f);
+  }
+}
+
 Vector2 Centre(GameObject& screen, const char* path) {
   const ui::Rect r = screen.transform().Find(path)->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
   return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
@@ -49,21 +70,7 @@ TEST_F(ScreenFile, LaysOutAsTheSameScreenBuiltInCode) {
   GameObject& built = BuildInCode(w.scene());
   w.Step();
 
-  for (const char* path : {"Panel", "Panel/Title", "Panel/Play", "Panel/Play/Text", "Panel/Sound",
-                           "Panel/Sound/Background", "Panel/Sound/Background/Checkmark", "Panel/Sound/Label",
-                           "Panel/List", "Panel/List/Viewport", "Panel/List/Viewport/Content",
-                           "Panel/List/Viewport/Content/Row 1", "Panel/List/Viewport/Content/Row 3"}) {
-    SCOPED_TRACE(path);
-    Transform* fromFile = loaded->transform().Find(path);
-    Transform* fromCode = built.transform().Find(path);
-    ASSERT_TRUE(fromFile && fromCode);
-    const ui::Rect a = fromFile->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
-    const ui::Rect b = fromCode->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
-    EXPECT_NEAR(a.x, b.x, 0.01f);
-    EXPECT_NEAR(a.y, b.y, 0.01f);
-    EXPECT_NEAR(a.width, b.width, 0.01f);
-    EXPECT_NEAR(a.height, b.height, 0.01f);
-  }
+  ExpectSameRectangles(*loaded, built);
   // The 1920 x 1080 layout is shown at half size on a 960 x 540 screen.
   const ui::Rect panel = loaded->transform().Find("Panel")->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
   EXPECT_NEAR(panel.width, 450.0f, 0.01f);
@@ -152,6 +159,24 @@ TEST_F(ScreenFile, WritesWhatItReadsBeforeAndAfterLayout) {
   const Json laidOut = ObjectTreeWriter::WritePrefab(*screen, "laid out");
   EXPECT_EQ(laidOut, ObjectTreeWriter::WritePrefab(Prefab::Build("copy", laidOut)->root(), "laid out"));
   EXPECT_EQ(laidOut["children"][1]["children"][1]["components"][0], play["components"][0]);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(ScreenWrittenFromCode, ReadsBackAsTheSameScreenWithTheSkinsPictures) {
+  RegisterScreenTypes();
+  Resources resources(DASHWELL_TEST_DATA_DIR);
+  UiWorld w({960, 540});
+  GameObject& built = BuildInCode(w.scene());
+  LogCapture log;
+  const Json written = ObjectTreeWriter::WritePrefab(built, "code screen");
+  const Json& panel = written["children"][0];
+  EXPECT_EQ(panel["components"][1]["fields"]["sprite"], "ui/panel");
+  EXPECT_EQ(panel["children"][1]["components"][2]["fields"]["targetGraphic"], "Panel/Play");
+
+  GameObject* copy = Instantiate(PrefabFromJson("code screen", written));
+  ASSERT_NE(copy, nullptr);
+  w.Step();
+  ExpectSameRectangles(*copy, built);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
