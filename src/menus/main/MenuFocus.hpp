@@ -9,4 +9,10 @@ class GameObject;
 /// view has no control that can take it.
 void FocusFirstControl(GameObject& view);
 
+/// Until the player navigates, the event system leaves the main action alone; a menu view then presses its
+/// selected control itself when the main action comes from a key or a controller button (a press of the pointer
+/// on the screen is not meant for the selection). Selections inside `skip` (a view that handles the main
+/// action itself) are left alone. True when it pressed.
+bool PressSelectionOnMainAction(const GameObject* skip);
+
 }  // namespace dw

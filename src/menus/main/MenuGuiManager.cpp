@@ -54,8 +54,18 @@ void MenuGuiManager::OnEnable() {
   backButton = &MenuGuiManager::Quit;
 }
 
+void MenuGuiManager::Start() {
+  // The event system may wake after this manager: the view shown first gets its selection now.
+  if (GameObject* first = startView.Get(); first && first->activeSelf()) FocusFirstControl(*first);
+}
+
 void MenuGuiManager::Update() {
-  if (Input::GetKeyDown(keys::kEscape)) BackButtonPress();
+  if (Input::GetKeyDown(keys::kEscape)) {
+    BackButtonPress();
+    return;
+  }
+  // The map presses its own current level on the main action.
+  PressSelectionOnMainAction(scrollView.Get());
 }
 
 void MenuGuiManager::BackButtonPress() {
@@ -64,7 +74,8 @@ void MenuGuiManager::BackButtonPress() {
 
 void MenuGuiManager::BackToMapView() {
   PlayBack();
-  Show(scrollView);
+  // The map selects its current level itself.
+  SetShown(scrollView, true);
   Hide({&startLevelView, &settingView, &playerProfilView, &startLevelViewStandAlone, &adminView, &startView,
         &creditView});
   backButton = &MenuGuiManager::Quit;

@@ -42,7 +42,9 @@ class MenuGuiManager : public Behaviour {
 
   /// First visit: the start view alone, Escape quits. Later visits: as BackToMapView.
   void OnEnable() override;
-  /// Runs the back action when Escape goes down.
+  /// Gives the selection to the first view's first control.
+  void Start() override;
+  /// Runs the back action when Escape goes down; presses the selection on the main action (see MenuFocus).
   void Update() override;
 
   /// Runs the current back action (the views' back buttons).

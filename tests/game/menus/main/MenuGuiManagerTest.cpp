@@ -219,16 +219,21 @@ TEST_F(MenuGuiManagerTest, TheKeyboardAndAControllerReachEveryViewWithoutThePoin
   menu.Bind("Map", "SettingButtonPress");        // a button on the map
   menu.Bind("Settings", "OnCreditButtonPress");  // the credits button of the settings
   w.Step();
-  // Return presses the start view's first control: no arrow is needed first.
-  w.ui.Tap(keys::kReturn);
-  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
-  // The controller's A is the main action, which presses the selection of the view just shown.
+  // Before any navigation the main action (Space, a controller's A) presses the start view's first control.
   w.ui.input().script().Press("MainAction");
   w.Step();
   w.ui.input().script().Release("MainAction");
   w.Step();
-  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Settings"}));
+  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
+  // The map keeps its own selection; an arrow reaches its controls, Return presses one.
+  w.ui.Tap(keys::kDown);
   w.ui.Tap(keys::kReturn);
+  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Settings"}));
+  // Once navigating, the event system submits with the main action; the view just shown has the selection.
+  w.ui.input().script().Press("MainAction");
+  w.Step();
+  w.ui.input().script().Release("MainAction");
+  w.Step();
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Credits"}));
   menu.Escape();
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Settings"}));
