@@ -1,6 +1,7 @@
 #include "CharacterComponents.hpp"
 
 #include "AIController.hpp"
+#include "Autopilot.hpp"
 #include "DWJumper.hpp"
 #include "ModelContainer.hpp"
 #include "platform/framework/DeathBounds.hpp"
@@ -30,6 +31,7 @@ void RegisterCharacterComponents() {
   registry.Register<DWJumper>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
+  registry.Register<Autopilot>();
 }
 
 }  // namespace dw

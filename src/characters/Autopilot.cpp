@@ -1,0 +1,220 @@
+#include "Autopilot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DWLevelManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Instance.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/input/InputModule.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+namespace dw {
+
+using autopilot::ButtonChange;
+
+namespace {
+constexpr const char* kMainAction = "MainAction";
+// A scrolled distance this far from the one the speed gives means the reference piece was moved by
+// something else (a pooled segment placed anew).
+constexpr float kReferenceJump = 0.5f;
+// While a threat is this much nearer than the reaction time allows, the autopilot decides every frame.
+constexpr float kCloseSeconds = 0.35f;
+// Frames between decisions when nothing is close.
+constexpr int kCalmDecisionFrames = 3;
+}  // namespace
+
+void Autopilot::OnDisable() { LetGo(); }
+
+DWJumper* Autopilot::FindRunner() {
+  if (DWJumper* own = GetComponent<DWJumper>()) return own->IsDead() ? nullptr : own;
+  if (DWJumper* current = runner_.Get(); current && !current->IsDead()) return current;
+  runner_.Reset();
+  LevelManager* level = FindInstance<LevelManager>();
+  if (!level) return nullptr;
+  for (const Ref<PlayableCharacter>& character : level->currentPlayableCharacters) {
+    auto* jumper = dynamic_cast<DWJumper*>(character.Get());
+    if (jumper && !jumper->isAI() && !jumper->IsDead()) {
+      runner_ = Ref<DWJumper>(jumper);
+      return jumper;
+    }
+  }
+  return nullptr;
+}
+
+void Autopilot::LateUpdate() {
+  const GameManager* game = FindInstance<GameManager>();
+  DWJumper* runner = game && game->Status() == GameStatus::GameInProgress ? FindRunner() : nullptr;
+  if (!runner) {
+    LetGo();
+    return;
+  }
+  if (GetComponent<DWJumper>()) runner_ = Ref<DWJumper>(runner);
+  NoteWhatLastFrameDid(*runner);
+  const LevelManager* level = FindInstance<LevelManager>();
+  const float speed = level ? level->Speed : 0.0f;
+  FollowTheWorld(*runner, speed);
+
+  const autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
+  horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime);
+  const int64_t frame = Time::FrameCount();
+  const float needed = runner->GetPlayableCharacterBounds().max().x + speed * horizonSeconds_;
+  if (frame - lastLook_ >= framesBetweenLooks || view_.reach() < needed) Look(*runner, speed);
+  Decide(*runner, numbers);
+  PlayPlan();
+}
+
+void Autopilot::NoteWhatLastFrameDid(const DWJumper& runner) {
+  // What the last frame asked for took effect at this frame's input poll.
+  if (issued_ > 0) {
+    pressTime_ = Time::GameTime();
+    stepsAtPress_ = Engine::Get().clock().fixedStepCount;
+    if (runner.lastJumpTime >= pressTime_ - 1e-9) ++jumpsStarted_;
+  } else if (issued_ < 0) {
+    releaseTime_ = Time::GameTime();
+  }
+  issued_ = 0;
+}
+
+void Autopilot::FollowTheWorld(const DWJumper& runner, float speed) {
+  const float expected = speed * Time::DeltaTime();
+  float moved = expected;
+  if (const GameObject* piece = reference_.Get(); piece && piece->activeInHierarchy()) {
+    const float measured = referenceX_ - piece->transform().position().x;
+    if (std::fabs(measured - expected) < kReferenceJump) moved = measured;
+  }
+  view_.Scroll(moved);
+  if (const GameObject* ground = runner.groundObject.Get(); ground && ground != reference_.Get())
+    reference_ = runner.groundObject;
+  if (const GameObject* piece = reference_.Get()) referenceX_ = piece->transform().position().x;
+}
+
+void Autopilot::Look(const DWJumper& runner, float speed) {
+  view_.Sense(runner, speed * horizonSeconds_ + 2.0f);
+  if (!collectPickups) view_.ForgetPickups();
+  lastLook_ = Time::FrameCount();
+}
+
+bool Autopilot::PickupsLeftBy(const autopilot::Verdict& verdict, float runnerLeft) const {
+  const std::vector<autopilot::Pickup>& pickups = view_.pickups();
+  for (std::size_t i = 0; i < pickups.size() && i < 64; ++i) {
+    const autopilot::Pickup& p = pickups[i];
+    if (((verdict.taken >> i) & 1u) == 0 && p.x - view_.scrolled() + p.radius > runnerLeft) return true;
+  }
+  return false;
+}
+
+autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopilot::JumpNumbers& numbers) const {
+  autopilot::RunnerState s;
+  const double now = Time::GameTime();
+  const Clock& clock = Engine::Get().clock();
+  s.feet = runner.GetPlayableCharacterBounds().min().y;
+  const Rigidbody2D* body = runner.rigidBody();
+  s.verticalSpeed = body ? body->velocity().y : 0.0f;
+  s.grounded = runner.grounded;
+  s.jumpsLeft = runner.jumpsLeft;
+  s.sinceJump = static_cast<float>(now - runner.lastJumpTime);
+  s.held = held_;
+  s.stepAccumulator = static_cast<float>(std::max(0.0, clock.time - clock.fixedTime));
+  // A jump whose push has not come yet: no physics step ran since the frame that handled the press.
+  if (pressTime_ >= 0.0 && runner.lastJumpTime >= pressTime_ - 1e-9 && clock.fixedStepCount == stepsAtPress_) {
+    s.pushPending = true;
+    s.pushIn = numbers.pushDelay - static_cast<float>(now - pressTime_);
+  }
+  // The bleed of the last release, unless a press came after it.
+  if (numbers.proportionalToPress && releaseTime_ >= 0.0 && releaseTime_ > pressTime_ && !held_) {
+    const float since = static_cast<float>(now - releaseTime_);
+    if (since + 1e-6f < numbers.releaseDelay) {
+      s.bleedPending = true;
+      s.bleedIn = numbers.releaseDelay - since;
+    } else {
+      s.bleeding = s.verticalSpeed > 0.0f;
+    }
+  }
+  return s;
+}
+
+autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
+  autopilot::Course course;
+  course.runnerX = runner.GetPlayableCharacterBounds().center.x;
+  if (const LevelManager* level = FindInstance<LevelManager>()) {
+    const auto* dwLevel = dynamic_cast<const DWLevelManager*>(level);
+    const float factor = dwLevel ? dwLevel->SpeedFactor() : 1.0f;
+    course.speed = level->Speed;
+    course.acceleration = level->SpeedAcceleration * factor;
+    course.maximumSpeed = level->MaximumSpeed * factor;
+  }
+  return course;
+}
+
+void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers) {
+  const autopilot::RunnerState state = ReadState(runner, numbers);
+  if (state.pushPending) return;  // the jump just pressed is not in the body yet: follow the plan
+  const int64_t frame = Time::FrameCount();
+  if (!urgent_ && frame - lastDecision_ < kCalmDecisionFrames) return;
+  lastDecision_ = frame;
+
+  autopilot::JudgeSettings settings = chooser_.settings();
+  settings.horizonFrames = static_cast<int>(std::ceil(horizonSeconds_ / numbers.frameTime));
+  const autopilot::PlanChooser chooser(settings);
+  const autopilot::Course course = ReadCourse(runner);
+  const autopilot::PressPlan rest = plan_.Later(static_cast<int>(frame + 1 - planStart_));
+
+  if (state.grounded && state.jumpsLeft == numbers.jumpsAllowed && rest.empty() && !held_) {
+    const autopilot::Choice run = chooser.Judge(numbers, state, course, view_, autopilot::PressPlan{});
+    const bool threat = run.verdict.failTime < settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
+    urgent_ = run.verdict.failTime < settings.reactionTime + kCloseSeconds;
+    if (!threat && !PickupsLeftBy(run.verdict, course.runnerX - numbers.halfWidth)) return;
+    const autopilot::Choice best = chooser.OnGround(numbers, state, course, view_);
+    if (best.plan.firstPress() == 0) Adopt(best.plan);
+    return;
+  }
+
+  // In the air (or on the ground before the jumps are back): keep the plan while it stays safe.
+  urgent_ = false;
+  const autopilot::Choice current = chooser.Judge(numbers, state, course, view_, rest);
+  if (current.verdict.safe && (!rest.empty() || !PickupsLeftBy(current.verdict, course.runnerX - numbers.halfWidth)))
+    return;
+  const autopilot::Choice better = chooser.InAir(numbers, state, course, view_);
+  if (better.score > current.score + 1e-3f) Adopt(better.plan);
+}
+
+void Autopilot::Adopt(const autopilot::PressPlan& plan) {
+  plan_ = plan;
+  planStart_ = Time::FrameCount() + 1;
+}
+
+void Autopilot::PlayPlan() {
+  const int64_t next = Time::FrameCount() + 1;
+  const ButtonChange change = plan_.At(static_cast<int>(next - planStart_));
+  if (change == ButtonChange::Press) SetButton(true);
+  if (change == ButtonChange::Release) SetButton(false);
+  // Nothing left to play: the action is not left held.
+  if (plan_.lastFrame() < next - planStart_ && held_) SetButton(false);
+}
+
+void Autopilot::SetButton(bool down) {
+  InputModule* input = InputModule::Current();
+  if (!input) {
+    if (!warnedNoInput_) Log::Warning("Autopilot: there is no input module to press the main action with");
+    warnedNoInput_ = true;
+    return;
+  }
+  if (held_ == down) return;
+  if (down)
+    input->script().Press(kMainAction);
+  else
+    input->script().Release(kMainAction);
+  held_ = down;
+  issued_ = down ? 1 : -1;
+}
+
+void Autopilot::LetGo() {
+  if (held_) SetButton(false);
+  plan_ = {};
+  urgent_ = false;
+}
+
+}  // namespace dw

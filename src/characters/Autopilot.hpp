@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+
+#include "DWJumper.hpp"
+#include "autopilot/LookAhead.hpp"
+#include "autopilot/PlanChooser.hpp"
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/Ref.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/framework/LevelManager.hpp"
+
+namespace dw {
+
+/// Plays the run like a player: it looks ahead of the player's runner (ray casts for the ground, the hazards and
+/// pickups in front), weighs the ways to jump from here, and presses and releases the main action through the
+/// input layer at the frames its plan says. It goes for coins, letters, the collectible and power-ups when that
+/// is safe. On the runner it drives that runner; anywhere else it drives the level's player character, also
+/// after a lost life brings a new one.
+class Autopilot : public Behaviour {
+ public:
+  DASHWELL_COMPONENT(Autopilot)
+
+  /// Seconds of running the autopilot looks ahead at least.
+  float lookAheadSeconds = 1.6f;
+  /// Frames between two looks while nothing needs deciding.
+  int framesBetweenLooks = 6;
+  /// Go out of the way for pickups (when safe); off, it only keeps the runner alive.
+  bool collectPickups = true;
+
+  template <class V>
+  void Fields(V& v) {
+    v("lookAheadSeconds", lookAheadSeconds);
+    v("framesBetweenLooks", framesBetweenLooks);
+    v("collectPickups", collectPickups);
+  }
+
+  /// Decides after every update of the frame, so its press reaches the next frame's input poll.
+  void LateUpdate() override;
+  void OnDisable() override;
+
+  /// The runner it drives now, if any.
+  [[nodiscard]] DWJumper* runner() const { return runner_.Get(); }
+  /// What it sees and plans: for tests and tools.
+  [[nodiscard]] const autopilot::LookAhead& view() const { return view_; }
+  [[nodiscard]] const autopilot::PressPlan& plan() const { return plan_; }
+  /// Presses that started a jump.
+  [[nodiscard]] int jumpsStarted() const { return jumpsStarted_; }
+
+ private:
+  DWJumper* FindRunner();
+  void NoteWhatLastFrameDid(const DWJumper& runner);
+  void FollowTheWorld(const DWJumper& runner, float speed);
+  void Look(const DWJumper& runner, float speed);
+  /// Whether a pickup ahead of `runnerLeft` is left out by the plan judged in `verdict`.
+  [[nodiscard]] bool PickupsLeftBy(const autopilot::Verdict& verdict, float runnerLeft) const;
+  [[nodiscard]] autopilot::RunnerState ReadState(const DWJumper& runner, const autopilot::JumpNumbers& numbers) const;
+  [[nodiscard]] autopilot::Course ReadCourse(const DWJumper& runner) const;
+  void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
+  void Adopt(const autopilot::PressPlan& plan);
+  void PlayPlan();
+  void SetButton(bool down);
+  void LetGo();
+
+  Ref<DWJumper> runner_;
+  Ref<GameObject> reference_;  // a piece of ground the look is pinned to while the level scrolls
+  float referenceX_ = 0.0f;
+  autopilot::LookAhead view_;
+  autopilot::PlanChooser chooser_;
+  autopilot::PressPlan plan_;
+  int64_t planStart_ = 0;  // the engine frame whose input poll is the plan's frame 0
+  bool held_ = false;
+  int issued_ = 0;  // what the last frame asked of the input: +1 a press, -1 a release, 0 nothing
+  double pressTime_ = -1.0;
+  int64_t stepsAtPress_ = -1;
+  double releaseTime_ = -1.0;
+  int64_t lastLook_ = -1000;
+  int64_t lastDecision_ = -1000;
+  float horizonSeconds_ = 0.0f;
+  bool urgent_ = false;
+  bool warnedNoInput_ = false;
+  int jumpsStarted_ = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace dw {
+
+class DWJumper;
+
+namespace autopilot {
+
+/// Everything that shapes the runner's jumps and the frame they happen in, read from its jumper, its body and
+/// the physics world, so the autopilot predicts the jumps the character will really make.
+struct JumpNumbers {
+  /// Upward speed of a jump's push, and the delay between the press being handled and the push.
+  float jumpForce = 12.0f;
+  float pushDelay = 0.01f;
+  /// Vertical acceleration of the body: the world's gravity times the body's gravity scale.
+  float gravity = -29.43f;
+  /// The body's linear damping.
+  float damping = 0.0f;
+  /// After a release: wait releaseDelay, then bleed releaseBleed units of upward speed per second.
+  bool proportionalToPress = true;
+  float releaseDelay = 0.1f;
+  float releaseBleed = 50.0f;
+  /// The jump rules.
+  int jumpsAllowed = 2;
+  float cooldown = 0.0f;
+  bool groundedOnly = false;
+  float minimalDelay = 0.02f;
+  float groundTolerance = 0.05f;
+  /// The engine's physics step and the current frame's length, in game seconds.
+  float fixedStep = 0.02f;
+  float frameTime = 1.0f / 60.0f;
+  /// The runner's box around the middle of its feet: half its width and its height.
+  float halfWidth = 0.35f;
+  float height = 1.9f;
+
+  /// How high a full (held) jump rises above its take-off.
+  [[nodiscard]] float FullJumpHeight() const;
+  /// Seconds from a full jump's push back to its take-off height.
+  [[nodiscard]] float FullJumpAirTime() const;
+};
+
+/// The numbers of `runner` now; the frame time is the engine's current one.
+JumpNumbers ReadJumpNumbers(const DWJumper& runner);
+
+}  // namespace autopilot
+}  // namespace dw

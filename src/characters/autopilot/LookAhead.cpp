@@ -1,0 +1,152 @@
+#include "LookAhead.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "JumpNumbers.hpp"
+#include "characters/DWJumper.hpp"
+#include "objects/CollectableObjectBehavior.hpp"
+#include "objects/DWCoin.hpp"
+#include "objects/DWKillsPlayerOnTouch.hpp"
+#include "objects/Letter.hpp"
+#include "objects/PowerUpObject.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/LayerTable.hpp"
+#include "platform/physics/Physics2D.hpp"
+
+namespace dw::autopilot {
+
+namespace {
+// What a pickup is worth to the autopilot: a letter moves the word on, the hidden collectible is rare, a
+// power-up helps, a coin is a point.
+constexpr float kLetterValue = 6.0f;
+constexpr float kCollectibleValue = 8.0f;
+constexpr float kPowerUpValue = 3.0f;
+constexpr float kCoinValue = 1.0f;
+// How far behind its front the runner looks, so the column it stands on is in the picture.
+constexpr float kBehind = 1.0f;
+constexpr float kGroundRayLength = 60.0f;
+// Two coarse columns whose tops differ by more than this have an edge between them worth a finer ray.
+constexpr float kEdgeStep = 0.02f;
+
+int GroundMask() {
+  static const int mask = LayerMask::GetMask({"Ground"});
+  return mask;
+}
+
+// Queries see triggers or not as the sensing needs, and the world's setting is given back afterwards.
+class TriggerQueries {
+ public:
+  explicit TriggerQueries(bool hit) : before_(Physics2D::queriesHitTriggers()) { Physics2D::SetQueriesHitTriggers(hit); }
+  ~TriggerQueries() { Physics2D::SetQueriesHitTriggers(before_); }
+  TriggerQueries(const TriggerQueries&) = delete;
+  TriggerQueries& operator=(const TriggerQueries&) = delete;
+
+ private:
+  bool before_;
+};
+
+float PickupValue(const DWPickableObject& pickup) {
+  if (dynamic_cast<const Letter*>(&pickup)) return kLetterValue;
+  if (dynamic_cast<const CollectableObjectBehavior*>(&pickup)) return kCollectibleValue;
+  if (dynamic_cast<const PowerUpObject*>(&pickup)) return kPowerUpValue;
+  if (dynamic_cast<const DWCoin*>(&pickup)) return kCoinValue;
+  return 0.0f;
+}
+}  // namespace
+
+void LookAhead::Sense(const DWJumper& runner, float distance) {
+  const ColliderBounds body = runner.GetPlayableCharacterBounds();
+  const float fromX = body.min().x - kBehind;
+  const float toX = body.max().x + std::max(distance, 1.0f);
+  // From above the highest a double jump can take the runner, so that what it could land on is seen.
+  const JumpNumbers numbers = ReadJumpNumbers(runner);
+  const float rayTop = body.min().y + 2.0f * numbers.FullJumpHeight() + body.size().y + 0.5f;
+  scrolled_ = 0.0f;
+  SenseGround(fromX, toX, rayTop);
+  SenseObjects(runner, fromX, toX);
+}
+
+void LookAhead::SenseGround(float fromX, float toX, float rayTop) {
+  TriggerQueries solidOnly(false);
+  const int columns = static_cast<int>(std::ceil((toX - fromX) / kColumn)) + 1;
+  firstColumnLeft_ = fromX;
+  tops_.assign(static_cast<std::size_t>(columns), kNoGround);
+  auto cast = [&](int i) {
+    const float x = fromX + (static_cast<float>(i) + 0.5f) * kColumn;
+    const RaycastHit2D hit = Physics2D::Raycast({x, rayTop}, {0.0f, -1.0f}, kGroundRayLength, GroundMask());
+    tops_[static_cast<std::size_t>(i)] = hit ? hit.point.y : kNoGround;
+  };
+  // Every other column first; the one between two that differ gets its own ray, the others take the left one.
+  for (int i = 0; i < columns; i += 2) cast(i);
+  for (int i = 1; i < columns; i += 2) {
+    const float left = tops_[static_cast<std::size_t>(i - 1)];
+    const float right = i + 1 < columns ? tops_[static_cast<std::size_t>(i + 1)] : left;
+    const bool same = left == right || (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) < kEdgeStep);
+    if (same)
+      tops_[static_cast<std::size_t>(i)] = left;
+    else
+      cast(i);
+  }
+  FinishGround();
+}
+
+void LookAhead::SetGround(float firstColumnLeft, std::vector<float> tops) {
+  firstColumnLeft_ = firstColumnLeft;
+  tops_ = std::move(tops);
+  scrolled_ = 0.0f;
+  FinishGround();
+}
+
+void LookAhead::FinishGround() {
+  lowestGround_ = kNoGround;
+  for (float top : tops_)
+    if (std::isfinite(top)) lowestGround_ = std::isfinite(lowestGround_) ? std::min(lowestGround_, top) : top;
+  farEdge_ = firstColumnLeft_ + static_cast<float>(tops_.size()) * kColumn;
+}
+
+void LookAhead::SenseObjects(const DWJumper& runner, float fromX, float toX) {
+  obstacles_.clear();
+  pickups_.clear();
+  TriggerQueries withTriggers(true);
+  const ColliderBounds body = runner.GetPlayableCharacterBounds();
+  const float halfWidth = (toX - fromX) * 0.5f;
+  const Vector2 center{fromX + halfWidth, body.center.y + 2.0f};
+  Physics2D::OverlapCircleAll(center, halfWidth, ~GroundMask(), found_);
+  for (Collider2D* collider : found_)
+    if (collider) Classify(runner, *collider);
+}
+
+void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
+  GameObject& object = collider.gameObject();
+  if (&object == &runner.gameObject() || object.transform().IsChildOf(runner.transform())) return;
+  const ColliderBounds b = collider.bounds();
+  if (const DWKillsPlayerOnTouch* hazard = object.GetComponentInParent<DWKillsPlayerOnTouch>()) {
+    if (hazard->isActiveAndEnabled()) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
+    return;
+  }
+  if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {
+    const float value = PickupValue(*pickup);
+    if (value > 0.0f && !pickup->wasCollected)
+      pickups_.push_back({b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), value, Ref<DWPickableObject>(pickup)});
+    return;
+  }
+  if (collider.isTrigger() || object.GetComponentInParent<PlayableCharacter>()) return;
+  // A solid the runner's layer meets that is not ground: it stops the runner like a wall.
+  if (!Physics2D::GetIgnoreLayerCollision(object.layer(), runner.gameObject().layer()))
+    obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
+}
+
+float LookAhead::GroundTop(float left, float right) const {
+  if (tops_.empty()) return kNoGround;
+  const float origin = firstColumnLeft_ - scrolled_;
+  const int last = static_cast<int>(tops_.size()) - 1;
+  const int from = std::clamp(static_cast<int>(std::floor((left - origin) / kColumn)), 0, last);
+  const int to = std::clamp(static_cast<int>(std::floor((right - origin) / kColumn)), 0, last);
+  float top = kNoGround;
+  for (int i = from; i <= to; ++i) top = std::max(top, tops_[static_cast<std::size_t>(i)]);
+  return top;
+}
+
+}  // namespace dw::autopilot

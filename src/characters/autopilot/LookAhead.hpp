@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/engine/Ref.hpp"
+
+namespace dw {
+
+class Collider2D;
+class DWJumper;
+class DWPickableObject;
+
+namespace autopilot {
+
+/// A box the runner must not touch: a hazard's trigger, or a solid that is not ground.
+struct Obstacle {
+  float left, right, bottom, top;
+};
+
+/// Something worth collecting on the way: where it is and what it is worth to the autopilot.
+struct Pickup {
+  float x, y, radius;
+  float value;
+  Ref<DWPickableObject> object;
+};
+
+/// What the runner sees ahead of it at one moment: the height of the ground in narrow columns found with ray
+/// casts, the hazards and the pickups found with an overlap query. The level scrolls to the left while the
+/// runner keeps its column, so the picture stays right for a while: Scroll moves it along with the world
+/// until the next look.
+class LookAhead {
+ public:
+  /// Width of one ground column.
+  static constexpr float kColumn = 0.25f;
+  static constexpr float kNoGround = -std::numeric_limits<float>::infinity();
+
+  /// Looks `distance` units ahead of `runner` (and a little behind it).
+  void Sense(const DWJumper& runner, float distance);
+  /// The world moved `dx` units to the left since the last call (or the look).
+  void Scroll(float dx) { scrolled_ += dx; }
+  [[nodiscard]] float scrolled() const { return scrolled_; }
+
+  /// The highest ground top under [left, right] (world x now), or kNoGround where no column there has ground.
+  [[nodiscard]] float GroundTop(float left, float right) const;
+  /// The lowest ground top seen: a runner below it has fallen.
+  [[nodiscard]] float lowestGround() const { return lowestGround_; }
+  /// How far ahead of where it looked the picture reaches, in world x now.
+  [[nodiscard]] float reach() const { return farEdge_ - scrolled_; }
+
+  /// Hazards and pickups, in world coordinates at the look; subtract scrolled() from x for now.
+  [[nodiscard]] const std::vector<Obstacle>& obstacles() const { return obstacles_; }
+  [[nodiscard]] const std::vector<Pickup>& pickups() const { return pickups_; }
+
+  /// For tests and the planner's own checks: a picture made by hand.
+  void SetGround(float firstColumnLeft, std::vector<float> tops);
+  void AddObstacle(const Obstacle& box) { obstacles_.push_back(box); }
+  void AddPickup(const Pickup& pickup) { pickups_.push_back(pickup); }
+  void ForgetPickups() { pickups_.clear(); }
+
+ private:
+  void SenseGround(float fromX, float toX, float rayTop);
+  void SenseObjects(const DWJumper& runner, float fromX, float toX);
+  void Classify(const DWJumper& runner, Collider2D& collider);
+  void FinishGround();
+
+  float firstColumnLeft_ = 0.0f;
+  std::vector<float> tops_;
+  float lowestGround_ = kNoGround;
+  float farEdge_ = 0.0f;
+  float scrolled_ = 0.0f;
+  std::vector<Obstacle> obstacles_;
+  std::vector<Pickup> pickups_;
+  std::vector<Collider2D*> found_;
+};
+
+}  // namespace autopilot
+}  // namespace dw

@@ -1,0 +1,102 @@
+#include "PlanChooser.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dw::autopilot {
+
+namespace {
+constexpr float kUnsafe = -1000.0f;
+constexpr float kPressCost = 0.3f;
+constexpr float kClearanceWeight = 2.0f;
+// A plan that waits must be this much better to be preferred over acting now, and the other way round:
+// waiting wins ties, because the next look sees more.
+constexpr float kTie = 1e-3f;
+
+// Frames the first jump may wait: acting a little later is judged too, so the autopilot only jumps now when
+// now is at least as good.
+constexpr int kWaits[] = {0, 3, 6};
+// Frames the action is held for the first jump: a hop, a middle jump, and a full one (let go after the apex).
+constexpr int kHolds[] = {2, 9, 45};
+// Frames after the first press for the second jump (0: none).
+constexpr int kSecondJumps[] = {0, 12, 20, 28};
+// In the air: frames until the held action is let go, and until a further jump.
+constexpr int kAirReleases[] = {0, 5, 45};
+constexpr int kAirJumps[] = {-1, 0, 4, 9, 15, 22};
+constexpr int kAirJumpHolds[] = {3, 45};
+}  // namespace
+
+float Score(const Verdict& verdict, int presses) {
+  if (!verdict.safe) return kUnsafe + std::min(verdict.failTime, 100.0f);
+  return verdict.value - kPressCost * static_cast<float>(presses) + kClearanceWeight * verdict.clearance;
+}
+
+Choice PlanChooser::Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                          const LookAhead& view, const PressPlan& plan) const {
+  Choice choice;
+  choice.plan = plan;
+  choice.verdict = JudgePlan(numbers, state, course, view, plan, settings_);
+  choice.score = Score(choice.verdict, plan.presses());
+  return choice;
+}
+
+Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                             const LookAhead& view) const {
+  Choice best = Judge(numbers, state, course, view, PressPlan{});
+  bool bestWaits = true;
+  for (int wait : kWaits) {
+    for (int hold : kHolds) {
+      for (int second : kSecondJumps) {
+        if (second != 0 && (numbers.jumpsAllowed < 2 || second <= hold)) continue;
+        PressPlan plan;
+        plan.Add(wait, ButtonChange::Press);
+        plan.Add(wait + hold, ButtonChange::Release);
+        if (second != 0) {
+          plan.Add(wait + second, ButtonChange::Press);
+          plan.Add(wait + second + kHolds[2], ButtonChange::Release);
+        }
+        const Choice c = Judge(numbers, state, course, view, plan);
+        const bool waits = wait > 0;
+        const float needed = waits && !bestWaits ? -kTie : (!waits && bestWaits ? kTie : 0.0f);
+        if (c.score > best.score + needed) {
+          best = c;
+          bestWaits = waits;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+Choice PlanChooser::InAir(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                          const LookAhead& view) const {
+  Choice best;
+  bool first = true;
+  auto consider = [&](const PressPlan& plan) {
+    const Choice c = Judge(numbers, state, course, view, plan);
+    if (first || c.score > best.score) best = c;
+    first = false;
+  };
+  const bool jumpsLeft = state.jumpsLeft > 0;
+  for (int release : kAirReleases) {
+    if (!state.held && release != kAirReleases[0]) continue;
+    for (int jump : kAirJumps) {
+      if (jump >= 0 && !jumpsLeft) continue;
+      for (int hold : kAirJumpHolds) {
+        if (jump < 0 && hold != kAirJumpHolds[0]) continue;
+        PressPlan plan;
+        if (state.held) plan.Add(jump >= 0 ? std::min(release, jump) : release, ButtonChange::Release);
+        if (jump >= 0) {
+          // A press needs the action up first: a held one is let go the frame before.
+          const int at = state.held ? std::max(jump, std::min(release, jump) + 1) : jump;
+          plan.Add(at, ButtonChange::Press);
+          plan.Add(at + hold, ButtonChange::Release);
+        }
+        consider(plan);
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace dw::autopilot

@@ -1,0 +1,40 @@
+#pragma once
+#include "PlanJudge.hpp"
+
+namespace dw::autopilot {
+
+/// The plan picked, what the judge said of it and how it ranked.
+struct Choice {
+  PressPlan plan;
+  Verdict verdict;
+  float score = 0.0f;
+};
+
+/// Picks what to do with the main action: it lays out the ways to jump from here (now or a few frames later,
+/// short or full, with or without a second jump at several moments), has each judged against the look ahead,
+/// and keeps the safest, then the one that takes the most, then the one with the most room.
+class PlanChooser {
+ public:
+  explicit PlanChooser(JudgeSettings settings = {}) : settings_(settings) {}
+
+  /// On the ground with every jump left.
+  [[nodiscard]] Choice OnGround(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                                const LookAhead& view) const;
+  /// In the air: when to let go of the held action and whether and when to use the jumps left.
+  [[nodiscard]] Choice InAir(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                             const LookAhead& view) const;
+  /// The verdict of one plan, ranked like the others.
+  [[nodiscard]] Choice Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
+                             const LookAhead& view, const PressPlan& plan) const;
+
+  [[nodiscard]] const JudgeSettings& settings() const { return settings_; }
+
+ private:
+  JudgeSettings settings_;
+};
+
+/// How a verdict ranks: any safe plan above any unsafe one, an unsafe one by how long it lasts; then what it
+/// takes, less a little for each press, plus the room it keeps.
+float Score(const Verdict& verdict, int presses);
+
+}  // namespace dw::autopilot

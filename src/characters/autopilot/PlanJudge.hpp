@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+
+#include "JumpNumbers.hpp"
+#include "LookAhead.hpp"
+#include "PressPlan.hpp"
+#include "RunnerMotion.hpp"
+
+namespace dw::autopilot {
+
+/// How the level moves under the runner: where the runner's middle is (world x now) and the scrolling speed.
+struct Course {
+  float runnerX = 0.0f;
+  float speed = 0.0f;
+  float acceleration = 0.0f;
+  float maximumSpeed = std::numeric_limits<float>::infinity();
+};
+
+/// What playing a plan would bring.
+struct Verdict {
+  /// Nothing goes wrong while the plan plays, nor soon after the runner is back on the ground.
+  bool safe = false;
+  /// Seconds until the first thing that goes wrong (a hazard, a wall, a fall); infinity when nothing does.
+  float failTime = std::numeric_limits<float>::infinity();
+  /// What the pickups on the way are worth.
+  float value = 0.0f;
+  /// The closest the runner comes to an obstacle while the plan plays, capped.
+  float clearance = 0.0f;
+  /// Which of the look's pickups the plan takes (one bit each, the first 64).
+  uint64_t taken = 0;
+};
+
+/// How the judge looks at a plan.
+struct JudgeSettings {
+  /// Frames to look ahead at most.
+  int horizonFrames = 90;
+  /// Once back on the ground after its last press, a runner needs this long to answer what comes next: a
+  /// failure later than that is the next plan's business.
+  float reactionTime = 0.45f;
+  /// Obstacles are given this much room, so a prediction a little off still passes.
+  float margin = 0.08f;
+  /// Clearance beyond this counts no more.
+  float clearanceCap = 0.6f;
+};
+
+/// Plays a plan forward from the runner's state against the look ahead, frame by frame, with the same motion
+/// the jumper gives, and tells what would happen.
+Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Course& course, const LookAhead& view,
+                  const PressPlan& plan, const JudgeSettings& settings);
+
+}  // namespace dw::autopilot
