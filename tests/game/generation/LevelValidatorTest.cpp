@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ComponentTypes.hpp"
+#include "generation/LevelValidator.hpp"
+#include "platform/assets/Resources.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TestWorld.hpp"
+
+namespace dw::test {
+namespace {
+
+std::string Lines(const std::vector<LevelProblem>& problems) {
+  std::string out;
+  for (const LevelProblem& p : problems) out += p.ToString() + "\n";
+  return out;
+}
+
+// The game's own levels, as `dashwell --validate-levels` checks them: every scene with a level in the level
+// list is read and no segment has a problem.
+TEST(LevelValidator, TheShippedLevelsHaveNoProblems) {
+  TestWorld world;
+  RegisterComponentTypes();
+  Resources resources(DASHWELL_TEST_DATA_DIR);
+  const LevelValidation result = ValidateLevels(resources);
+  EXPECT_TRUE(result.problems.empty()) << Lines(result.problems);
+  // The City's normal and endless scenes at least, with its start, end, tier and fallback segments.
+  EXPECT_GE(result.scenesChecked, 2);
+  EXPECT_GE(result.segmentsChecked, 2 * 16);
+}
+
+// A small broken level list in which each rule is broken once; every problem names its level and segment.
+TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
+  TestWorld world;
+  LogCapture log;
+  RegisterComponentTypes();
+  Resources resources(DASHWELL_TEST_FIXTURES_DIR "/levels");
+  const LevelValidation result = ValidateLevels(resources);
+
+  struct Expected {
+    const char* level;
+    const char* segment;
+    const char* problem;
+  };
+  const std::vector<Expected> expected = {
+      {"LevelBroken", "Segments/Ghost", "names a segment template that does not exist"},
+      {"LevelBroken", "Flat", "its successor 'Segments/Nowhere' does not exist"},
+      {"LevelBroken", "Flat", "its successor 'Orphan' is not in the level pooler's chunk list"},
+      {"LevelBroken", "level pooler", "tier 1 has no enabled segment"},
+      {"LevelBroken", "level pooler", "the fallback set is empty"},
+      {"LevelBroken", "Pointless", "has no entry and exit points"},
+      {"LevelBroken", "Backwards", "its exit point does not lie ahead of its entry point"},
+      {"LevelBroken", "Cliff", "has no floor at its exit point (10.00, 0.00)"},
+      {"LevelBroken", "Raised",
+       "its floor at the entry (0.50 from the entry point) does not meet the floor at the exit of"},
+      {"LevelHalf", "", "has a normal scene but no endless scene"},
+      {"LevelMangled", "", "the scene file cannot be read"},
+      {"LevelMangledEndless", "", "the scene has no LevelSpawner"},
+  };
+  for (const Expected& e : expected) {
+    int found = 0;
+    for (const LevelProblem& p : result.problems)
+      if (p.level == e.level && p.segment == e.segment && p.problem.find(e.problem) != std::string::npos) ++found;
+    EXPECT_EQ(found, 1) << e.level << ": " << e.segment << ": " << e.problem << "\nall problems:\n"
+                        << Lines(result.problems);
+  }
+  EXPECT_EQ(result.problems.size(), expected.size()) << Lines(result.problems);
+  // The level without scenes is skipped; the clean endless scene beside the broken one adds nothing.
+  for (const LevelProblem& p : result.problems) EXPECT_EQ(p.level.find("Unbuilt"), std::string::npos);
+  EXPECT_EQ(result.scenesChecked, 4);
+}
+
+// A kerb that no exit meets names every segment the spawner may put before it, with the floor heights.
+TEST(LevelValidator, AFloorThatDoesNotMeetNamesTheSegmentsBeforeIt) {
+  TestWorld world;
+  LogCapture log;
+  RegisterComponentTypes();
+  Resources resources(DASHWELL_TEST_FIXTURES_DIR "/levels");
+  const LevelValidation result = ValidateLevelScene(resources, "LevelBroken");
+  const LevelProblem* raised = nullptr;
+  for (const LevelProblem& p : result.problems)
+    if (p.segment == "Raised") raised = &p;
+  ASSERT_NE(raised, nullptr) << Lines(result.problems);
+  // Flat lists Raised as a successor; Raised and Backwards may be followed by any tier segment. Cliff has no
+  // floor at its exit and Pointless no exit at all, so neither is named.
+  for (const char* before : {"Flat (0.00)", "Raised (0.00)", "Backwards (0.00)"})
+    EXPECT_NE(raised->problem.find(before), std::string::npos) << raised->problem;
+  for (const char* never : {"Cliff", "Pointless", "Opening"})
+    EXPECT_EQ(raised->problem.find(never), std::string::npos) << raised->problem;
+  EXPECT_EQ(raised->ToString().rfind("LevelBroken: Raised: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace dw::test
