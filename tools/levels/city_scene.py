@@ -24,7 +24,9 @@ MAX_CHUNKS = 53
 # Tickets per segment in its tier: how long the run stays in a tier before it climbs.
 TICKETS = {0: 3, 1: 3, 2: 2}
 FIRST_CHUNK = "City_Gentle_MainStreet"
-GUI_PREFABS = ["LevelGUI", "TutoPopUpsCity"]
+# The HUD and end screens, and the tutorial pop-ups (prefabs of the GUI, named by path: names alone are shared
+# with animation files).
+GUI_PREFABS = ["prefabs/ui/TutoPopUpsCity"]
 
 LAYERS = [("Far", 0.5, -3.0, 0), ("Middle", 2.0, -1.6, 1), ("Near", 5.0, -1.0, 2)]
 LAYER_SCALE = 1.3

@@ -20,7 +20,6 @@ from jump_physics import Jumper, crossable
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LEVEL_DIR = os.path.join(ROOT, "data", "levels", "City")
-UI_PREFABS = os.path.join(ROOT, "data", "prefabs", "ui")
 
 
 def check(segments, jumper, speeds):
@@ -64,7 +63,7 @@ def main():
         write(os.path.join(LEVEL_DIR, "segments", f"{segment.name}.json"), segment.prefab())
         print(f"{segment.name}: length {segment.length}, tier {segment.tier}, {segment.counts()}")
     # The HUD and the tutorial pop-ups are placed once their prefabs exist.
-    ui = [n for n in city_scene.GUI_PREFABS if os.path.exists(os.path.join(UI_PREFABS, f"{n}.json"))]
+    ui = [n for n in city_scene.GUI_PREFABS if os.path.exists(os.path.join(ROOT, "data", f"{n}.json"))]
     for endless, name in ((False, "LevelCity"), (True, "LevelCityEndless")):
         write(os.path.join(city_scene.SCENES, f"{name}.json"), city_scene.scene(endless, True, ui))
         print(f"{name}: placed {ui or 'no GUI prefabs yet'}")
