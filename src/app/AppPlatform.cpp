@@ -4,9 +4,11 @@
 
 #include <cstdio>
 
+#include "DesktopScreen.hpp"
+#include "PhysicsPoses.hpp"
+#include "ScaledWindowRenderer.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/input/InputModule.hpp"
-#include "PhysicsPoses.hpp"
 #include "platform/input/sdl/SdlInputSource.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -30,28 +32,36 @@ std::unique_ptr<AppPlatform> AppPlatform::Open(Engine& engine, const PlatformOpt
     // The software renderer on a surface needs neither a display nor SDL's video subsystem.
     if (!options.screenshot.empty()) platform->renderer_ = SdlRenderer::ForSurface(kDefaultSize);
     if (!platform->renderer_) platform->renderer_ = std::make_unique<NullRenderer>(kDefaultSize);
-  } else if (!platform->OpenWindow()) {
+  } else if (!platform->OpenWindow(options.windowed)) {
     return nullptr;
   }
   platform->OpenModules(options);
   return platform;
 }
 
-bool AppPlatform::OpenWindow() {
+bool AppPlatform::OpenWindow(bool windowedByPlayer) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "dashwell: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
   sdlVideo_ = true;
+  // Full screen is a borderless window over the desktop: the display keeps its mode.
+  const Uint32 look = windowedByPlayer ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Dashwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultSize.width,
-                             kDefaultSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SdlRenderer::ForWindow(window_);
-  if (!renderer_) {
+                             kDefaultSize.height, look | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::unique_ptr<SdlRenderer> drawing = window_ ? SdlRenderer::ForWindow(window_) : nullptr;
+  if (!drawing) {
     std::fprintf(stderr, "dashwell: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
+  auto scaled = std::make_unique<ScaledWindowRenderer>(window_, std::move(drawing));
+  windowRenderer_ = scaled.get();
+  renderer_ = std::move(scaled);
+  screen_ = std::make_unique<DesktopScreen>(window_, *windowRenderer_, windowedByPlayer);
   return true;
 }
+
+bool AppPlatform::vsync() const { return windowRenderer_ && windowRenderer_->vsync(); }
 
 void AppPlatform::OpenModules(const PlatformOptions& options) {
   SortingLayers::Load(options.dataDir + "/render/SortingLayers.json");
@@ -94,6 +104,8 @@ AppPlatform::~AppPlatform() {
   ui_.reset();      // it leaves the render pass and the input's pointer filter
   render_.reset();  // its textures go before the renderer
   poses_.reset();
+  screen_.reset();
+  windowRenderer_ = nullptr;
   renderer_.reset();
   input_.reset();
   audio_.reset();

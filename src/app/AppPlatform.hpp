@@ -10,12 +10,14 @@ struct SDL_Window;
 namespace dw {
 
 class AudioModule;
+class DesktopScreen;
 class InputModule;
 class NullRenderer;
 class PhysicsPoses;
 class PhysicsWorld;
 class RenderModule;
 class Renderer;
+class ScaledWindowRenderer;
 class SdlInputSource;
 namespace ui {
 class UiModule;
@@ -24,6 +26,8 @@ class UiModule;
 /// How the app presents the game: headless or in a window, and which frame to capture.
 struct PlatformOptions {
   bool headless = false;
+  /// A resizable 1280 x 720 window instead of a borderless window over the whole desktop.
+  bool windowed = false;
   /// Write the frame numbered `screenshotFrame` (from 1) to this PNG file; empty for none.
   std::string screenshot;
   int64_t screenshotFrame = 1;
@@ -34,9 +38,10 @@ struct PlatformOptions {
 };
 
 /// The window (or none), the renderer and the input, render and audio modules, added to the engine in frame
-/// order, and the one place SDL's events are pumped. Headless runs initialise neither video nor joysticks nor a
-/// sound device: they draw with the null renderer (or the software renderer on a surface for a screenshot) and
-/// play silently.
+/// order, and the one place SDL's events are pumped. The window covers the desktop without changing its display
+/// mode (or is a resizable window with --windowed) and answers the game's display requests (DesktopScreen). Headless
+/// runs initialise neither video nor joysticks nor a sound device: they draw with the null renderer (or the software
+/// renderer on a surface for a screenshot) and play silently.
 class AppPlatform {
  public:
   /// Opens the platform for `engine`; nullptr (with a message on stderr) when the window cannot be opened.
@@ -48,6 +53,8 @@ class AppPlatform {
   /// Feeds pending window events to input and the engine (focus, close requests).
   void PumpEvents();
   [[nodiscard]] bool windowed() const { return window_ != nullptr; }
+  /// Whether shown frames wait for the display's refresh (false headless).
+  [[nodiscard]] bool vsync() const;
   [[nodiscard]] RenderModule& render() { return *render_; }
   [[nodiscard]] InputModule& input() { return *input_; }
   [[nodiscard]] AudioModule& audio() { return *audio_; }
@@ -57,13 +64,15 @@ class AppPlatform {
 
  private:
   explicit AppPlatform(Engine& engine);
-  bool OpenWindow();
+  bool OpenWindow(bool windowedByPlayer);
   void OpenModules(const PlatformOptions& options);
 
   Engine& engine_;
   SDL_Window* window_ = nullptr;
   bool sdlVideo_ = false;
   std::unique_ptr<Renderer> renderer_;
+  ScaledWindowRenderer* windowRenderer_ = nullptr;  // renderer_ when there is a window
+  std::unique_ptr<DesktopScreen> screen_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsPoses> poses_;
   std::unique_ptr<RenderModule> render_;

@@ -101,7 +101,7 @@ Options:
   --edition phone|web|kiosk  which edition to start (default: phone)
   --scene NAME               open a scene of the edition directly
   --level NAME [--endless]   open a level's scene (LevelCity, or LevelCityEndless with --endless)
-  --windowed                 a window instead of full screen
+  --windowed                 a resizable 1280 x 720 window instead of full screen over the desktop
   --seed N                   seed the game's randomness, for a run that can be replayed
   --data-dir DIR             keep saves in DIR instead of the user's data folder
   --headless                 run without a window or sound device

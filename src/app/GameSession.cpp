@@ -1,0 +1,112 @@
+#include "GameSession.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ComponentTypes.hpp"
+#include "platform/framework/ScreenMode.hpp"
+#include "platform/ui/UiGallery.hpp"
+
+namespace dw {
+namespace {
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+// The scene every start opens unless the command line names another.
+constexpr const char* kStartupScene = "Startup";
+// The UI toolkit's gallery, built in code: a development scene of every edition, outside the build lists.
+constexpr const char* kUiGalleryScene = "UiGallery";
+
+PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
+  PlatformOptions platform;
+  platform.headless = options.headless;
+  platform.windowed = options.windowed;
+  platform.screenshot = options.screenshot;
+  platform.screenshotFrame = options.frames.value_or(1);
+  platform.dataDir = DataServices::DataRoot().string();
+  platform.keyboardLayout = options.keyboardLayout;
+  return platform;
+}
+
+// How many frames to run: --frames, else until the run ends with --until-end, else one for a screenshot or a
+// headless run, else until the game quits.
+long long FrameLimit(const CommandLine& options) {
+  if (options.frames) return *options.frames;
+  if (options.untilEnd) return -1;
+  return options.headless || !options.screenshot.empty() ? 1 : -1;
+}
+
+// The scene a level is played in: its name, plus "Endless" for endless mode.
+std::string LevelScene(const CommandLine& options) {
+  return options.level.empty() ? std::string() : options.level + (options.endless ? "Endless" : "");
+}
+}  // namespace
+
+GameSession::GameSession(const CommandLine& options) : options_(options), engine_(std::make_unique<Engine>()) {}
+
+GameSession::~GameSession() {
+  // The data services outlive the platform, whose end takes the scene down: objects may still save then.
+  platform_.reset();
+  data_.reset();
+  engine_.reset();
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, int& exitCode) {
+  std::unique_ptr<GameSession> session(new GameSession(options));
+  if (options.seed) session->engine_->random().Seed(*options.seed);
+  session->data_ = std::make_unique<DataServices>(*session->engine_, options);
+  session->platform_ = AppPlatform::Open(*session->engine_, PlatformOptionsFrom(options));
+  if (!session->platform_) {
+    exitCode = 1;
+    return nullptr;
+  }
+  RegisterComponentTypes();
+  if (!session->BuildFirstScene()) {
+    exitCode = 2;
+    return nullptr;
+  }
+  session->stats_.Loaded(*session->engine_);
+  session->frames_ = FrameLimit(options);
+  session->last_ = SDL_GetPerformanceCounter();
+  exitCode = 0;
+  return session;
+}
+
+bool GameSession::BuildFirstScene() {
+  if (options_.scene == kUiGalleryScene) {
+    ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot().string());
+    return true;
+  }
+  if (!options_.scene.empty()) return data_->OpenScene(options_.scene);
+  if (!options_.level.empty()) return data_->OpenScene(LevelScene(options_));
+  return data_->OpenScene(kStartupScene);
+}
+
+double GameSession::FrameSeconds() {
+  if (!platform_->windowed()) return kHeadlessFrameTime;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = now;
+  return seconds;
+}
+
+bool GameSession::RunOneFrame() {
+  if (engine_->quitRequested() || (frames_ >= 0 && frame_ >= frames_)) return false;
+  if (options_.untilEnd && RunHasEnded()) return false;
+  frameStart_ = SDL_GetPerformanceCounter();
+  platform_->PumpEvents();
+  engine_->RunFrame(FrameSeconds());
+  ++frame_;
+  return true;
+}
+
+void GameSession::PaceFrame() {
+  const int framesPerSecond = ScreenMode::targetFrameRate();
+  if (!platform_->windowed() || framesPerSecond <= 0 || platform_->vsync()) return;
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double rest = 1.0 / framesPerSecond - spent;
+  if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+}
+
+}  // namespace dw
