@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "AdminPasswordCommand.hpp"
+#include "ComponentTypes.hpp"
+#include "DataServices.hpp"
 #include "GameSession.hpp"
 #include "Version.hpp"
+#include "generation/LevelValidator.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace dw {
@@ -14,8 +18,19 @@ namespace {
 // Options the command line knows whose features come with the first playable level.
 const char* NotYetAvailable(const CommandLine& options) {
   if (options.autoplay) return "--autoplay";
-  if (options.validateLevels) return "--validate-levels";
   return nullptr;
+}
+
+// --validate-levels: reads every level's scenes and prints each problem with its segments on one line.
+int RunValidateLevels() {
+  Engine engine;
+  Resources resources(DataServices::DataRoot());
+  RegisterComponentTypes();
+  const LevelValidation result = ValidateLevels(resources);
+  for (const LevelProblem& problem : result.problems) std::printf("%s\n", problem.ToString().c_str());
+  std::fprintf(stderr, "dashwell: %d level scenes and %d segments checked, %zu problem(s)\n", result.scenesChecked,
+               result.segmentsChecked, result.problems.size());
+  return result.problems.empty() ? 0 : 1;
 }
 
 int RunGame(const CommandLine& options) {
@@ -42,6 +57,7 @@ int RunApp(const CommandLine& options) {
     return 0;
   }
   if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
+  if (options.validateLevels) return RunValidateLevels();
   if (const char* option = NotYetAvailable(options)) {
     std::fprintf(stderr, "dashwell: %s comes with the first playable level and is not in this build yet\n", option);
     return 2;

@@ -29,6 +29,12 @@ std::string Format(float value) {
   return text;
 }
 
+// A floor's height from its point: "0.50 above", "0.25 below", "level".
+std::string Height(float value) {
+  if (std::fabs(value) <= kFloorTolerance) return "level";
+  return Format(std::fabs(value)) + (value > 0 ? " above" : " below");
+}
+
 // The scene file as written: a reference that cannot be resolved reads as empty once loaded, and only the
 // file still says what it named.
 const Json* Member(const Json* node, const char* key) {
@@ -302,10 +308,10 @@ class SceneCheck {
     }
     for (const auto& [to, froms] : mismatched) {
       std::ostringstream text;
-      text << "its floor at the entry (" << Format(*ends_[to].entryFloor)
-           << " from the entry point) does not meet the floor at the exit of";
+      text << "its floor at the entry (" << Height(*ends_[to].entryFloor)
+           << ") does not meet the floor at the exit of";
       for (std::size_t i = 0; i < froms.size(); ++i)
-        text << (i ? ", " : " ") << froms[i]->name << " (" << Format(*ends_[froms[i]].exitFloor) << ")";
+        text << (i ? ", " : " ") << froms[i]->name << " (" << Height(*ends_[froms[i]].exitFloor) << ")";
       Problem(to->name, text.str());
     }
   }

@@ -54,7 +54,7 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       {"LevelBroken", "Backwards", "its exit point does not lie ahead of its entry point"},
       {"LevelBroken", "Cliff", "has no floor at its exit point (10.00, 0.00)"},
       {"LevelBroken", "Raised",
-       "its floor at the entry (0.50 from the entry point) does not meet the floor at the exit of"},
+       "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
       {"LevelMangled", "", "the scene file cannot be read"},
       {"LevelMangledEndless", "", "the scene has no LevelSpawner"},
@@ -85,7 +85,7 @@ TEST(LevelValidator, AFloorThatDoesNotMeetNamesTheSegmentsBeforeIt) {
   ASSERT_NE(raised, nullptr) << Lines(result.problems);
   // Flat lists Raised as a successor; Raised and Backwards may be followed by any tier segment. Cliff has no
   // floor at its exit and Pointless no exit at all, so neither is named.
-  for (const char* before : {"Flat (0.00)", "Raised (0.00)", "Backwards (0.00)"})
+  for (const char* before : {"Flat (level)", "Raised (level)", "Backwards (level)"})
     EXPECT_NE(raised->problem.find(before), std::string::npos) << raised->problem;
   for (const char* never : {"Cliff", "Pointless", "Opening"})
     EXPECT_EQ(raised->problem.find(never), std::string::npos) << raised->problem;
