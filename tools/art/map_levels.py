@@ -350,7 +350,19 @@ def shared_pieces():
                   "-28 Z"), "#7c4fe0", "#5a34b5", [rect(0, 90, 300, 40)], 6)
     d.line([(220, 20), (220, 110)], WHITE, 4, stroke_dasharray="10 10")
     out["common/map_event_ticket.svg"] = d
+    # The round button of the map's corner that opens the player's profile.
+    for name, draw in (("map_icon_profile", _person),):
+        d = Doc(140, 140)
+        d.fill(circle(70, 74, 62), "#1f32a6", 6)
+        d.fill(circle(70, 68, 62), "#2c47d9", 6)
+        draw(d, 70, 68)
+        out["common/%s.svg" % name] = d
     return out
+
+
+def _person(d, cx, cy):
+    d.fill(circle(cx, cy - 16, 18), WHITE, 5)
+    d.fill(path("M%s %s a%s %s 0 0 1 %s 0 Z" % (n(cx - 32), n(cy + 34), 32, 30, 64)), WHITE, 5)
 
 
 def main():

@@ -15,6 +15,7 @@
 #include "platform/storage/Preferences.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "presentation/popups/PopUp.hpp"
 #include "progress/PlayerData.hpp"
 
 namespace dw {
@@ -50,6 +51,7 @@ void MapView::DeclareMessages() {
   DefineMessage("DownArrowPress", &MapView::DownArrowPress);
   DefineMessage("OnEventButtonPress", &MapView::OnEventButtonPress);
   DefineMessage("GoToLevelEventEndless", &MapView::GoToLevelEventEndless);
+  DefineMessage("PlayerProfilButtonPress", &MapView::PlayerProfilButtonPress);
 }
 
 void MapView::Start() {
@@ -128,7 +130,7 @@ void MapView::Update() {
   // main action would do nothing, so the map presses its current button itself.
   ui::EventSystem* events = ui::EventSystem::current();
   if (events && events->navigating()) return;
-  if (!Input::GetButtonDown("MainAction")) return;
+  if (!Input::GetButtonDown("MainAction") || PopUp::IsAnyOpen()) return;
   if (DWMapButton* button = GetCurrentButton()) button->PressMapButton();
 }
 
@@ -213,6 +215,13 @@ void MapView::GoToLevelEventEndless() {
     return;
   }
   LoadThroughLoadingScene(eventLevel, eventIndexLevel);
+}
+
+void MapView::PlayerProfilButtonPress() {
+  if (MenuGuiManager* menu = gameObject().scene()->FindObjectOfType<MenuGuiManager>(true))
+    menu->PlayerProfilButtonPress();
+  else
+    Log::Warning("map: no menu manager to open the player's profile");
 }
 
 DWMapButton* MapView::GetCurrentButton() const {

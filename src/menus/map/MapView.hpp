@@ -102,6 +102,9 @@ class MapView : public Behaviour,
   void OnEventButtonPress();
   /// The event pop-up's confirmation: opens `eventLevel` through the loading screen.
   void GoToLevelEventEndless();
+  /// Bound to the map's profile button: the menu manager opens the player's profile (the map is a prefab placed
+  /// in the menu, so its buttons reach the menu's manager through it).
+  void PlayerProfilButtonPress();
   /// The button of the level in view (nullptr when the map has no levels).
   [[nodiscard]] DWMapButton* GetCurrentButton() const;
   /// Whether the map's start-up has run.

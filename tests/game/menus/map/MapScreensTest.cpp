@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MapWorld.hpp"
+#include "app/ComponentTypes.hpp"
+#include "core/LevelList.hpp"
+#include "menus/main/ButtonBuzzerPress.hpp"
+#include "menus/map/DWMapButton.hpp"
+#include "menus/map/MapView.hpp"
+#include "menus/map/MenuClock.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "support/LogCapture.hpp"
+
+namespace dw::test {
+namespace {
+
+/// The shipped map and start screens under a canvas like the menu's, drawn at a screen size; each test also
+/// writes what it drew to the build folder (screenshots/<name>.png) for a look.
+class MapScreens {
+ public:
+  explicit MapScreens(PixelSize size) : world(folder, size) {
+    RegisterComponentTypes();
+    auto& scaler = world.ui.canvas->gameObject().AddComponent<ui::CanvasScaler>();
+    scaler.matchWidthOrHeight = 0.5f;
+  }
+  GameObject* Place(const std::string& prefab) {
+    GameObject* placed = Instantiate(Resources::Load<Prefab>(prefab), &world.ui.canvas->transform());
+    return placed;
+  }
+  void Shoot(const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(world.ui.SavePng("screenshots/" + name + ".png")) << name;
+  }
+  [[nodiscard]] Rgba At(float x, float y) const { return world.ui.grab.AtScreen(x, y); }
+
+  TempFolder folder;
+  MapWorld world;
+};
+
+TEST(MapScreens, TheMapLoadsCleanlyWithTenLevelsWiredInMapOrder) {
+  MapScreens screens({1280, 720});
+  LogCapture log;
+  const AssetRef<Prefab> prefab = Resources::Load<Prefab>("prefabs/menus/LevelMap");
+  ASSERT_TRUE(prefab);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  const MapView* map = prefab->root().GetComponent<MapView>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->levelMapDatas.size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const LevelMapData& level = map->levelMapDatas[i];
+    SCOPED_TRACE(level.LevelName);
+    EXPECT_EQ(level.LevelName, "Level" + Resources::Load<LevelList>("LevelList")->levelList[i].name);
+    ASSERT_TRUE(level.mapButton);
+    EXPECT_EQ(level.mapButton->LevelName, level.LevelName);
+    EXPECT_TRUE(level.mapButton->Character && level.mapButton->LockScreen && level.mapButton->Title &&
+                level.mapButton->objectif4 && level.mapButton->canvas);
+    EXPECT_EQ(level.mapButton->GetComponent<ButtonBuzzerPress>()->OnClickEvent.persistentCalls.size(), 1u);
+    EXPECT_TRUE(level.background);
+    EXPECT_FALSE(level.displayText.ToString().empty());
+    if (i > 0) {
+      EXPECT_GT(level.contentPosition, map->levelMapDatas[i - 1].contentPosition);
+    }
+  }
+  EXPECT_FLOAT_EQ(map->levelMapDatas.back().redLineFillRate, 1.0f);
+  EXPECT_TRUE(map->arrowUp && map->arrowDown && map->textArrowUp && map->textArrowDown && map->eventButton &&
+              map->startText && map->redLine && map->grayLine && map->content);
+  EXPECT_TRUE(Resources::Load<Prefab>(map->popUpEvent.name()));
+}
+
+struct Shot {
+  const char* name;
+  PixelSize size;
+};
+
+TEST(MapScreens, TheMapOpensOnTheStoredLevelAtBothScreenSizes) {
+  for (const Shot shot : {Shot{"map_1280x720", {1280, 720}}, Shot{"map_1920x1080", {1920, 1080}}}) {
+    SCOPED_TRACE(shot.name);
+    MapScreens screens(shot.size);
+    MapWorld::Finish({"LevelCity"});
+    screens.world.preferences.SetInt("MapIndex", 1);
+    MenuClock::Fixed clock(Noon(2026, 12, 23));
+    LogCapture log;
+    GameObject* map = screens.Place("prefabs/menus/LevelMap");
+    ASSERT_NE(map, nullptr);
+    screens.world.Step(3);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    const MapView* view = map->GetComponent<MapView>();
+    EXPECT_EQ(view->currentIndex, 1);
+    EXPECT_TRUE(view->levelMapDatas[2].mapButton->LockScreen->activeSelf());
+    // The Mountain's button sits in the middle of the screen: its cream frame left of the centre, the snow of its
+    // emblem above it.
+    const float w = static_cast<float>(shot.size.width), h = static_cast<float>(shot.size.height);
+    const Rgba centre = screens.At(w * 0.5f, h * 0.5f + h * 0.12f);
+    EXPECT_GT(centre.b, centre.r) << "the Mountain's blue-grey peak";
+    screens.Shoot(shot.name);
+
+    // Down to the locked Country: the slide ends with its locked button in view.
+    map->GetComponent<MapView>()->DownArrowPress();
+    screens.world.Step(40);
+    screens.Shoot(std::string(shot.name) + "_locked");
+  }
+}
+
+}  // namespace
+}  // namespace dw::test
