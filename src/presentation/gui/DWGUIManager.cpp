@@ -84,6 +84,11 @@ void DWGUIManager::SetPause(bool paused) {
     SetBackButton("SetGameManagerPause", [this] { SetGameManagerPause(); });
 }
 
+void DWGUIManager::SetCountdownText(std::string_view text) {
+  GUIManager::SetCountdownText(text);
+  if (ui::Text* label = countdownText.Get()) label->text.assign(text);
+}
+
 void DWGUIManager::RefreshPoints() {
   ui::Text* counter = scoreGameView.Get();
   if (!counter) return;

@@ -41,6 +41,8 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   Ref<Camera> camera;
   /// The in-run HUD.
   Ref<GameObject> gameView;
+  /// Shows the start countdown ("3", "2", "1", then the start text) in the base's countdown view.
+  Ref<ui::Text> countdownText;
   /// The points counter; its first child is where coin flights land.
   Ref<ui::Text> scoreGameView;
   /// Gets "Gain" whenever the points change.
@@ -110,6 +112,7 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   virtual void InitView();
   void OnGameStart() override;
   void SetPause(bool paused) override;
+  void SetCountdownText(std::string_view text) override;
   void RefreshPoints() override;
   /// After the base's handling: the collectible badge appears and pulses on "CollectableObjectPickup".
   void OnGameEvent(const GameEvent& gameEvent) override;
@@ -151,6 +154,7 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   void Fields(V& v) {
     v("pauseScreen", pauseScreen);
     v("countdownView", countdownView);
+    v("countdownText", countdownText);
     v("camera", camera);
     v("gameView", gameView);
     v("scoreGameView", scoreGameView);

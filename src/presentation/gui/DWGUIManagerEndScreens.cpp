@@ -68,9 +68,11 @@ void DWGUIManager::SetGameOverScreen(bool state) {
     if (record) CheckAchievement(*record);
     return;
   }
+  // Shown before it is filled: the screen's texts take the current language when they first appear, and the
+  // caption from the end-screen data must come after that.
+  Show(gameOverNormalView, state);
   LoadEndScreenData(gameOverNormalText.Get(), gameOverNormalImage.Get());
   SetText(gameOverNormalScore, ShownPointsText(points));
-  Show(gameOverNormalView, state);
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
 }
 

@@ -1,6 +1,8 @@
 #include "GuiComponents.hpp"
 
 #include "DWGUIManager.hpp"
+#include "HudAnimation.hpp"
+#include "ObjectivesView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
@@ -8,6 +10,8 @@ namespace dw {
 void RegisterGuiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Global();
   registry.Register<DWGUIManager>();
+  registry.Register<HudAnimation>();
+  registry.Register<ObjectivesView>();
 }
 
 }  // namespace dw

@@ -8,6 +8,10 @@
 
 #include "core/DWGameManager.hpp"
 #include "core/DWLevelManager.hpp"
+#include "core/RunCoreComponents.hpp"
+#include "localization/LocalizationComponents.hpp"
+#include "menus/map/MapComponents.hpp"
+#include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
@@ -18,7 +22,12 @@
 #include "platform/services/GameServices.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/storage/SaveStore.hpp"
+#include "platform/ui/UiComponentTypes.hpp"
+#include "platform/ui/UiModule.hpp"
+#include "platform/ui/UiWorld.hpp"
+#include "presentation/PresentationComponents.hpp"
 #include "presentation/gui/DWGUIManager.hpp"
+#include "presentation/gui/GuiComponents.hpp"
 #include "progress/PlayerData.hpp"
 #include "support/MakeAsset.hpp"
 #include "support/TestWorld.hpp"
@@ -50,15 +59,29 @@ struct GuiSetup {
   AssetRef<LevelData> levelData{};
 };
 
-/// A headless level scene with the real managers and a DWGUIManager whose screens are plain objects built in
-/// code: an in-memory save store with fresh progress, local game services signed in, the data's texts in
-/// English, and the loading scene replaced by a note of what it was asked to open.
+/// A headless level scene with the real managers and a DWGUIManager, whose screens are either plain objects built
+/// in code (Build) or the game's LevelGUI prefab (BuildFromPrefab): an in-memory save store with fresh progress,
+/// local game services signed in, the data's texts in English, and the loading scene replaced by a note of what
+/// it was asked to open. Given a screen size it also draws with the software renderer and keeps each frame.
 class GuiWorld {
  public:
-  GuiWorld() {
+  explicit GuiWorld(PixelSize screen = {0, 0}) {
     world.engine().AddModule(physics);
     world.engine().AddModule(audio);
     world.engine().AddModule(input);
+    if (screen.width > 0) {
+      renderer = SdlRenderer::ForSurface(screen);
+      render = std::make_unique<RenderModule>(*renderer);
+      world.engine().AddModule(*render);
+      render->AddPass(grab);
+      uiModule = std::make_unique<ui::UiModule>(*render, &input);
+    }
+    ui::RegisterUiComponentTypes();
+    RegisterRunCoreComponents();
+    RegisterPresentationComponents();
+    RegisterGuiComponents();
+    RegisterLocalizationComponents();
+    RegisterMapComponents();
     RegisterPowerUpTypes();
     PlayerData::LoadSaveData();
     services.SignIn();
@@ -67,6 +90,8 @@ class GuiWorld {
   ~GuiWorld() {
     SetLoadingSceneHandler({});
     world.scene().DestroyAll();
+    uiModule.reset();
+    if (render) world.engine().RemoveModule(*render);
     world.engine().RemoveModule(input);
     world.engine().RemoveModule(audio);
     world.engine().RemoveModule(physics);
@@ -97,7 +122,25 @@ class GuiWorld {
     GameObject& root = scene().CreateDormantObject("Level");
     game = &root.AddComponent<DWGameManager>();
     game->pointsPerSecond = 0.0f;
+    BuildCodeGUI(root, setup);
+    BuildLevel(root, setup);
+    return *gui;
+  }
 
+  /// The same level with the game's LevelGUI prefab placed beside the managers, as the level scenes place it.
+  DWGUIManager& BuildFromPrefab(const GuiSetup& setup = {}) {
+    GameObject& root = scene().CreateDormantObject("Level");
+    game = &root.AddComponent<DWGameManager>();
+    game->pointsPerSecond = 0.0f;
+    GameObject* placed = Instantiate(Resources::Load<Prefab>("LevelGUI"));
+    EXPECT_NE(placed, nullptr) << "the LevelGUI prefab could not be read";
+    gui = placed ? placed->GetComponent<DWGUIManager>() : nullptr;
+    EXPECT_NE(gui, nullptr) << "the LevelGUI prefab carries no DWGUIManager";
+    BuildLevel(root, setup);
+    return *gui;
+  }
+
+  void BuildCodeGUI(GameObject& root, const GuiSetup& setup) {
     GameObject& guiObject = Child(root, "GUI");
     gui = &guiObject.AddComponent<DWGUIManager>();
     GameObject& gameView = Child(guiObject, "GameView");
@@ -143,7 +186,9 @@ class GuiWorld {
 
     gui->scoreTranslateText.key = LocalizedTextKey::Commun_Score;
     gui->bestScoreTranslateText.key = LocalizedTextKey::Commun_BestScore;
+  }
 
+  void BuildLevel(GameObject& root, const GuiSetup& setup) {
     GameObject& runner = Child(root, "Runner");
     runner.tag = "Player";
     runner.AddComponent<PlayableCharacter>();
@@ -158,7 +203,6 @@ class GuiWorld {
     level->playableCharacters.emplace_back(runner);
     scene().Wake(root);
     world.Step();
-    return *gui;
   }
 
   /// Escape goes down for one frame, then up.
@@ -203,6 +247,10 @@ class GuiWorld {
   DWGUIManager* gui = nullptr;
   std::shared_ptr<const Sprite> defaultPicture;
   std::vector<std::string> loadedScenes;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<RenderModule> render;
+  std::unique_ptr<ui::UiModule> uiModule;
+  FrameGrab grab;
 };
 
 /// The picture's file name ("" for none): two loads of one file give two sprites of the same picture.

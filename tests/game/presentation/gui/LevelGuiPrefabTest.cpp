@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GuiWorld.hpp"
+#include "platform/ui/Button.hpp"
+#include "support/LogCapture.hpp"
+
+namespace dw::test {
+namespace {
+
+TEST(LevelGuiPrefab, LoadsWithEveryScreenWiredAndNothingLogged) {
+  GuiWorld w;
+  LogCapture log;
+  DWGUIManager& gui = w.BuildFromPrefab();
+  for (const std::string& line : log.lines())
+    EXPECT_EQ(line.find("LevelGUI"), std::string::npos) << "the prefab logged: " << line;
+  for (const Ref<GameObject>* view : {&gui.gameView, &gui.pauseScreen, &gui.countdownView, &gui.winScreen,
+                                      &gui.gameOverNormalView, &gui.gameOverEndlessView, &gui.achivementScreen,
+                                      &gui.lettersContainer, &gui.collectiblesGUI, &gui.achivementCollectibleGUI})
+    EXPECT_TRUE(*view) << "a screen of the prefab is not wired";
+  EXPECT_TRUE(gui.scoreGameView && gui.scoreAnimator && gui.collectibleAnimator && gui.collectibleImage);
+  EXPECT_TRUE(gui.bestScoreText && gui.scoreText && gui.levelSelector && gui.countdownText);
+  EXPECT_TRUE(gui.gameOverNormalText && gui.gameOverNormalImage && gui.gameOverNormalScore);
+  EXPECT_TRUE(gui.gameOverEndlessScore && gui.gameOverEndlessBestScore);
+  EXPECT_EQ(gui.collectiblesGUI->transform().childCount(), 6u);
+  EXPECT_EQ(gui.achivementCollectibleGUI->transform().childCount(), 6u);
+  EXPECT_GE(gui.lettersContainer->transform().childCount(), 7u);
+  ASSERT_GE(gui.scoreGameView->transform().childCount(), 1u) << "coin flights need a target";
+  // The HUD is up and every end screen is down once the level has started.
+  EXPECT_TRUE(Shown(gui.gameView));
+  EXPECT_FALSE(Shown(gui.winScreen));
+  EXPECT_FALSE(Shown(gui.pauseScreen));
+  EXPECT_FALSE(Shown(gui.achivementScreen));
+  EXPECT_TRUE(gui.scoreAnimator->HasParameter("Gain"));
+  EXPECT_TRUE(gui.collectibleAnimator->HasParameter("Gain"));
+}
+
+TEST(LevelGuiPrefab, ThePauseButtonAndTheScreensButtonsReachTheirTargets) {
+  GuiWorld w;
+  DWGUIManager& gui = w.BuildFromPrefab();
+  RaiseGameEvent("GameStart");
+  GameObject& root = gui.gameObject();
+  auto find = [&](const std::string& path) {
+    Transform* t = root.transform().Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    return t ? t->gameObject().GetComponent<ui::Button>() : nullptr;
+  };
+  ui::Button* pause = find("GameView/PauseButton");
+  ASSERT_NE(pause, nullptr);
+  pause->onClick.Invoke();
+  EXPECT_EQ(w.game->Status(), GameStatus::Paused);
+  EXPECT_TRUE(Shown(gui.pauseScreen));
+  ui::Button* resume = find("PauseScreen/Panel/Resume");
+  ASSERT_NE(resume, nullptr);
+  resume->onClick.Invoke();
+  EXPECT_EQ(w.game->Status(), GameStatus::GameInProgress);
+  EXPECT_FALSE(Shown(gui.pauseScreen));
+
+  w.level->ReachGoal();
+  ui::Button* next = find("WinScreen/Panel/NextLevel");
+  ASSERT_NE(next, nullptr);
+  next->onClick.Invoke();
+  EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"LevelMountain"}));
+}
+
+TEST(LevelGuiPrefab, TheEndScreenCaptionIsNotReplacedByTheScreensDefaultText) {
+  GuiWorld w;
+  w.localization.ChangeLanguage(AvailableLanguage::German);
+  DWGUIManager& gui = w.BuildFromPrefab();
+  const AssetRef<EndScreenData> hall = Resources::Load<EndScreenData>("EndScreenData_City_Hall");
+  ASSERT_TRUE(hall);
+  gui.SetEndScreen(hall);
+  gui.SetGameOverScreen(true);
+  w.world.Step();
+  const std::string caption = gui.gameOverNormalText->text;
+  bool fromData = false;
+  for (const TranslatedText& line : hall->translatedText) fromData = fromData || caption == line.ToString();
+  EXPECT_TRUE(fromData) << "the caption reads '" << caption << "'";
+}
+
+}  // namespace
+}  // namespace dw::test
