@@ -1,11 +1,11 @@
 #include "Startup.hpp"
 
-#include "GameServicesSignIn.hpp"
 #include "StartupLanguage.hpp"
 #include "core/DWSoundManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/DeviceLanguage.hpp"
 #include "platform/framework/ScreenMode.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
@@ -25,7 +25,7 @@ void Startup::Awake() {
   ScreenMode::SetTargetFrameRate(kTargetFrameRate);
   PlayerData::LoadSaveData();
   if (!DWSoundManager::Instance()) Log::Error("start-up: another kind of sound manager holds the program's slot");
-  SignInToGameServices(&Startup::LoginComplete);
+  GameServices::Instance().SignIn(&Startup::LoginComplete);
   SaveStore* saves = SaveStore::Exists() ? &SaveStore::Get() : nullptr;
   LocalizationTable* table = LocalizationTable::Find();
   const AvailableLanguage language = ChooseStartupLanguage(saves, table, DeviceLanguage::SystemLanguage());

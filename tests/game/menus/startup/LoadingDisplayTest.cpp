@@ -29,20 +29,23 @@ class LoadingDisplayTest : public ::testing::Test, public LoadingWorld {
 };
 
 TEST_F(LoadingDisplayTest, TheDotsStepWhileLoadingAndStayFullOnceNearlyLoaded) {
-  ASSERT_TRUE(OpenLoadingScreenFor("Menu"));
+  // Opened with no target, the screen loads nothing: the test moves the progress itself.
+  ASSERT_TRUE(scenes->LoadSceneImmediately("LoadingScreen"));
   std::vector<std::string> shown;
-  while (world.scene().name() == "LoadingScreen") {
-    world.Step();
-    if (world.scene().name() != "LoadingScreen") break;
-    const std::string& text = dots()->text;
-    if (shown.empty() || shown.back() != text) shown.push_back(text);
-    ASSERT_LT(world.clock().frameCount, 400);
-  }
-  // 90 frames of loading at 0.25 s a step: six steps, then the full row.
-  ASSERT_GE(shown.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
-            (std::vector<std::string>{".", "..", "...", "."}));
-  EXPECT_EQ(shown.back(), "...");
+  auto watch = [&](double seconds) {
+    for (double t = 0; t < seconds; t += world.frameTime()) {
+      world.Step();
+      const std::string& text = dots()->text;
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+  };
+  watch(1.1);  // a step every quarter of a second
+  EXPECT_EQ(shown, (std::vector<std::string>{".", "..", "...", ".", ".."}));
+  manager()->LoadingPercentage = 0.95f;
+  shown.clear();
+  watch(1.0);
+  EXPECT_EQ(shown, (std::vector<std::string>{"..", "..."}));
+  EXPECT_EQ(world.scene().name(), "LoadingScreen");
 }
 
 TEST_F(LoadingDisplayTest, TheRedLineFollowsTheProgressWithoutOvershootingAndThePromptFollows) {

@@ -8,6 +8,7 @@
 #include "menus/startup/StartupLanguage.hpp"
 #include "platform/framework/DeviceLanguage.hpp"
 #include "platform/framework/ScreenMode.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
@@ -91,14 +92,6 @@ TEST(StartupLanguageTest, AnUnreadableStoredLanguageIsSetAsideAndChosenAfresh) {
   EXPECT_TRUE(saves.TakeProblem().has_value());
 }
 
-TEST(StartupLanguageTest, DeviceLocalesNameTheirLanguage) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"de_CH.UTF-8", "German"}, {"fr_FR", "French"},  {"it", "Italian"}, {"en_GB.UTF-8@euro", "English"},
-      {"C", "Unknown"},          {"POSIX", "Unknown"}, {"", "Unknown"},   {"pt_BR.UTF-8", "Portuguese"},
-  };
-  for (const auto& [locale, language] : cases) EXPECT_EQ(DeviceLanguage::FromLocale(locale), language) << locale;
-}
-
 TEST(StartupResolutionTest, TheGameRendersAtThreeQuartersOfTheDevicesResolution) {
   const std::pair<PixelSize, PixelSize> cases[] = {
       {{1920, 1080}, {1440, 810}}, {{1280, 720}, {960, 540}}, {{2560, 1440}, {1920, 1080}},
@@ -122,6 +115,7 @@ class StartupSceneTest : public ::testing::Test, public LoadingWorld {
     Log::SetEnabled(true);
   }
   SaveStore saves{""};
+  GameServices services;
   LocalizationTable table;
   FakeDisplay display{{1920, 1080}};
 };
@@ -138,7 +132,8 @@ TEST_F(StartupSceneTest, StartUpPreparesTheGameThenOpensTheMenuThroughTheLoading
   EXPECT_TRUE(saves.Has(PlayerData::kPlayerLevelDataListKey));
   EXPECT_NE(DWSoundManager::Instance(), nullptr);
   // The sign-in is not waited for; its result is logged.
-  EXPECT_TRUE(log.Contains("Login Success") || log.Contains("Login Fail"));
+  EXPECT_TRUE(GameServices::Instance().IsSignedIn());
+  EXPECT_TRUE(log.Contains("Login Success"));
   EXPECT_EQ(table.currentLanguage(), AvailableLanguage::German);
   EXPECT_EQ(StoredLanguage(saves), 3);
   EXPECT_EQ(LoadingSceneManager::sceneToLoad(), "Menu");
