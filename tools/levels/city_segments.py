@@ -24,10 +24,10 @@ def start_segment():
     return s
 
 
-def end_segment(goal_x=6):
-    s = Segment("City_End", 52, tier=None)
-    s.ground(0, 52)
-    s.prop("End_ParkGate", goal_x + 2.5, pivot=(0.5, 0.029)).prop("Tree", 16).prop("Bench", 20).prop("Tree", 26)
+def end_segment(goal_x=9.5):
+    s = Segment("City_End", 56, tier=None)
+    s.ground(0, 56)
+    s.prop("End_ParkGate", goal_x - 5, pivot=(0.5, 0.029)).prop("Tree", 16).prop("Bench", 20).prop("Tree", 26)
     s.prop("FlowerTub", 31).prop("Lamp", 36).prop("Tree", 43).prop("Bench", 48)
     s.pickups.append(("prefabs/objects/GoalLine", goal_x, 0.0))
     s.decor = [("sprites/common/goal_line", goal_x, -0.2)]

@@ -30,6 +30,16 @@ def load_scene(name):
     return fields
 
 
+def goal_x():
+    """Where the goal line stands in the park gate segment."""
+    with open(os.path.join(SEGMENTS, "City_End.json")) as f:
+        prefab = json.load(f)
+    for child in prefab["children"]:
+        if child.get("prefab", "").endswith("GoalLine"):
+            return child["transform"]["position"][0]
+    raise SystemExit("City_End: no goal line")
+
+
 def segment_length(path):
     name = path.split("/")[-1]
     with open(os.path.join(SEGMENTS, name + ".json")) as f:
@@ -128,7 +138,7 @@ def play(fields, rng, endless, limit_seconds=None):
         distance_to_goal += seg
         if endless and limit_seconds and distance_to_goal > vmax * limit_seconds * 1.2:
             break
-    distance_to_goal += 6.0  # the goal line lies 6 units into the park gate segment
+    distance_to_goal += goal_x()
     # Integrate the speed over the distance.
     run, d, dt = 0.0, 0.0, 1.0 / 60.0
     firsts = {}
