@@ -8,6 +8,7 @@
 
 #include "MenuWorld.hpp"
 #include "menus/main/MenuGuiManager.hpp"
+#include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
@@ -33,6 +34,7 @@ struct Menu {
       buttons[name] = &button.AddComponent<ui::Button>();
       views[name] = &view;
     }
+    startScreen = &views["StartLevel"]->AddComponent<StartlevelGuiManager>();
     manager->scrollView = views["Map"];
     manager->startLevelView = views["StartLevel"];
     manager->startLevelViewStandAlone = views["StartLevelStandAlone"];
@@ -69,6 +71,7 @@ struct Menu {
 
   MenuWorld& world;
   MenuGuiManager* manager = nullptr;
+  StartlevelGuiManager* startScreen = nullptr;
   std::map<std::string, GameObject*> views;
   std::map<std::string, ui::Button*> buttons;
 };
@@ -173,6 +176,19 @@ TEST_F(MenuGuiManagerTest, EveryViewChangeShowsItsViewHidesItsListAndSetsTheBack
     EXPECT_EQ(w.Playing("select") + w.Playing("back"), 1) << "one sound per change";
     EXPECT_TRUE(menu.manager->backButton == c.back);
   }
+}
+
+TEST_F(MenuGuiManagerTest, AChosenLevelReachesItsStartScreenAndBackReturnsToTheMap) {
+  MenuWorld w(folder);
+  Menu menu(w, false);
+  LogCapture log;
+  menu.manager->MapButtonPress("LevelCity");
+  EXPECT_EQ(menu.startScreen->levelName, "LevelCity");
+  EXPECT_TRUE(menu.Shown().count("StartLevel"));
+  EXPECT_FALSE(menu.Shown().count("Map"));
+  EXPECT_FALSE(log.Contains("error"));
+  menu.Escape();
+  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
 }
 
 TEST_F(MenuGuiManagerTest, FromTheCreditsBackLeadsToTheSettingsAndBackAgainToTheMap) {
