@@ -1,6 +1,7 @@
 #include "GuiComponents.hpp"
 
 #include "DWGUIManager.hpp"
+#include "GuiSpaceCamera.hpp"
 #include "HudAnimation.hpp"
 #include "ObjectivesView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -10,6 +11,7 @@ namespace dw {
 void RegisterGuiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Global();
   registry.Register<DWGUIManager>();
+  registry.Register<GuiSpaceCamera>();
   registry.Register<HudAnimation>();
   registry.Register<ObjectivesView>();
 }
