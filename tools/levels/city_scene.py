@@ -26,7 +26,7 @@ TICKETS = {0: 3, 1: 3, 2: 2}
 FIRST_CHUNK = "City_Gentle_MainStreet"
 # The HUD and end screens, and the tutorial pop-ups (prefabs of the GUI, named by path: names alone are shared
 # with animation files).
-GUI_PREFABS = ["prefabs/ui/TutoPopUpsCity"]
+GUI_PREFABS = ["prefabs/ui/LevelGUI", "prefabs/ui/TutoPopUpsCity"]
 
 LAYERS = [("Far", 0.5, -3.0, 0), ("Middle", 2.0, -1.6, 1), ("Near", 5.0, -1.0, 2)]
 LAYER_SCALE = 1.3
@@ -79,17 +79,18 @@ def managers(endless):
 def templates():
     return {"name": "Templates", "children": [
         {"prefab": "prefabs/characters/Runner", "name": "Runner", "active": False},
-        {"name": "CoinTrail", "active": False,
+        # Reward flights move in the GUI camera's space (pixels of a 1920 x 1080 view) on the "UI" layer it draws.
+        {"name": "CoinTrail", "active": False, "layer": "UI",
          "components": [{"type": "ObjectTrail",
                          "fields": {"icon": "Templates/CoinTrail/Icon", "transitionDuration": 0.5,
                                     "randomMaxDistance": 1.5,
                                     "randomCurve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0.3}]},
                                     "transitionCurve": {"keys": [{"time": 0, "value": 0.05},
                                                                  {"time": 1, "value": 1}]}}}],
-         "children": [{"name": "Icon", "components": [
+         "children": [{"name": "Icon", "layer": "UI", "components": [
              {"type": "SpriteRenderer"},
-             {"type": "SpriteAppearance", "fields": {"sprite": "sprites/common/coin_icon", "pixelsPerUnit": 100,
-                                                    "pivot": [0.5, 0.5], "sortingLayer": "Foreground"}}]}]},
+             {"type": "SpriteAppearance", "fields": {"sprite": "sprites/common/coin_icon", "pixelsPerUnit": 1,
+                                                    "pivot": [0.5, 0.5], "sortingLayer": "GUI"}}]}]},
     ]}
 
 
@@ -121,7 +122,9 @@ def poolers(level, endless):
 def camera(with_camera_component):
     components = []
     if with_camera_component:
-        components.append({"type": "Camera", "fields": {"orthographicSize": 5.5, "backgroundColor": [0.46, 0.77, 0.92, 1]}})
+        # Everything but the "UI" layer, which the GUI's own camera draws.
+        components.append({"type": "Camera", "fields": {"orthographicSize": 5.5, "backgroundColor": "#76c4ea",
+                                                        "cullingMask": 0xFFFFFFFF & ~(1 << 5)}})
     components += [
         {"type": "DWCameraBehavior", "fields": {
             "adjustZoomWithPlayerPosition": False,
