@@ -79,19 +79,28 @@ class Course:
         return box[0] < x1 and x0 < box[1] and box[2] < y1 and y0 < box[3]
 
 
-def crossable(course, jumper, speed, start_y=0.0, clear_exit=3.0):
+def touches(body, circle):
+    """Whether the runner's box meets a pickup's circle (x, y, radius)."""
+    cx, cy, r = circle
+    nx = min(max(cx, body[0]), body[1])
+    ny = min(max(cy, body[2]), body[3])
+    return (nx - cx) ** 2 + (ny - cy) ** 2 <= r * r
+
+
+def crossable(course, jumper, speed, start_y=0.0, clear_exit=3.0, touch=None):
     """Whether some sequence of presses takes the runner from the entry, on the floor, to standing on the
-    floor within `clear_exit` of the exit at `speed`; returns (True, presses) or (False, furthest x)."""
+    floor within `clear_exit` of the exit at `speed` (having touched the pickup circle `touch` on the way,
+    when one is given); returns (True, presses) or (False, furthest x)."""
     dx = speed * STEP
     hw, hgt = jumper.half_width, jumper.height
     # state: (y, vy, jumps_left, bleed_in, grounded) -> presses so far
-    start = (round(start_y, 3), 0.0, jumper.jumps, None, True)
+    start = (round(start_y, 3), 0.0, jumper.jumps, None, True, touch is None)
     frontier = {start: []}
     x = 0.0
     furthest = 0.0
     while frontier:
         nxt = {}
-        for (y, vy, jumps, bleed_in, grounded), presses in frontier.items():
+        for (y, vy, jumps, bleed_in, grounded, touched), presses in frontier.items():
             options = [("none", None)]
             if jumps > 0:
                 options += [("hold", None), ("tap", RELEASE_DELAY)]
@@ -134,10 +143,11 @@ def crossable(course, jumper, speed, start_y=0.0, clear_exit=3.0):
                 if ny < course.kill_y:
                     continue
                 furthest = max(furthest, nx)
+                now_touched = touched or touches(body, touch)
                 step_presses = presses + ([(round(nx, 2), action)] if action != "none" else [])
-                if ng and abs(ny) < 1e-6 and nx >= course.length - clear_exit:
+                if now_touched and ng and abs(ny) < 1e-6 and nx >= course.length - clear_exit:
                     return True, step_presses
-                key = (round(ny, 2), round(nvy, 1), nj, None if nb is None else round(nb, 2), ng)
+                key = (round(ny, 2), round(nvy, 1), nj, None if nb is None else round(nb, 2), ng, now_touched)
                 if key not in nxt or len(step_presses) < len(nxt[key]):
                     nxt[key] = step_presses
         frontier = nxt

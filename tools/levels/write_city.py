@@ -5,8 +5,9 @@ proving that every segment can be crossed at the level's initial and top speeds.
     python3 tools/levels/write_city.py           # check, then write
     python3 tools/levels/write_city.py --check   # check only
 
-Tiers 0 and 1 must be crossable with ground jumps alone, tier 2 may ask for the air jump; a segment that
-cannot be crossed is named with the speed and the furthest point reached, and nothing is written.
+Tiers 0 and 1 must be crossable with ground jumps alone, tier 2 may ask for the air jump; every letter and
+hidden collectible must be reachable on some crossing (the air jump allowed). A segment that fails is named with
+the speed (and the furthest point reached, or the pickup), and nothing is written.
 """
 
 import json
@@ -22,6 +23,23 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LEVEL_DIR = os.path.join(ROOT, "data", "levels", "City")
 
 
+# The pickups a runner must be able to take: every letter and every hidden collectible, with the air jump.
+RADII = {"Letter": 0.4, "CollectiblePlacement": 0.45}
+
+
+def check_pickups(segment, jumper, speeds):
+    problems = []
+    for prefab, x, y in segment.pickups:
+        kind = prefab.split("/")[-1]
+        if kind not in RADII:
+            continue
+        for speed in speeds:
+            ok, _ = crossable(segment.course(), jumper, speed, touch=(x, y, RADII[kind]))
+            if not ok:
+                problems.append(f"{segment.name}: the {kind} at ({x}, {y}) cannot be taken at speed {speed}")
+    return problems
+
+
 def check(segments, jumper, speeds):
     problems = []
     for segment in segments:
@@ -35,6 +53,7 @@ def check(segments, jumper, speeds):
             else:
                 presses = ", ".join(f"{a} at {x}" for x, a in info)
                 print(f"  {segment.name} at {speed}: {presses}")
+        problems += check_pickups(segment, jumper, speeds)
     return problems
 
 
