@@ -30,8 +30,9 @@ std::unique_ptr<AppPlatform> AppPlatform::Open(Engine& engine, const PlatformOpt
   std::unique_ptr<AppPlatform> platform(new AppPlatform(engine));
   if (options.headless) {
     // The software renderer on a surface needs neither a display nor SDL's video subsystem.
-    if (!options.screenshot.empty()) platform->renderer_ = SdlRenderer::ForSurface(kDefaultSize);
-    if (!platform->renderer_) platform->renderer_ = std::make_unique<NullRenderer>(kDefaultSize);
+    if (!options.screenshot.empty() || options.drawHeadless)
+      platform->renderer_ = SdlRenderer::ForSurface(options.headlessSize);
+    if (!platform->renderer_) platform->renderer_ = std::make_unique<NullRenderer>(options.headlessSize);
   } else if (!platform->OpenWindow(options.windowed)) {
     return nullptr;
   }

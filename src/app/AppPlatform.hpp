@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/render/Renderer.hpp"
 
 struct SDL_Window;
 
@@ -35,6 +36,11 @@ struct PlatformOptions {
   std::string dataDir;
   /// The kiosk's keyboard layout for the main player (1 to 4 from -A, -S, -D, -F); 0 keeps the usual keys.
   int keyboardLayout = 0;
+  /// The game view's size in headless runs.
+  PixelSize headlessSize{1280, 720};
+  /// Draws every headless frame with the software renderer (tests that look at the picture), not only a
+  /// screenshot's.
+  bool drawHeadless = false;
 };
 
 /// The window (or none), the renderer and the input, render and audio modules, added to the engine in frame

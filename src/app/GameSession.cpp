@@ -16,8 +16,9 @@ constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStartupScene = "Startup";
 // The UI toolkit's gallery, built in code: a development scene of every edition, outside the build lists.
 constexpr const char* kUiGalleryScene = "UiGallery";
+}  // namespace
 
-PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
+PlatformOptions GameSession::PlatformOptionsFor(const CommandLine& options) {
   PlatformOptions platform;
   platform.headless = options.headless;
   platform.windowed = options.windowed;
@@ -27,6 +28,8 @@ PlatformOptions PlatformOptionsFrom(const CommandLine& options) {
   platform.keyboardLayout = options.keyboardLayout;
   return platform;
 }
+
+namespace {
 
 // How many frames to run: --frames, else until the run ends with --until-end, else one for a screenshot or a
 // headless run, else until the game quits.
@@ -52,10 +55,15 @@ GameSession::~GameSession() {
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, int& exitCode) {
+  return Open(options, PlatformOptionsFor(options), exitCode);
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const PlatformOptions& platform,
+                                               int& exitCode) {
   std::unique_ptr<GameSession> session(new GameSession(options));
   if (options.seed) session->engine_->random().Seed(*options.seed);
   session->data_ = std::make_unique<DataServices>(*session->engine_, options);
-  session->platform_ = AppPlatform::Open(*session->engine_, PlatformOptionsFrom(options));
+  session->platform_ = AppPlatform::Open(*session->engine_, platform);
   if (!session->platform_) {
     exitCode = 1;
     return nullptr;

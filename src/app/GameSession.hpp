@@ -18,6 +18,10 @@ class GameSession {
   /// Everything open and the first scene built; nullptr, with `exitCode` set and a message on stderr, when the
   /// platform or the first scene cannot be opened.
   static std::unique_ptr<GameSession> Open(const CommandLine& options, int& exitCode);
+  /// The same on a platform set up as `platform` says (tests: a headless view of another size, drawn).
+  static std::unique_ptr<GameSession> Open(const CommandLine& options, const PlatformOptions& platform, int& exitCode);
+  /// How the command line sets the platform up.
+  [[nodiscard]] static PlatformOptions PlatformOptionsFor(const CommandLine& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
