@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TranslatedText.hpp"
+#include "menus/startup/StartupLanguage.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/framework/AudioClipRef.hpp"
@@ -17,7 +18,8 @@ class SettingView : public Behaviour {
   DASHWELL_COMPONENT(SettingView)
   DASHWELL_FIELD_REFS
 
-  static constexpr const char* kCurrentLanguageKey = "CurrentLanguage";
+  /// Where the chosen language is kept: the key start-up reads it from.
+  static constexpr const char* kCurrentLanguageKey = dw::kCurrentLanguageKey;
 
   Ref<ui::Toggle> musiqueToggle;
   Ref<ui::Text> musiqueOptionText;
