@@ -357,6 +357,51 @@ def shared_pieces():
         d.fill(circle(70, 68, 62), "#2c47d9", 6)
         draw(d, 70, 68)
         out["common/%s.svg" % name] = d
+    out.update(start_screen_pieces())
+    return out
+
+
+def start_screen_pieces():
+    """The level start screen: the day backdrop of normal mode, the night backdrop of endless mode, and white
+    line icons that the screen tints black by day and leaves white by night."""
+    out = {}
+    d = Doc(W, H)
+    sky(d, "#8fd3f2", "#fdf3dc", W, H)
+    rng = random.Random(7)
+    for _ in range(6):
+        cloud(d, rng.uniform(0, W), rng.uniform(80, 420), rng.uniform(1.0, 1.6), None, 0)
+    d.flat(path("M0 820 C400 760 1500 760 1920 820 V1080 H0 Z"), "#9fd07a")
+    d.flat(path("M0 900 C500 860 1400 860 1920 900 V1080 H0 Z"), "#7fb55e")
+    out["common/map_start_day.svg"] = d
+    d = Doc(W, H)
+    sky(d, "#1b1740", "#4b3a8c", W, H)
+    rng = random.Random(11)
+    for _ in range(70):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, 700), rng.uniform(2, 5)
+        d.flat(circle(x, y, r), "#fff6d0", fill_opacity="%.2f" % rng.uniform(0.4, 1.0))
+    d.fill(circle(1330, 210, 70), "#fff0a6", 0)
+    d.fill(circle(1366, 192, 64), "#231d52", 0)
+    d.flat(path("M0 820 C400 760 1500 760 1920 820 V1080 H0 Z"), "#3c3474")
+    d.flat(path("M0 900 C500 860 1400 860 1920 900 V1080 H0 Z"), "#2c265c")
+    out["common/map_start_night.svg"] = d
+    d = Doc(120, 120)
+    d.add(circle(60, 60, 52).el(fill="none", stroke=WHITE, stroke_width=9))
+    out["common/map_ring.svg"] = d
+    d = Doc(120, 120)
+    d.line([(72, 30), (42, 60), (72, 90)], WHITE, 14)
+    out["common/map_icon_back.svg"] = d
+    d = Doc(120, 120)
+    d.stroke("M60 60 C44 36 18 38 18 60 C18 82 44 84 60 60 C76 36 102 38 102 60 C102 82 76 84 60 60 Z", WHITE, 11)
+    out["common/map_icon_endless.svg"] = d
+    d = Doc(120, 120)
+    d.line([(36, 100), (36, 20)], WHITE, 10)
+    d.add(path("M40 22 H96 L84 44 L96 66 H40 Z").el(fill=WHITE))
+    out["common/map_icon_normal.svg"] = d
+    d = Doc(120, 120)
+    d.fill(circle(60, 64, 52), "#1f32a6", 6)
+    d.fill(circle(60, 58, 52), "#2c47d9", 6)
+    d.text(60, 86, "?", 76, WHITE)
+    out["common/map_icon_info.svg"] = d
     return out
 
 

@@ -134,6 +134,14 @@ void MapView::Update() {
   if (DWMapButton* button = GetCurrentButton()) button->PressMapButton();
 }
 
+void MapView::LateUpdate() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+  const DWMapButton* button = selected ? selected->GetComponent<DWMapButton>() : nullptr;
+  // A view that was just shown gives the selection to its first control, which on the map is the first level.
+  if (button && button->mapView == this && button != GetCurrentButton()) SelectCurrentButton();
+}
+
 bool MapView::HasLevel(int index) const { return index >= 0 && index < static_cast<int>(levelList.size()); }
 
 void MapView::PlaceContent(int index) {

@@ -88,6 +88,8 @@ class MapView : public Behaviour,
   void OnEnable() override;
   /// The main action presses the current level's button when navigation does not already submit it.
   void Update() override;
+  /// Keeps the keyboard selection on the current level's button when something selected another level's.
+  void LateUpdate() override;
 
   /// Moves the view by `value` levels (-1 up, +1 down) within 0..NumberOfLevelLower1, stores the new index
   /// under "MapIndex" and slides to it. Locked levels can be reached; they only show locked.

@@ -122,6 +122,7 @@ void StartlevelGuiManager::PresentCharacter(const LevelStartData& record) {
 }
 
 void StartlevelGuiManager::OnEnable() {
+  shownFrame_ = Time::FrameCount();
   if (levelName.empty()) return;
   ReloadProgress();
   UpdateScoreText(levelData.maxScoreNormal, scoreTextNormal.Get());
@@ -209,6 +210,7 @@ void StartlevelGuiManager::StartLevel() {
     Log::Warning("start screen: no level to start");
     return;
   }
+  if (Time::FrameCount() == shownFrame_) return;
   PlayMenuSound(selectSound, transform().position());
   LoadThroughLoadingScene(SceneToStart(), -1);
 }

@@ -128,7 +128,7 @@ class StartlevelGuiManager : public Behaviour {
   void ShowInfoEndless();
   /// Hides the information about endless mode.
   void InfoBack();
-  /// Opens the level in the mode shown, through the loading screen.
+  /// Opens the level in the mode shown, through the loading screen (not in the frame the screen appeared).
   void StartLevel();
   /// Back to the map.
   void QuitStartLevelView();
@@ -200,6 +200,8 @@ class StartlevelGuiManager : public Behaviour {
   [[nodiscard]] int RequiredFinishedCount() const;
 
   RoutineHandle slide_;
+  // The frame the screen was last shown in: the press that opened it must not also start the level.
+  int64_t shownFrame_ = -1;
 };
 
 }  // namespace dw

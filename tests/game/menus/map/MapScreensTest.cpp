@@ -9,6 +9,8 @@
 #include "menus/map/DWMapButton.hpp"
 #include "menus/map/MapView.hpp"
 #include "menus/map/MenuClock.hpp"
+#include "menus/map/StartlevelGuiManager.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "support/LogCapture.hpp"
 
@@ -99,6 +101,76 @@ TEST(MapScreens, TheMapOpensOnTheStoredLevelAtBothScreenSizes) {
     map->GetComponent<MapView>()->DownArrowPress();
     screens.world.Step(40);
     screens.Shoot(std::string(shot.name) + "_locked");
+  }
+}
+
+TEST(MapScreens, TheStartScreenAndItsServicesLoadCleanlyWithTheirPartsWired) {
+  MapScreens screens({1280, 720});
+  for (const char* name : {"prefabs/menus/StartLevelScreen", "prefabs/menus/GameServicesDisplay",
+                           "prefabs/menus/map/PopUpEvent"}) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    EXPECT_TRUE(Resources::Load<Prefab>(name));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  }
+  LogCapture log;
+  GameObject* placed = screens.Place("prefabs/menus/StartLevelScreen");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  const StartlevelGuiManager* screen = placed->GetComponent<StartlevelGuiManager>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->gameServicesDisplay);
+  EXPECT_EQ(screen->levelStartDataList->levelStartDatas.size(), 10u);
+  EXPECT_EQ(screen->collectiblesGUI->transform().childCount(), 6u);
+  EXPECT_TRUE(screen->content && screen->EndlessButtonBody && screen->EndlessButtonCanvas && screen->quitIcon &&
+              screen->scoreTextNormal && screen->scoreTextEndless && screen->worldLabelNormal &&
+              screen->characterAnimatorControllerNormal && screen->InfoEndless && screen->popUpEndlessLock &&
+              screen->popUpEndlessUnLock && screen->collectibleLevelList);
+  EXPECT_TRUE(screen->EndlessButtonBody->transform().Find("Normal") &&
+              screen->EndlessButtonBody->transform().Find("Endless"));
+}
+
+TEST(MapScreens, TheStartScreenShowsBothModesAndTheLeaderboardAtBothScreenSizes) {
+  for (const Shot shot : {Shot{"start_1280x720", {1280, 720}}, Shot{"start_1920x1080", {1920, 1080}}}) {
+    SCOPED_TRACE(shot.name);
+    MapScreens screens(shot.size);
+    PlayerLevelData* city = PlayerData::GetPlayerLevelData("LevelCity");
+    city->maxScoreNormal = 164;
+    city->maxScoreEndless = 2315;
+    city->hasPassedFinishLine = true;
+    city->collectableObjects = {"City_Collectible_Key", "City_Collectible_Postcard"};
+    PlayerData::SetPlayerLevelData(*city);
+    GameServices services;
+    services.SignIn();
+    for (int score : {2315, 1800, 960}) services.SubmitScore("LeaderboardCity", score);
+    MenuClock::Fixed clock(Noon(2026, 12, 23));
+    GameObject* placed = screens.Place("prefabs/menus/StartLevelScreen");
+    ASSERT_NE(placed, nullptr);
+    auto* screen = placed->GetComponent<StartlevelGuiManager>();
+    screen->Endless = true;
+    placed->SetActive(false);
+    screen->setName("LevelCity");
+    screen->InitStartLevelGui();
+    LogCapture log;
+    placed->SetActive(true);
+    screens.world.Step(3);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_NE(screen->scoreTextNormal->text.find("164"), std::string::npos);
+    // By day the quit control is drawn black on the light backdrop.
+    EXPECT_EQ(screen->quitText->color, Color::Black());
+    screens.Shoot(shot.name + std::string("_normal"));
+
+    screen->EndlessButtonPress();
+    screens.world.Step(40);
+    EXPECT_EQ(screen->quitText->color, Color::White());
+    const Rgba sky = screens.At(static_cast<float>(shot.size.width) * 0.5f, static_cast<float>(shot.size.height) * 0.8f);
+    EXPECT_LT(sky.r + sky.g, 2 * 120) << "the night backdrop of endless mode is in view";
+    screens.Shoot(shot.name + std::string("_endless"));
+
+    screen->gameServicesDisplay->DisplayLevelLeaderboard();
+    screens.world.Step(3);
+    EXPECT_EQ(screen->gameServicesDisplay->leaderboardLines->text, "1.  2315\n2.  1800\n3.  960\n");
+    screens.Shoot(shot.name + std::string("_leaderboard"));
   }
 }
 

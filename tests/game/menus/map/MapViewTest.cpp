@@ -233,6 +233,13 @@ TEST_F(MapViewTest, TheKeyboardScrollsTheMapAndOpensTheLevelInView) {
   EXPECT_EQ(ui::EventSystem::current()->currentSelectedGameObject(), &built.button(1).gameObject());
   world->ui.Tap(keys::kReturn);
   EXPECT_TRUE(menu.startScreen->activeSelf());
+
+  // Back on the map the menu selects the view's first control; the map moves the selection to the level in view.
+  menu.menu->BackToMapView();
+  world->Step();
+  EXPECT_EQ(ui::EventSystem::current()->currentSelectedGameObject(), &built.button(1).gameObject());
+  world->ui.Tap(keys::kReturn);
+  EXPECT_TRUE(menu.startScreen->activeSelf());
 }
 
 TEST_F(MapViewTest, AControllerScrollsTheMapAndItsMainActionOpensTheLevelInView) {
