@@ -114,6 +114,15 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   EXPECT_GT(green.g, green.r + 40);
   EXPECT_GT(green.g, green.b + 40);
   menu.Keep("menu_start");
+  // An arrow moves the selection among the start view's buttons, and it shows.
+  w.ui.Tap(keys::kDown);
+  EXPECT_TRUE(events->navigating());
+  GameObject* selected = events->currentSelectedGameObject();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_NE(selected, &menu.Object("StartView/Play"));
+  EXPECT_EQ(selected->transform().parent(), &menu.Object("StartView").transform());
+  w.Step(10);
+  menu.Keep("menu_start_focus");
 
   menu.Press("StartView/Settings");
   EXPECT_TRUE(menu.Shown("SettingsView"));
