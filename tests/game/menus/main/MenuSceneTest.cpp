@@ -156,6 +156,16 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   EXPECT_FALSE(menu.Shown("SettingsView"));
   w.Step(2);
   menu.Keep("menu_map");
+  // Return on the map presses its current level, whose start screen opens; back returns to the map.
+  w.ui.Tap(keys::kReturn);
+  w.Step(2);
+  EXPECT_TRUE(menu.Shown("StartLevelScreen"));
+  EXPECT_FALSE(menu.Shown("Map"));
+  w.ui.world().StepSeconds(1.0);
+  menu.Keep("menu_level_start");
+  menu.Escape();
+  EXPECT_TRUE(menu.Shown("Map"));
+  EXPECT_FALSE(menu.Shown("StartLevelScreen"));
 
   menu.Object("").GetComponent<MenuGuiManager>()->PlayerProfilButtonPress();
   w.Step(2);
