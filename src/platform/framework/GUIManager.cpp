@@ -1,5 +1,9 @@
 #include "GUIManager.hpp"
 
+#include <cmath>
+#include <limits>
+
+#include "GameManager.hpp"
 #include "RunnerEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
@@ -12,6 +16,21 @@ void Show(const Ref<GameObject>& view, bool shown) {
 }
 }  // namespace
 
+std::int64_t ShownPoints(float points) {
+  if (std::isnan(points)) return 0;
+  const double value = points;
+  constexpr double kLimit = 9.2e18;  // a little inside the 64-bit range, so the conversion is defined
+  if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  double rounded = fraction < 0.5 ? below : below + 1.0;
+  if (fraction == 0.5 && std::fmod(below, 2.0) == 0.0) rounded = below;
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::string ShownPointsText(float points) { return std::to_string(ShownPoints(points)); }
+
 GUIManager* GUIManager::Instance() { return FindInstance<GUIManager>(); }
 
 void GUIManager::Awake() { RegisterInstance(*this); }
@@ -21,9 +40,12 @@ void GUIManager::OnEnable() {
 }
 
 void GUIManager::OnGameEvent(const GameEvent& gameEvent) {
-  if (gameEvent.EventName == "GameStart") OnGameStart();
-  else if (gameEvent.EventName == "PauseOn") SetPause(true);
-  else if (gameEvent.EventName == "PauseOff") SetPause(false);
+  if (gameEvent.EventName == "GameStart")
+    OnGameStart();
+  else if (gameEvent.EventName == "PauseOn")
+    SetPause(true);
+  else if (gameEvent.EventName == "PauseOff")
+    SetPause(false);
 }
 
 void GUIManager::OnDisable() { gameEvents_.Disconnect(); }
@@ -32,10 +54,31 @@ void GUIManager::Initialize() {
   Show(pauseScreen, false);
   Show(gameOverScreen, false);
   Show(countdownView, false);
+  if (ui::Graphic* cover = fader.Get()) cover->gameObject().SetActive(false);
+}
+
+void GUIManager::RefreshPoints() {
+  if (ui::Text* text = pointsText.Get()) text->text = ShownPointsText(GameManager::Instance().Points());
 }
 
 void GUIManager::SetPause(bool paused) { Show(pauseScreen, paused); }
 void GUIManager::SetGameOverScreen(bool shown) { Show(gameOverScreen, shown); }
 void GUIManager::SetCountdownActive(bool shown) { Show(countdownView, shown); }
+
+void GUIManager::Fade(float opacity, float seconds) {
+  ui::Graphic* cover = fader.Get();
+  if (!cover) return;
+  cover->gameObject().SetActive(true);
+  StopRoutine("Fade");
+  StartRoutine("Fade", FadeTo(opacity, seconds));
+}
+
+Routine GUIManager::FadeTo(float opacity, float seconds) {
+  const float target = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
+  if (ui::Graphic* cover = fader.Get()) cover->CrossFadeAlpha(target, seconds > 0.0f ? seconds : 0.0f, true);
+  if (seconds > 0.0f) co_await WaitForSecondsRealtime{seconds};
+  if (target <= 0.0f)
+    if (ui::Graphic* cover = fader.Get()) cover->gameObject().SetActive(false);
+}
 
 }  // namespace dw

@@ -1,6 +1,5 @@
 #include "DWGUIManager.hpp"
 
-#include "ShownPoints.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/DWSoundManager.hpp"
 #include "core/GameEvents.hpp"
@@ -70,6 +69,7 @@ void DWGUIManager::InitView() {
   Show(gameOverNormalView, false);
   Show(gameOverEndlessView, false);
   Show(achivementScreen, false);
+  if (ui::Graphic* cover = fader.Get()) cover->gameObject().SetActive(false);
 }
 
 void DWGUIManager::OnGameStart() {

@@ -108,7 +108,7 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
 
   /// Points, letters, views and collectibles for a new start; no lives display is built.
   void Initialize() override;
-  /// The HUD on, every end screen off.
+  /// The HUD on, every end screen and the fader off.
   virtual void InitView();
   void OnGameStart() override;
   void SetPause(bool paused) override;
@@ -155,6 +155,7 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
     v("pauseScreen", pauseScreen);
     v("countdownView", countdownView);
     v("countdownText", countdownText);
+    v("fader", fader);
     v("camera", camera);
     v("gameView", gameView);
     v("scoreGameView", scoreGameView);

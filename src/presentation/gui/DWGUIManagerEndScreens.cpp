@@ -2,7 +2,6 @@
 // end-screen contents.
 #include "DWGUIManager.hpp"
 #include "NextLevelGate.hpp"
-#include "ShownPoints.hpp"
 #include "core/DWLevelManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "GuiWorld.hpp"
-#include "presentation/gui/ShownPoints.hpp"
+#include "platform/framework/GUIManager.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -139,6 +139,40 @@ TEST(HudViews, InitialisationShowsTheHudAndHidesEveryEndScreen) {
     EXPECT_FALSE(Shown(*view)) << (*view)->name;
   EXPECT_EQ(gui.levelName, "LevelCity");
   EXPECT_EQ(gui.collectableObjects.size(), 6u);
+}
+
+TEST(HudFader, FadesInRealTimeAndSwitchesItselfOffOnceClear) {
+  GuiWorld w;
+  DWGUIManager& gui = w.Build();
+  ui::Image& cover = w.ImageIn(*gui.gameView, "Fader");
+  cover.color = Color::Black();
+  gui.fader = Ref<ui::Graphic>(cover);
+  gui.Initialize();
+  EXPECT_FALSE(cover.gameObject().activeSelf());
+
+  w.game->Pause();  // time stopped: the fade still runs
+  gui.Fade(1.0f, 0.25f);
+  EXPECT_TRUE(cover.gameObject().activeSelf());
+  w.world.StepSeconds(0.5);
+  EXPECT_TRUE(cover.gameObject().activeSelf()) << "a covering fader stays on";
+  gui.Fade(0.0f, 0.25f);
+  w.world.StepSeconds(0.1);
+  EXPECT_TRUE(cover.gameObject().activeSelf()) << "still fading";
+  w.world.StepSeconds(0.5);
+  EXPECT_FALSE(cover.gameObject().activeSelf()) << "a clear fader must not catch clicks";
+}
+
+TEST(HudPoints, TheBasePointsTextShowsThePointsWhenAGuiHasNoCounterOfItsOwn) {
+  GuiWorld w;
+  GameObject& object = w.scene().CreateDormantObject("BaseGUI");
+  GUIManager& base = object.AddComponent<GUIManager>();
+  ui::Text& text = w.TextIn(object, "Points");
+  base.pointsText = Ref<ui::Text>(text);
+  w.scene().Wake(object);
+  w.game = &w.scene().CreateObject("Game").AddComponent<DWGameManager>();
+  w.game->SetPoints(13.5f);
+  w.world.Step();
+  EXPECT_EQ(text.text, "14");
 }
 
 }  // namespace
