@@ -18,6 +18,9 @@ INITIAL_SPEED = 7.0
 MAXIMUM_SPEED = 12.0
 SPEED_ACCELERATION = 0.05
 SPAWNER_X = 26.0
+# No countdown: the loading screen already waits for the player's touch, and after a lost life the world goes
+# on scrolling while a counting runner could not jump, so a countdown would run it into the next hazard.
+COUNTDOWN = 0
 # Chunks after the first one in a normal run: about two and a half minutes at the City's speeds
 # (tools/levels/run_length.py measures it).
 MAX_CHUNKS = 53
@@ -63,7 +66,7 @@ def managers(endless):
                          "powerUpList": "PowerUpListCity", "rewardSound": "letter_reward",
                          "endScreenData": "EndScreenData_City_Fall", "gravity": [0, -9.81],
                          "playableCharacters": ["Templates/Runner"], "startingPosition": "StartPosition",
-                         "coinTrailTemplate": "Templates/CoinTrail", "countdownLength": 3,
+                         "coinTrailTemplate": "Templates/CoinTrail", "countdownLength": COUNTDOWN,
                          "InitialSpeed": INITIAL_SPEED, "MaximumSpeed": MAXIMUM_SPEED,
                          "SpeedAcceleration": SPEED_ACCELERATION}},
              # Segments leave the run 40 units behind the runner; the join at x = 26 is inside the box.

@@ -17,7 +17,6 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "data", "scenes")
 SEGMENTS = os.path.join(ROOT, "data", "levels", "City", "segments")
-COUNTDOWN = 3.0
 
 
 def load_scene(name):
@@ -116,8 +115,12 @@ def play(fields, rng, endless, limit_seconds=None):
     """Seconds from the end of the countdown to the goal line, time to top speed, first time of each tier."""
     level = fields["DWLevelManager"]
     v, vmax, a = level["InitialSpeed"], level["MaximumSpeed"], level["SpeedAcceleration"]
-    # During the countdown the run stands still and the speed decays by 4 × acceleration per second.
-    v = max(0.0, v - 4 * a * COUNTDOWN)
+    # During a countdown the world already scrolls while the speed decays by 4 × acceleration per second.
+    countdown = level.get("countdownLength", 3)
+    scrolled = 0.0
+    for _ in range(int(countdown * 60)):
+        v = max(0.0, v - 4 * a / 60.0)
+        scrolled += v / 60.0
     pooler = Pooler(fields["FollowingChunkPooler"], rng)
     start = segment_length("City_Start")
     # The runner stands 6 units past the bus stop segment's entry when the run begins (spawner x - 20).
@@ -140,7 +143,7 @@ def play(fields, rng, endless, limit_seconds=None):
             break
     distance_to_goal += goal_x()
     # Integrate the speed over the distance.
-    run, d, dt = 0.0, 0.0, 1.0 / 60.0
+    run, d, dt = 0.0, scrolled, 1.0 / 60.0
     firsts = {}
     pending = sorted((v0[0], k) for k, v0 in tiers.items() if v0)
     while d < distance_to_goal:
@@ -165,7 +168,7 @@ def main():
     durations = sorted(r[0] for r in results)
     q = lambda p: durations[int(p * (len(durations) - 1))]
     print(f"normal run: median {statistics.median(durations):.0f} s, 5% {q(0.05):.0f} s, 95% {q(0.95):.0f} s "
-          f"(countdown of {COUNTDOWN:.0f} s not counted)")
+          f"(from the end of the countdown to the goal line, without lost lives)")
     top = [r[1] for r in results if r[1] is not None]
     if top:
         print(f"top speed reached after {statistics.median(top):.0f} s")
