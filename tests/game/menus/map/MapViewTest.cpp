@@ -124,9 +124,12 @@ TEST_F(MapViewTest, AStoredIndexPastTheEndOpensTheMapOnTheLastReachableLevel) {
 
 TEST_F(MapViewTest, ScrollingStopsAtBothEndsAndRemembersWhereThePlayerWas) {
   BuiltMap built = OpenMap();
+  const auto swishUp = AudioClip::Silent("swish up", 0.3f);
+  built.map->swishSound1 = AudioClipRef(swishUp);
   built.map->UpArrowPress();
   EXPECT_EQ(built.map->currentIndex, 0);
   EXPECT_FALSE(world->preferences.Has("MapIndex"));
+  EXPECT_EQ(world->Playing(swishUp), 1) << "the swish plays though the map could not move";
   EXPECT_FALSE(built.arrowUp->activeSelf());
   EXPECT_TRUE(built.arrowDown->activeSelf());
 

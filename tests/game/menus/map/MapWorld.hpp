@@ -6,6 +6,9 @@
 #include "core/Date.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/assets/Resources.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioModule.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/framework/SceneLoading.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/storage/Preferences.hpp"
@@ -21,7 +24,8 @@ namespace dw::test {
 class MapWorld {
  public:
   explicit MapWorld(const TempFolder& folder, PixelSize size = {640, 360})
-      : store(folder / "save.sqlite3"), preferences(store), ui(size) {
+      : ui(size), store(folder / "save.sqlite3"), preferences(store) {
+    ui.world().engine().AddModule(audio);
     PlayerData::LoadSaveData();
     SetLoadingSceneHandler([this](const std::string& scene, int index) {
       loadedScenes.push_back(scene);
@@ -31,11 +35,20 @@ class MapWorld {
   ~MapWorld() {
     SetLoadingSceneHandler({});
     ui.scene().DestroyAll();
+    ui.world().engine().RemoveModule(audio);
   }
   MapWorld(const MapWorld&) = delete;
 
   Scene& scene() { return ui.scene(); }
   void Step(int frames = 1) { ui.Step(frames); }
+
+  /// Effects playing `clip` now.
+  int Playing(const std::shared_ptr<const AudioClip>& clip) {
+    int n = 0;
+    for (AudioSource* source : scene().FindObjectsOfType<AudioSource>())
+      n += !source->gameObject().destroying() && source->clip == clip;
+    return n;
+  }
 
   /// Records the finish line as passed in the first `count` levels of `levels`.
   static void Finish(const std::vector<std::string>& levels) {
@@ -46,11 +59,13 @@ class MapWorld {
     }
   }
 
+  // The engine comes first and goes last: loaded prefabs keep scenes of their own that the engine tears down.
+  UiWorld ui;
   Resources resources{DASHWELL_TEST_DATA_DIR};
   SaveStore store;
   Preferences preferences;
   LocalizationTable localization;
-  UiWorld ui;
+  AudioModule audio{AudioModule::Device::Silent};
   std::vector<std::string> loadedScenes;
   std::vector<int> loadedIndexes;
 };
