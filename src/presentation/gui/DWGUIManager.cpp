@@ -10,6 +10,7 @@
 #include "platform/framework/ManagerInstance.hpp"
 #include "platform/framework/SceneLoading.hpp"
 #include "platform/input/Input.hpp"
+#include "presentation/popups/PopUp.hpp"
 #include "progress/PlayerData.hpp"
 
 namespace dw {
@@ -48,7 +49,9 @@ void DWGUIManager::DeclareMessages() {
 
 void DWGUIManager::Update() {
   RefreshPoints();
-  if (Input::GetKeyDown(keys::kEscape)) backButton_();
+  // An open pop-up answers Escape itself (it closes); pausing under it as well would leave the pause screen up
+  // over a run that the pop-up's closing sets going again.
+  if (Input::GetKeyDown(keys::kEscape) && !PopUp::IsAnyOpen()) backButton_();
 }
 
 void DWGUIManager::SetBackButton(std::string name, std::function<void()> action) {

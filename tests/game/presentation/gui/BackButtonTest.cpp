@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiWorld.hpp"
+#include "presentation/popups/PopUp.hpp"
 
 namespace dw::test {
 namespace {
@@ -55,6 +56,27 @@ TEST(BackButton, EscapeOnAGameOverScreenReturnsToTheMenu) {
     w.TapEscape();
     EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"})) << (endless ? "endless" : "normal");
   }
+}
+
+TEST(BackButton, EscapeOnAnOpenPopUpClosesOnlyThePopUp) {
+  GuiWorld w;
+  DWGUIManager& gui = w.Build();
+  RaiseGameEvent("GameStart");
+  GameObject& box = w.scene().CreateDormantObject("PopUpTutorial");
+  box.AddComponent<PopUp>();
+  w.scene().Wake(box);
+  w.world.Step();  // the pop-up opens and stops time without the pause screen
+  ASSERT_TRUE(PopUp::IsAnyOpen());
+  ASSERT_EQ(w.game->Status(), GameStatus::Paused);
+
+  w.TapEscape();
+  EXPECT_FALSE(PopUp::IsAnyOpen());
+  EXPECT_FALSE(Shown(gui.pauseScreen));
+  EXPECT_EQ(w.game->Status(), GameStatus::GameInProgress);
+  EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
+  // With the pop-up gone, Escape pauses again.
+  w.TapEscape();
+  EXPECT_TRUE(Shown(gui.pauseScreen));
 }
 
 }  // namespace
