@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LevelList.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/GameServices.hpp"
@@ -54,6 +55,8 @@ void GameServicesDisplay::SetLeaderboard(std::string_view leaderboardId) {
 void GameServicesDisplay::Show(bool leaderboard) {
   SetActive(leaderboardPanel, leaderboard);
   SetActive(achievementPanel, !leaderboard);
+  // The keys and a controller carry on inside the panel that just opened.
+  if (GameObject* panel = (leaderboard ? leaderboardPanel : achievementPanel).Get()) FocusFirstControl(*panel);
 }
 
 void GameServicesDisplay::DisplayLevelLeaderboard() {
@@ -98,8 +101,11 @@ void GameServicesDisplay::DisplayAchivement() {
 }
 
 void GameServicesDisplay::CloseDisplay() {
+  const bool wasOpen = (leaderboardPanel && leaderboardPanel->activeSelf()) ||
+                       (achievementPanel && achievementPanel->activeSelf());
   SetActive(leaderboardPanel, false);
   SetActive(achievementPanel, false);
+  if (wasOpen) FocusFirstControl(gameObject());
 }
 
 void GameServicesDisplay::LoginComplete(bool success) { Log::Info(success ? "Login Success" : "Login Fail"); }

@@ -5,6 +5,7 @@
 #include "MenuClock.hpp"
 #include "PopUpSpawn.hpp"
 #include "UiPlacement.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "menus/main/MenuGuiManager.hpp"
 #include "menus/main/MenuSound.hpp"
 #include "platform/engine/Log.hpp"
@@ -194,12 +195,15 @@ Routine StartlevelGuiManager::MoveContent() {
 }
 
 void StartlevelGuiManager::ShowInfoEndless() {
-  SetActive(InfoEndless.Get(), true);
+  GameObject* info = InfoEndless.Get();
+  SetActive(info, true);
+  if (info) FocusFirstControl(*info);
   PlayMenuSound(selectSound, transform().position());
 }
 
 void StartlevelGuiManager::InfoBack() {
   SetActive(InfoEndless.Get(), false);
+  FocusFirstControl(gameObject());
   PlayMenuSound(backSound, transform().position());
 }
 

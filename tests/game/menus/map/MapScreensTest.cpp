@@ -10,7 +10,10 @@
 #include "menus/map/MapView.hpp"
 #include "menus/map/MenuClock.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
+#include "menus/main/MenuFocus.hpp"
+#include "platform/input/Keys.hpp"
 #include "platform/services/GameServices.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "support/LogCapture.hpp"
 
@@ -23,6 +26,7 @@ class MapScreens {
  public:
   explicit MapScreens(PixelSize size) : world(folder, size) {
     RegisterComponentTypes();
+    world.CaptureSceneLoads();
     auto& scaler = world.ui.canvas->gameObject().AddComponent<ui::CanvasScaler>();
     scaler.matchWidthOrHeight = 0.5f;
   }
@@ -172,6 +176,36 @@ TEST(MapScreens, TheStartScreenShowsBothModesAndTheLeaderboardAtBothScreenSizes)
     EXPECT_EQ(screen->gameServicesDisplay->leaderboardLines->text, "1.  2315\n2.  1800\n3.  960\n");
     screens.Shoot(shot.name + std::string("_leaderboard"));
   }
+}
+
+TEST(MapScreens, TheStartScreenIsUsableWithTheKeyboardAlone) {
+  MapScreens screens({1280, 720});
+  screens.world.scene().CreateObject("EventSystem").AddComponent<ui::EventSystem>();
+  MenuClock::Fixed clock(Noon(2026, 12, 23));
+  GameObject* placed = screens.Place("prefabs/menus/StartLevelScreen");
+  ASSERT_NE(placed, nullptr);
+  auto* screen = placed->GetComponent<StartlevelGuiManager>();
+  placed->SetActive(false);
+  screen->setName("LevelLake");
+  screen->InitStartLevelGui();
+  placed->SetActive(true);
+  FocusFirstControl(*placed);  // as the menu does when it shows a view
+  screens.world.Step();
+  const auto selected = [] { return ui::EventSystem::current()->currentSelectedGameObject(); };
+  ASSERT_NE(selected(), nullptr);
+  EXPECT_EQ(selected()->name, "Start") << "the first control of the screen is its start button";
+
+  // The information about endless mode opens with its own back button selected, and closes again.
+  ui::EventSystem::current()->SetSelectedGameObject(&placed->transform().Find("Info")->gameObject());
+  screens.world.ui.Tap(keys::kReturn);
+  EXPECT_TRUE(screen->InfoEndless->activeSelf());
+  EXPECT_EQ(selected()->name, "Back");
+  screens.world.ui.Tap(keys::kReturn);
+  EXPECT_FALSE(screen->InfoEndless->activeSelf());
+  EXPECT_EQ(selected()->name, "Start");
+
+  screens.world.ui.Tap(keys::kReturn);
+  EXPECT_EQ(screens.world.loadedScenes, std::vector<std::string>{"LevelLake"});
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ class MapWorld {
       : ui(size), store(folder / "save.sqlite3"), preferences(store) {
     ui.world().engine().AddModule(audio);
     PlayerData::LoadSaveData();
+    CaptureSceneLoads();
+  }
+  /// Records the scenes asked for instead of loading them (again, after something installed the real loading
+  /// screen).
+  void CaptureSceneLoads() {
     SetLoadingSceneHandler([this](const std::string& scene, int index) {
       loadedScenes.push_back(scene);
       loadedIndexes.push_back(index);
