@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GuiWorld.hpp"
+#include "menus/map/GameServicesDisplay.hpp"
 #include "platform/ui/Button.hpp"
 #include "support/LogCapture.hpp"
 
@@ -77,6 +78,21 @@ TEST(LevelGuiPrefab, TheEndScreenCaptionIsNotReplacedByTheScreensDefaultText) {
   bool fromData = false;
   for (const TranslatedText& line : hall->translatedText) fromData = fromData || caption == line.ToString();
   EXPECT_TRUE(fromData) << "the caption reads '" << caption << "'";
+}
+
+TEST(LevelGuiPrefab, TheEndlessGameOverHandsItsLeaderboardToTheGameServicesDisplay) {
+  GuiWorld w;
+  const Resources data{DASHWELL_TEST_DATA_DIR};
+  LevelData level = *Resources::Load<LevelData>("LevelCityData");
+  level.leaderboardName = LeaderboardNames::LeaderboardLake;
+  DWGUIManager& gui = w.BuildFromPrefab({.endless = true, .levelData = MakeAsset("LevelCityData", level)});
+  ASSERT_TRUE(gui.gameServicesDisplay);
+  auto* display = gui.gameServicesDisplay->GetComponent<GameServicesDisplay>();
+  ASSERT_NE(display, nullptr);
+  w.game->SetPoints(77.0f);
+  gui.SetGameOverScreen(true);
+  EXPECT_EQ(display->leaderboardName, LeaderboardNames::LeaderboardLake);
+  EXPECT_EQ(w.services.BestScores("LeaderboardLake"), (std::vector<std::int64_t>{77}));
 }
 
 }  // namespace
