@@ -67,8 +67,7 @@ void GameServicesDisplay::DisplayLevelLeaderboard() {
     title->text = levelLeaderboardTitle.ToString() + "\n" + LevelLabel(level, id);
   std::string lines;
   const std::size_t shown = std::min(scores.size(), static_cast<std::size_t>(std::max(linesShown, 0)));
-  for (std::size_t i = 0; i < shown; ++i)
-    lines += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
+  for (std::size_t i = 0; i < shown; ++i) lines += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
   if (ui::Text* text = leaderboardLines.Get()) text->text = lines.empty() ? emptyLine : lines;
   Show(true);
 }
@@ -101,8 +100,8 @@ void GameServicesDisplay::DisplayAchivement() {
 }
 
 void GameServicesDisplay::CloseDisplay() {
-  const bool wasOpen = (leaderboardPanel && leaderboardPanel->activeSelf()) ||
-                       (achievementPanel && achievementPanel->activeSelf());
+  const bool wasOpen =
+      (leaderboardPanel && leaderboardPanel->activeSelf()) || (achievementPanel && achievementPanel->activeSelf());
   SetActive(leaderboardPanel, false);
   SetActive(achievementPanel, false);
   if (wasOpen) FocusFirstControl(gameObject());

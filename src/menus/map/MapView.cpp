@@ -34,9 +34,7 @@ void Refresh(const Ref<DWMapButton>& button) {
   }
 }
 
-int StoredMapIndex() {
-  return Preferences::Exists() ? Preferences::Get().GetInt(MapView::kMapIndexKey, 0) : 0;
-}
+int StoredMapIndex() { return Preferences::Exists() ? Preferences::Get().GetInt(MapView::kMapIndexKey, 0) : 0; }
 
 void StoreMapIndex(int index) {
   if (!Preferences::Exists()) return;

@@ -24,10 +24,7 @@ namespace dw {
 /// The menu shows and hides the map by activating its root (the prefab "menus/LevelMap"). The arrows, a drag,
 /// the mouse wheel and the Up / Down buttons move it; Return or the main action presses the current level's
 /// button, which hands the level to the menu manager's MapButtonPress.
-class MapView : public Behaviour,
-                public ui::DragHandler,
-                public ui::EndDragHandler,
-                public ui::ScrollHandler {
+class MapView : public Behaviour, public ui::DragHandler, public ui::EndDragHandler, public ui::ScrollHandler {
  public:
   DASHWELL_COMPONENT(MapView)
   DASHWELL_FIELD_REFS

@@ -1,8 +1,7 @@
-#include "menus/map/LevelFrame.hpp"
-
 #include <gtest/gtest.h>
 
 #include "MapBuilder.hpp"
+#include "menus/map/LevelFrame.hpp"
 #include "support/LogCapture.hpp"
 #include "support/MakeAsset.hpp"
 

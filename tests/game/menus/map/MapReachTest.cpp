@@ -1,6 +1,6 @@
-#include "menus/map/MapReach.hpp"
-
 #include <gtest/gtest.h>
+
+#include "menus/map/MapReach.hpp"
 
 namespace dw::test {
 namespace {
@@ -10,7 +10,7 @@ TEST(MapReach, AStoredIndexIsKeptWithinTheListAndTheLimit) {
     int stored, levelCount, limit, expected;
   };
   const Case cases[] = {
-      {5, 10, 8, 5},  {42, 10, 8, 8}, {42, 10, 9, 9}, {9, 10, 8, 8},   {42, 5, 9, 4},
+      {5, 10, 8, 5},  {42, 10, 8, 8}, {42, 10, 9, 9}, {9, 10, 8, 8},  {42, 5, 9, 4},
       {-1, 10, 8, 0}, {0, 1, 8, 0},   {3, 0, 8, 0},   {8, 10, 20, 8},
   };
   for (const Case& c : cases)

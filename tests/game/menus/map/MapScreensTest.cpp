@@ -6,15 +6,15 @@
 #include "app/ComponentTypes.hpp"
 #include "core/LevelList.hpp"
 #include "menus/main/ButtonBuzzerPress.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "menus/map/DWMapButton.hpp"
 #include "menus/map/MapView.hpp"
 #include "menus/map/MenuClock.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/services/GameServices.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -110,8 +110,8 @@ TEST(MapScreens, TheMapOpensOnTheStoredLevelAtBothScreenSizes) {
 
 TEST(MapScreens, TheStartScreenAndItsServicesLoadCleanlyWithTheirPartsWired) {
   MapScreens screens({1280, 720});
-  for (const char* name : {"prefabs/menus/StartLevelScreen", "prefabs/menus/GameServicesDisplay",
-                           "prefabs/menus/map/PopUpEvent"}) {
+  for (const char* name :
+       {"prefabs/menus/StartLevelScreen", "prefabs/menus/GameServicesDisplay", "prefabs/menus/map/PopUpEvent"}) {
     SCOPED_TRACE(name);
     LogCapture log;
     EXPECT_TRUE(Resources::Load<Prefab>(name));
@@ -167,7 +167,8 @@ TEST(MapScreens, TheStartScreenShowsBothModesAndTheLeaderboardAtBothScreenSizes)
     screen->EndlessButtonPress();
     screens.world.Step(40);
     EXPECT_EQ(screen->quitText->color, Color::White());
-    const Rgba sky = screens.At(static_cast<float>(shot.size.width) * 0.5f, static_cast<float>(shot.size.height) * 0.8f);
+    const Rgba sky =
+        screens.At(static_cast<float>(shot.size.width) * 0.5f, static_cast<float>(shot.size.height) * 0.8f);
     EXPECT_LT(sky.r + sky.g, 2 * 120) << "the night backdrop of endless mode is in view";
     screens.Shoot(shot.name + std::string("_endless"));
 

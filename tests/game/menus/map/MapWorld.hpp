@@ -77,8 +77,8 @@ class MapWorld {
 
 /// The ten level names in map order.
 inline const std::vector<std::string>& MapLevels() {
-  static const std::vector<std::string> levels = {"LevelCity",  "LevelMountain", "LevelCountry", "LevelLake",
-                                                  "LevelWork",  "LevelHouse",    "LevelStore",   "LevelOrvane",
+  static const std::vector<std::string> levels = {"LevelCity",  "LevelMountain",    "LevelCountry", "LevelLake",
+                                                  "LevelWork",  "LevelHouse",       "LevelStore",   "LevelOrvane",
                                                   "LevelLutte", "LevelIndoorSports"};
   return levels;
 }

@@ -44,9 +44,7 @@ struct BuiltStartScreen {
 
   static constexpr float kPanelOffset = 960.0f;
 
-  [[nodiscard]] Vector2 stripPosition() const {
-    return strip->GetComponent<ui::RectTransform>()->anchoredPosition();
-  }
+  [[nodiscard]] Vector2 stripPosition() const { return strip->GetComponent<ui::RectTransform>()->anchoredPosition(); }
   /// As the menu opens it for a level: name, preparation, then shown.
   void OpenFor(MapWorld& world, const std::string& level) const {
     root->SetActive(false);

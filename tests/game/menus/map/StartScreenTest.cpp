@@ -10,9 +10,7 @@ namespace {
 const std::time_t kBeforeEventEnds = Noon(2026, 12, 23);
 const std::time_t kAfterEvent = Noon(2031, 1, 10);
 
-std::vector<std::string> FirstLevels(int count) {
-  return {MapLevels().begin(), MapLevels().begin() + count};
-}
+std::vector<std::string> FirstLevels(int count) { return {MapLevels().begin(), MapLevels().begin() + count}; }
 
 class StartScreenTest : public ::testing::Test {
  protected:
@@ -28,8 +26,8 @@ TEST_F(StartScreenTest, EndlessModeUnlocksWhenExactlyTheRequiredNumberOfLevelsIs
   };
   // Until the event ends the map offers nine levels, afterwards all ten; the test is equality.
   const Case cases[] = {
-      {kBeforeEventEnds, 0, false}, {kBeforeEventEnds, 8, false}, {kBeforeEventEnds, 9, true},
-      {kBeforeEventEnds, 10, false}, {kAfterEvent, 9, false},     {kAfterEvent, 10, true},
+      {kBeforeEventEnds, 0, false},  {kBeforeEventEnds, 8, false}, {kBeforeEventEnds, 9, true},
+      {kBeforeEventEnds, 10, false}, {kAfterEvent, 9, false},      {kAfterEvent, 10, true},
   };
   for (const Case& c : cases) {
     TempFolder run;
