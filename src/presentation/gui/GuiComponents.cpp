@@ -1,6 +1,7 @@
 #include "GuiComponents.hpp"
 
 #include "DWGUIManager.hpp"
+#include "EndScreenSound.hpp"
 #include "GuiSpaceCamera.hpp"
 #include "HudAnimation.hpp"
 #include "ObjectivesView.hpp"
@@ -11,6 +12,7 @@ namespace dw {
 void RegisterGuiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Global();
   registry.Register<DWGUIManager>();
+  registry.Register<EndScreenSound>();
   registry.Register<GuiSpaceCamera>();
   registry.Register<HudAnimation>();
   registry.Register<ObjectivesView>();

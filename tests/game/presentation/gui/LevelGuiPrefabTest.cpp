@@ -4,6 +4,7 @@
 
 #include "GuiWorld.hpp"
 #include "menus/map/GameServicesDisplay.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "support/LogCapture.hpp"
 
@@ -93,6 +94,29 @@ TEST(LevelGuiPrefab, TheEndlessGameOverHandsItsLeaderboardToTheGameServicesDispl
   gui.SetGameOverScreen(true);
   EXPECT_EQ(display->leaderboardName, LeaderboardNames::LeaderboardLake);
   EXPECT_EQ(w.services.BestScores("LeaderboardLake"), (std::vector<std::int64_t>{77}));
+}
+
+int PlayingEffects(GuiWorld& w) {
+  int n = 0;
+  for (AudioSource* source : w.scene().FindObjectsOfType<AudioSource>())
+    n += source->gameObject().name == "TempAudio" && !source->gameObject().destroying() ? 1 : 0;
+  return n;
+}
+
+TEST(LevelGuiPrefab, TheGameOverScreenPlaysTheSoundOfWhatEndedTheRun) {
+  {
+    GuiWorld w;
+    DWGUIManager& gui = w.BuildFromPrefab();
+    const int before = PlayingEffects(w);
+    gui.SetGameOverScreen(true);  // no end-screen data: nothing to play
+    EXPECT_EQ(PlayingEffects(w), before);
+  }
+  GuiWorld w;
+  DWGUIManager& gui = w.BuildFromPrefab();
+  gui.SetEndScreen(Resources::Load<EndScreenData>("EndScreenData_City_Banana"));
+  const int before = PlayingEffects(w);
+  gui.SetGameOverScreen(true);
+  EXPECT_EQ(PlayingEffects(w), before + 1);
 }
 
 }  // namespace
