@@ -129,6 +129,8 @@ void MapView::Update() {
   ui::EventSystem* events = ui::EventSystem::current();
   if (events && events->navigating()) return;
   if (!Input::GetButtonDown("MainAction") || PopUp::IsAnyOpen()) return;
+  // A click or touch on the map is the map's own business (its buttons, a drag), never the main action.
+  if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return;
   if (DWMapButton* button = GetCurrentButton()) button->PressMapButton();
 }
 
