@@ -148,8 +148,8 @@ class SceneCheck {
     const Json* node = source_ ? NodeAt(*source_, Text(Member(spawnerFields, poolerField))) : nullptr;
     const Json* poolerFields = node ? ComponentFields(*node, "ObjectPooler") : nullptr;
     const std::string named = Text(Member(poolerFields, "gameObjectToPool"));
-    Problem(named.empty() ? pooler->gameObject().name : named, std::string("the ") + what +
-                                                                   " segment template does not exist");
+    Problem(named.empty() ? pooler->gameObject().name : named,
+            std::string("the ") + what + " segment template does not exist");
     return nullptr;
   }
 
@@ -308,8 +308,7 @@ class SceneCheck {
     }
     for (const auto& [to, froms] : mismatched) {
       std::ostringstream text;
-      text << "its floor at the entry (" << Height(*ends_[to].entryFloor)
-           << ") does not meet the floor at the exit of";
+      text << "its floor at the entry (" << Height(*ends_[to].entryFloor) << ") does not meet the floor at the exit of";
       for (std::size_t i = 0; i < froms.size(); ++i)
         text << (i ? ", " : " ") << froms[i]->name << " (" << Height(*ends_[froms[i]].exitFloor) << ")";
       Problem(to->name, text.str());

@@ -53,11 +53,12 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       {"LevelBroken", "Pointless", "has no entry and exit points"},
       {"LevelBroken", "Backwards", "its exit point does not lie ahead of its entry point"},
       {"LevelBroken", "Cliff", "has no floor at its exit point (10.00, 0.00)"},
-      {"LevelBroken", "Raised",
-       "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
+      {"LevelBroken", "Raised", "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
       {"LevelMangled", "", "the scene file cannot be read"},
       {"LevelMangledEndless", "", "the scene has no LevelSpawner"},
+      {"LevelLost", "Segments/BusStop", "the start segment template does not exist"},
+      {"LevelLostEndless", "LevelSpawner", "levelPooler names no FollowingChunkPooler"},
   };
   for (const Expected& e : expected) {
     int found = 0;
@@ -69,7 +70,7 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
   EXPECT_EQ(result.problems.size(), expected.size()) << Lines(result.problems);
   // The level without scenes is skipped; the clean endless scene beside the broken one adds nothing.
   for (const LevelProblem& p : result.problems) EXPECT_EQ(p.level.find("Unbuilt"), std::string::npos);
-  EXPECT_EQ(result.scenesChecked, 4);
+  EXPECT_EQ(result.scenesChecked, 6);
 }
 
 // A kerb that no exit meets names every segment the spawner may put before it, with the floor heights.
