@@ -9,6 +9,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
+#include "presentation/popups/PopUp.hpp"
 
 namespace dw {
 namespace {
@@ -61,7 +62,8 @@ void MenuGuiManager::Start() {
 
 void MenuGuiManager::Update() {
   if (Input::GetKeyDown(keys::kEscape)) {
-    BackButtonPress();
+    // An open pop-up (the start screen's endless lock, for one) takes Escape for itself.
+    if (!PopUp::IsAnyOpen()) BackButtonPress();
     return;
   }
   // The map presses its own current level on the main action.

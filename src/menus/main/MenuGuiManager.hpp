@@ -44,7 +44,8 @@ class MenuGuiManager : public Behaviour {
   void OnEnable() override;
   /// Gives the selection to the first view's first control.
   void Start() override;
-  /// Runs the back action when Escape goes down; presses the selection on the main action (see MenuFocus).
+  /// Runs the back action when Escape goes down (unless a pop-up takes it); presses the selection on the main action
+  /// (see MenuFocus).
   void Update() override;
 
   /// Runs the current back action (the views' back buttons).

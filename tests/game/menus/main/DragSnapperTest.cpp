@@ -90,6 +90,22 @@ TEST(DragSnapper, ALongListNeverSnapsBeyondTheEighthItem) {
   EXPECT_NEAR(list.Along(), 7.0f / 11.0f, 1e-4f);
 }
 
+TEST(DragSnapper, AFlungListCoastsUntilItSlowsDownThenSettlesOnAnItem) {
+  UiWorld w;
+  SnapList list(w, SnapDirection::Vertical, 5);
+  list.list->inertia = true;
+  list.list->decelerationRate = 0.135f;
+  list.Place(0.5f);
+  list.list->velocity = {0, 3000};  // a fling: it needs more than a second to fall under the stop speed
+  list.EndDrag();
+  w.world().StepSeconds(0.5);
+  EXPECT_GT(std::fabs(list.list->velocity.y), list.snapper->scrollStopVelocity) << "still coasting, no snap yet";
+  w.world().StepSeconds(3.0);
+  const float settled = list.Along() / 0.25f;
+  EXPECT_NEAR(settled, std::nearbyint(settled), 1e-3f) << "on an item: " << list.Along();
+  EXPECT_EQ(list.list->velocity.y, 0.0f);
+}
+
 TEST(DragSnapper, ANewDragStopsTheGlide) {
   UiWorld w;
   SnapList list(w, SnapDirection::Vertical, 5);

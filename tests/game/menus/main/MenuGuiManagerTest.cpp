@@ -12,6 +12,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "presentation/popups/PopUp.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -214,6 +215,21 @@ TEST_F(MenuGuiManagerTest, BackFromTheAdminPanelShowsTheSettingsOverItAndASecond
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Admin"}));
   menu.Escape();
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Admin", "Settings"}));
+  menu.Escape();
+  EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
+}
+
+TEST_F(MenuGuiManagerTest, EscapeClosesAnOpenPopUpWithoutLeavingTheView) {
+  MenuWorld w(folder);
+  Menu menu(w, true);
+  menu.manager->MapButtonPress("LevelCity");
+  GameObject& popUp = w.ui.Element("PopUpEndlessLock", {0, 0}, {400, 300}, menu.views["StartLevel"]);
+  popUp.AddComponent<PopUp>();
+  w.Step();
+  menu.Escape();
+  EXPECT_TRUE(popUp.destroying() || !popUp.activeInHierarchy()) << "the pop-up closed";
+  EXPECT_TRUE(menu.views["StartLevel"]->activeSelf()) << "and the start screen stays";
+  w.Step(3);
   menu.Escape();
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
 }
