@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ScreenFiles.hpp"
 #include "UiWorld.hpp"
 #include "platform/assets/ObjectTreeWriter.hpp"
+#include "platform/assets/SceneFileBuilder.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/ScrollRect.hpp"
@@ -159,6 +163,38 @@ TEST_F(ScreenFile, WritesWhatItReadsBeforeAndAfterLayout) {
   const Json laidOut = ObjectTreeWriter::WritePrefab(*screen, "laid out");
   EXPECT_EQ(laidOut, ObjectTreeWriter::WritePrefab(Prefab::Build("copy", laidOut)->root(), "laid out"));
   EXPECT_EQ(laidOut["children"][1]["children"][1]["components"][0], play["components"][0]);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST_F(ScreenFile, ASceneOfScreensBindsAcrossItsTopsAndIntoPlacedPrefabs) {
+  UiWorld w({960, 540});
+  LogCapture log;
+  std::optional<ResourceFile> file = Resources::Get().Locate("scenes/TestMenu", {".json"});
+  ASSERT_TRUE(file);
+  SceneFileBuilder builder("TestMenu", 0, *file);
+  while (!builder.Step(4)) {
+  }
+  ASSERT_TRUE(builder.complete()) << builder.error();
+  const std::vector<GameObject*> tops = builder.tops();
+  ASSERT_EQ(tops.size(), 3u);
+  std::unique_ptr<Scene> scene = builder.TakeScene();
+  Scene& menu = *scene;
+  w.world().engine().SetScene(std::move(scene));
+  for (GameObject* top : tops) menu.Wake(*top);
+  w.Step();
+
+  GameObject& logic = *tops[0];
+  GameObject& screen = *tops[1];
+  for (const auto& [path, at] : {std::pair{"Quit", Centre(*tops[2], "Quit")}, {"Play", Centre(screen, "Panel/Play")}}) {
+    SCOPED_TRACE(path);
+    w.input().PointerMoved(0, at);
+    w.input().PointerButton(0, 0, true, at);
+    w.Step();
+    w.input().PointerButton(0, 0, false, at);
+    w.Step();
+  }
+  EXPECT_EQ(logic.GetComponent<ScreenActions>()->plays, 1) << "a scene path names a top object";
+  EXPECT_EQ(screen.GetComponent<ScreenActions>()->plays, 1) << "the placed prefab's \".\" is its own root";
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
