@@ -357,6 +357,15 @@ def shared_pieces():
         d.fill(circle(70, 68, 62), "#2c47d9", 6)
         draw(d, 70, 68)
         out["common/%s.svg" % name] = d
+    # The twinkle on an open level's button: nothing, then a four-pointed star that grows and shrinks.
+    for i, size in enumerate((0, 18, 30, 18)):
+        d = Doc(80, 80)
+        if size:
+            k = size * 0.28
+            d.fill(path("M40 %s Q%s %s %s 40 Q%s %s 40 %s Q%s %s %s 40 Q%s %s 40 %s Z" % (
+                n(40 - size), n(40 + k), n(40 - k), n(40 + size), n(40 + k), n(40 + k), n(40 + size), n(40 - k),
+                n(40 + k), n(40 - size), n(40 - k), n(40 - k), n(40 - size))), "#fff0a6", 4)
+        out["common/map_twinkle_%d.svg" % i] = d
     out.update(start_screen_pieces())
     return out
 

@@ -94,6 +94,9 @@ TEST(MapScreens, TheMapOpensOnTheStoredLevelAtBothScreenSizes) {
     const MapView* view = map->GetComponent<MapView>();
     EXPECT_EQ(view->currentIndex, 1);
     EXPECT_TRUE(view->levelMapDatas[2].mapButton->LockScreen->activeSelf());
+    // Open levels twinkle; locked ones stand still.
+    EXPECT_TRUE(view->levelMapDatas[1].mapButton->bandeauFauxFix->enabled());
+    EXPECT_FALSE(view->levelMapDatas[2].mapButton->bandeauFauxFix->enabled());
     // The Mountain's button sits in the middle of the screen: its cream frame left of the centre, the snow of its
     // emblem above it.
     const float w = static_cast<float>(shot.size.width), h = static_cast<float>(shot.size.height);
