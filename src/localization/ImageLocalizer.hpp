@@ -37,6 +37,7 @@ class ImageLocalizer : public UILocalizer {
 
  protected:
   void FindTargets() override;
+  [[nodiscard]] bool HasTarget() const override { return static_cast<bool>(_image); }
 
  private:
   bool reportedGap_ = false;

@@ -39,6 +39,7 @@ class Text2DLocalizer : public UILocalizer {
 
  protected:
   void FindTargets() override;
+  [[nodiscard]] bool HasTarget() const override { return static_cast<bool>(_text); }
 };
 
 }  // namespace dw

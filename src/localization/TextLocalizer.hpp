@@ -26,6 +26,7 @@ class TextLocalizer : public UILocalizer {
 
  protected:
   void FindTargets() override;
+  [[nodiscard]] bool HasTarget() const override { return static_cast<bool>(_text); }
 };
 
 /// Gives `text` the current language's font; a language without a font keeps the text's own.

@@ -20,6 +20,8 @@ class UILocalizer : public Behaviour {
  protected:
   /// Finds what the component draws into (on its own object when its field is unset); Awake runs it first.
   virtual void FindTargets() {}
+  /// Whether it has something to draw into; Awake logs a localizer that has none (a scene-file fault).
+  [[nodiscard]] virtual bool HasTarget() const { return true; }
 
  private:
   LocalizationSubscription languageChanges_;

@@ -57,7 +57,8 @@ void PopUp::Start() {
       Log::Warning("pop-up '", gameObject().name, "': the scene's game manager is not the game's; time keeps running");
     }
   }
-  if (ui::Button* button = backButton.Get()) backListener_ = button->onClick.AddListener([this] { OnBackButtonPress(); });
+  if (ui::Button* button = backButton.Get())
+    backListener_ = button->onClick.AddListener([this] { OnBackButtonPress(); });
   if (ui::Text* shown = text.Get()) shown->text = ReplaceBracketByColorTag(shown->text);
 }
 

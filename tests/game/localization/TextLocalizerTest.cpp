@@ -73,9 +73,11 @@ TEST(TextLocalizerTest, AnotherObjectsTextCanBeNamedAndNothingBreaksWithoutOne) 
   EXPECT_EQ(captionText.text, "Back");
   EXPECT_EQ(Shown(remote), "");
 
+  LogCapture log;
   GameObject& bare = w.world.scene().CreateObject("Bare");
   TextLocalizer& lonely = bare.AddComponent<TextLocalizer>();
   lonely.Key = LocalizedTextKey::Commun_Quit;
+  EXPECT_TRUE(log.Contains("TextLocalizer on 'Bare' has no UI element"));
   w.table.ChangeLanguage(AvailableLanguage::Italian);
   EXPECT_EQ(captionText.text, "Indietro");
 }

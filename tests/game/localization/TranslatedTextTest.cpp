@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "LocalizedWorld.hpp"
 #include "core/TranslatedText.hpp"
 #include "platform/assets/FieldContext.hpp"
 #include "platform/assets/Fields.hpp"
-#include "LocalizedWorld.hpp"
 
 namespace dw::test {
 namespace {
@@ -23,7 +23,10 @@ TEST(TranslatedTextTest, AStoredReferenceIsFoundAgainByItsNameWhenTheNumberNoLon
     const char* keyName;
   };
   const Case cases[] = {
-      {"name and number agree", {{"key", 35}, {"keyName", "Commun_Back"}}, LocalizedTextKey::Commun_Back, "Commun_Back"},
+      {"name and number agree",
+       {{"key", 35}, {"keyName", "Commun_Back"}},
+       LocalizedTextKey::Commun_Back,
+       "Commun_Back"},
       {"the list moved: the name wins over the stored number",
        {{"key", 35}, {"keyName", "Commun_Quit"}},
        LocalizedTextKey::Commun_Quit,

@@ -115,7 +115,8 @@ TEST(FrameAnimationTest, AnAnimationWithoutPicturesShowsNothingAndACopyAnimatesO
   GameObject& copy = Instantiate(w.sprite->gameObject());
   auto* copied = copy.GetComponent<FauxFixeSpriteAnimation>();
   ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(FileOf(copy.GetComponent<SpriteRenderer>()->sprite()), FileOf(kFourFrames[static_cast<std::size_t>((copied->index - 1) % 4)].Get()));
+  EXPECT_EQ(FileOf(copy.GetComponent<SpriteRenderer>()->sprite()),
+            FileOf(kFourFrames[static_cast<std::size_t>((copied->index - 1) % 4)].Get()));
   // The copy's start must not stop the original's animation.
   const int before = w.spriteAnimation->index;
   w.world.StepSeconds(0.1);

@@ -17,11 +17,10 @@ TEST(ResizeCanvasTest, OnlyScreensWiderThanOnePointEightToOneMatchFortyPercentTo
     float match;
   };
   const Case cases[] = {
-      {{2000, 1000}, 0.4f},  // 2.0
-      {{2560, 1080}, 0.4f},  // 21:9
-      {{1920, 1080}, 0.0f},  // 16:9, about 1.78
-      {{1280, 720}, 0.0f},
-      {{1800, 1000}, 0.0f},  // exactly 1.8
+      {{2000, 1000}, 0.4f},                        // 2.0
+      {{2560, 1080}, 0.4f},                        // 21:9
+      {{1920, 1080}, 0.0f},                        // 16:9, about 1.78
+      {{1280, 720}, 0.0f},  {{1800, 1000}, 0.0f},  // exactly 1.8
       {{1024, 768}, 0.0f},
   };
   const PixelSize before = Screen::size();

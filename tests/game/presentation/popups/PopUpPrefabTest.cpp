@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PopUpWorld.hpp"
 #include "core/GameEvents.hpp"
 #include "localization/LocalizationComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -10,7 +11,6 @@
 #include "platform/engine/Time.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
-#include "PopUpWorld.hpp"
 #include "presentation/popups/TutoPopUpManager.hpp"
 #include "support/LogCapture.hpp"
 
@@ -66,7 +66,8 @@ TEST(PopUpPrefabTest, EveryPopUpLoadsCleanlyWithItsPartsWiredAndItsTemplateNameA
     PopUp& copy = *shown.GetComponent<PopUp>();
     ASSERT_NE(copy.backButton.Get(), nullptr);
     ASSERT_NE(copy.text.Get(), nullptr);
-    EXPECT_EQ(copy.backButton->gameObject().transform().root(), w.gui->transform().root()) << "wired into the copy, not the template";
+    EXPECT_EQ(copy.backButton->gameObject().transform().root(), w.gui->transform().root())
+        << "wired into the copy, not the template";
     EXPECT_EQ(copy.TemplateName(), c.name);
     w.world.Step();
     EXPECT_EQ(Time::TimeScale(), 0.0f);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "PopUpWorld.hpp"
 #include "localization/LocalizationComponents.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
@@ -18,7 +19,6 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
 #include "platform/ui/UiModule.hpp"
-#include "PopUpWorld.hpp"
 
 namespace dw::test {
 namespace {
@@ -36,8 +36,8 @@ class FrameGrab final : public RenderPass {
     const float scale = static_cast<float>(size.width) / 1920.0f;
     const int px = static_cast<int>(x * scale);
     const int py = size.height - 1 - static_cast<int>(y * scale);
-    const std::size_t i = (static_cast<std::size_t>(py) * static_cast<std::size_t>(size.width) +
-                           static_cast<std::size_t>(px)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(py) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(px)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
   }
   /// Pixels of strong red within a reference-layout rectangle (centre and size).
