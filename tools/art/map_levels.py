@@ -366,7 +366,35 @@ def shared_pieces():
                 n(40 - size), n(40 + k), n(40 - k), n(40 + size), n(40 + k), n(40 + k), n(40 + size), n(40 - k),
                 n(40 + k), n(40 - size), n(40 - k), n(40 - k), n(40 - size))), "#fff0a6", 4)
         out["common/map_twinkle_%d.svg" % i] = d
+    out.update(objective_marks())
     out.update(start_screen_pieces())
+    return out
+
+
+def objective_marks():
+    """The four objective marks under a map button, as white silhouettes the button tints: black once met,
+    faded until then. Finish flag, treasure chest, target, trophy."""
+    out = {}
+    d = Doc(96, 96)
+    d.line([(26, 86), (26, 12)], WHITE, 9)
+    d.add(path("M30 14 H82 L72 32 L82 50 H30 Z").el(fill=WHITE))
+    out["common/map_objective_finish.svg"] = d
+    d = Doc(96, 96)
+    d.add(path("M12 44 H84 V82 H12 Z").el(fill=WHITE))
+    d.add(path("M12 40 Q12 16 48 16 Q84 16 84 40 Z").el(fill=WHITE))
+    out["common/map_objective_collectibles.svg"] = d
+    d = Doc(96, 96)
+    d.add(circle(48, 48, 40).el(fill="none", stroke=WHITE, stroke_width=9))
+    d.add(circle(48, 48, 22).el(fill="none", stroke=WHITE, stroke_width=9))
+    d.add(circle(48, 48, 7).el(fill=WHITE))
+    out["common/map_objective_score.svg"] = d
+    d = Doc(96, 96)
+    d.add(path("M26 12 H70 V36 Q70 60 48 62 Q26 60 26 36 Z").el(fill=WHITE))
+    d.add(path("M26 20 H12 Q12 44 30 46").el(fill="none", stroke=WHITE, stroke_width=7))
+    d.add(path("M70 20 H84 Q84 44 66 46").el(fill="none", stroke=WHITE, stroke_width=7))
+    d.add(rect(42, 60, 12, 14).el(fill=WHITE))
+    d.add(rect(28, 74, 40, 12, 3).el(fill=WHITE))
+    out["common/map_objective_achievement.svg"] = d
     return out
 
 

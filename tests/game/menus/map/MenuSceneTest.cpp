@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "MapWorld.hpp"
+#include "app/ComponentTypes.hpp"
+#include "menus/main/MenuGuiManager.hpp"
+#include "menus/map/MapView.hpp"
+#include "menus/map/MenuClock.hpp"
+#include "menus/map/StartlevelGuiManager.hpp"
+#include "platform/assets/SceneFileBuilder.hpp"
+#include "support/LogCapture.hpp"
+
+namespace dw::test {
+namespace {
+
+/// The shipped menu scene, read as the game reads it, on a later visit (back from a level: it opens on the map).
+class MenuScene {
+ public:
+  MenuScene() {
+    RegisterComponentTypes();
+    world.CaptureSceneLoads();
+    MenuGuiManager::firstTime = false;
+  }
+  bool Load() {
+    std::optional<ResourceFile> file = Resources::Get().Locate("scenes/Menu", {".json"});
+    if (!file) return false;
+    SceneFileBuilder builder("Menu", 1, *file);
+    while (!builder.Step(64)) {
+    }
+    if (!builder.complete()) return false;
+    const std::vector<GameObject*> tops = builder.tops();
+    std::unique_ptr<Scene> scene = builder.TakeScene();
+    Scene& menu = *scene;
+    world.ui.world().engine().SetScene(std::move(scene));
+    for (GameObject* top : tops) menu.Wake(*top);
+    world.Step(2);
+    return true;
+  }
+  void Pad(const char* button) {
+    world.ui.input().ControllerButton(0, buttons::IndexOf(button), true);
+    world.Step();
+    world.ui.input().ControllerButton(0, buttons::IndexOf(button), false);
+    world.Step();
+  }
+  /// Writes what the menu shows now to the build folder (screenshots/<name>.png).
+  void Shoot(const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(world.ui.SavePng("screenshots/" + name + ".png")) << name;
+  }
+  template <class T>
+  T* Find() {
+    return world.scene().FindObjectOfType<T>();
+  }
+
+  TempFolder folder;
+  MapWorld world{folder, {1280, 720}};
+};
+
+TEST(MenuScene, AControllerAloneGoesFromTheMapThroughTheStartScreenIntoALevel) {
+  MenuScene menu;
+  MapWorld::Finish({"LevelCity", "LevelMountain"});
+  MenuClock::Fixed clock(Noon(2026, 12, 23));
+  ASSERT_TRUE(menu.Load());
+  MapView* map = menu.Find<MapView>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->currentIndex, 0);
+  EXPECT_EQ(menu.Find<StartlevelGuiManager>(), nullptr) << "the start screen waits hidden";
+
+  menu.Pad("Down");
+  EXPECT_EQ(map->currentIndex, 1);
+  menu.world.Step(30);
+  menu.Shoot("menu_map_1280x720");
+  menu.Pad("MainAction");
+  StartlevelGuiManager* start = menu.Find<StartlevelGuiManager>();
+  ASSERT_NE(start, nullptr) << "the Mountain's start screen is shown";
+  EXPECT_EQ(start->levelName, "LevelMountain");
+  EXPECT_FALSE(map->isActiveAndEnabled());
+  EXPECT_TRUE(menu.world.loadedScenes.empty());
+  menu.Shoot("menu_start_1280x720");
+
+  menu.Pad("MainAction");
+  EXPECT_EQ(menu.world.loadedScenes, std::vector<std::string>{"LevelMountain"});
+}
+
+TEST(MenuScene, EscapeLeavesTheStartScreenForTheMap) {
+  MenuScene menu;
+  MenuClock::Fixed clock(Noon(2026, 12, 23));
+  ASSERT_TRUE(menu.Load());
+  menu.Pad("MainAction");
+  ASSERT_NE(menu.Find<StartlevelGuiManager>(), nullptr);
+  menu.world.ui.Tap(keys::kEscape);
+  EXPECT_EQ(menu.Find<StartlevelGuiManager>(), nullptr);
+  ASSERT_NE(menu.Find<MapView>(), nullptr);
+  EXPECT_TRUE(menu.world.loadedScenes.empty());
+}
+
+}  // namespace
+}  // namespace dw::test
