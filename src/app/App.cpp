@@ -15,12 +15,6 @@
 namespace dw {
 namespace {
 
-// Options the command line knows whose features come with the first playable level.
-const char* NotYetAvailable(const CommandLine& options) {
-  if (options.autoplay) return "--autoplay";
-  return nullptr;
-}
-
 // --validate-levels: reads every level's scenes and prints each problem with its segments on one line.
 int RunValidateLevels() {
   Engine engine;
@@ -58,10 +52,6 @@ int RunApp(const CommandLine& options) {
   }
   if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
   if (options.validateLevels) return RunValidateLevels();
-  if (const char* option = NotYetAvailable(options)) {
-    std::fprintf(stderr, "dashwell: %s comes with the first playable level and is not in this build yet\n", option);
-    return 2;
-  }
   return RunGame(options);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ComponentTypes.hpp"
+#include "characters/Autopilot.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
 
@@ -41,7 +42,10 @@ long long FrameLimit(const CommandLine& options) {
 
 // The scene a level is played in: its name, plus "Endless" for endless mode.
 std::string LevelScene(const CommandLine& options) {
-  return options.level.empty() ? std::string() : options.level + (options.endless ? "Endless" : "");
+  if (options.level.empty()) return {};
+  // The level's short name ("City") or its full name ("LevelCity").
+  const std::string level = options.level.rfind("Level", 0) == 0 ? options.level : "Level" + options.level;
+  return level + (options.endless ? "Endless" : "");
 }
 }  // namespace
 
@@ -73,6 +77,8 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
     exitCode = 2;
     return nullptr;
   }
+  // --autoplay: the autopilot plays the player's runner of whichever level opens.
+  if (options.autoplay) Autopilot::StartPersistent(session->engine_->scene());
   session->stats_.Loaded(*session->engine_);
   session->frames_ = FrameLimit(options);
   session->last_ = SDL_GetPerformanceCounter();

@@ -7,9 +7,12 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/InputModule.hpp"
+#include "platform/input/Keys.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "presentation/popups/PopUp.hpp"
 
 namespace dw {
 
@@ -25,6 +28,12 @@ constexpr float kCloseSeconds = 0.35f;
 // Frames between decisions when nothing is close.
 constexpr int kCalmDecisionFrames = 3;
 }  // namespace
+
+Autopilot& Autopilot::StartPersistent(Scene& scene) {
+  GameObject& pilot = scene.CreateObject("Autopilot");
+  pilot.DontDestroyOnLoad();
+  return pilot.AddComponent<Autopilot>();
+}
 
 void Autopilot::OnDisable() { LetGo(); }
 
@@ -46,6 +55,7 @@ DWJumper* Autopilot::FindRunner() {
 
 void Autopilot::LateUpdate() {
   const GameManager* game = FindInstance<GameManager>();
+  ClosePopUps(game);
   DWJumper* runner = game && game->Status() == GameStatus::GameInProgress ? FindRunner() : nullptr;
   if (!runner) {
     LetGo();
@@ -64,6 +74,19 @@ void Autopilot::LateUpdate() {
   if (frame - lastLook_ >= framesBetweenLooks || view_.reach() < needed) Look(*runner, speed);
   Decide(*runner, numbers);
   PlayPlan();
+}
+
+void Autopilot::ClosePopUps(const GameManager* game) {
+  InputModule* input = InputModule::Current();
+  if (!input) return;
+  // A player reads a pop-up that stops the run and closes it; Escape closes the one on top.
+  if (escapeDown_) {
+    input->KeyEvent(keys::kEscape, false);
+    escapeDown_ = false;
+  } else if (game && game->Status() == GameStatus::Paused && PopUp::IsAnyOpen()) {
+    input->KeyEvent(keys::kEscape, true);
+    escapeDown_ = true;
+  }
 }
 
 void Autopilot::NoteWhatLastFrameDid(const DWJumper& runner) {
@@ -101,7 +124,7 @@ bool Autopilot::PickupsLeftBy(const autopilot::Verdict& verdict, float runnerLef
   const std::vector<autopilot::Pickup>& pickups = view_.pickups();
   for (std::size_t i = 0; i < pickups.size() && i < 64; ++i) {
     const autopilot::Pickup& p = pickups[i];
-    if (((verdict.taken >> i) & 1u) == 0 && p.x - view_.scrolled() + p.radius > runnerLeft) return true;
+    if (p.value > 0.0f && ((verdict.taken >> i) & 1u) == 0 && p.x - view_.scrolled() + p.radius > runnerLeft) return true;
   }
   return false;
 }
@@ -166,7 +189,7 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
     const autopilot::Choice run = chooser.Judge(numbers, state, course, view_, autopilot::PressPlan{});
     const bool threat = run.verdict.failTime < settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
     urgent_ = run.verdict.failTime < settings.reactionTime + kCloseSeconds;
-    if (!threat && !PickupsLeftBy(run.verdict, course.runnerX - numbers.halfWidth)) return;
+    if (!threat && run.verdict.harm >= 0.0f && !PickupsLeftBy(run.verdict, course.runnerX - numbers.halfWidth)) return;
     const autopilot::Choice best = chooser.OnGround(numbers, state, course, view_);
     if (best.plan.firstPress() == 0) Adopt(best.plan);
     return;
@@ -175,7 +198,8 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
   // In the air (or on the ground before the jumps are back): keep the plan while it stays safe.
   urgent_ = false;
   const autopilot::Choice current = chooser.Judge(numbers, state, course, view_, rest);
-  if (current.verdict.safe && (!rest.empty() || !PickupsLeftBy(current.verdict, course.runnerX - numbers.halfWidth)))
+  if (current.verdict.safe && current.verdict.harm >= 0.0f &&
+      (!rest.empty() || !PickupsLeftBy(current.verdict, course.runnerX - numbers.halfWidth)))
     return;
   const autopilot::Choice better = chooser.InAir(numbers, state, course, view_);
   if (better.score > current.score + 1e-3f) Adopt(better.plan);

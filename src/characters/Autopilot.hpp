@@ -14,7 +14,7 @@ namespace dw {
 /// Plays the run like a player: it looks ahead of the player's runner (ray casts for the ground, the hazards and
 /// pickups in front), weighs the ways to jump from here, and presses and releases the main action through the
 /// input layer at the frames its plan says. It goes for coins, letters, the collectible and power-ups when that
-/// is safe. On the runner it drives that runner; anywhere else it drives the level's player character, also
+/// is safe, and closes a pop-up that stops the run with Escape, as a player would. On the runner it drives that runner; anywhere else it drives the level's player character, also
 /// after a lost life brings a new one.
 class Autopilot : public Behaviour {
  public:
@@ -34,6 +34,10 @@ class Autopilot : public Behaviour {
     v("collectPickups", collectPickups);
   }
 
+  /// What --autoplay does: an object that outlives scene changes carries the autopilot, so it plays the
+  /// player's runner of whichever level is open, after a lost life or a restart too.
+  static Autopilot& StartPersistent(Scene& scene);
+
   /// Decides after every update of the frame, so its press reaches the next frame's input poll.
   void LateUpdate() override;
   void OnDisable() override;
@@ -48,6 +52,7 @@ class Autopilot : public Behaviour {
 
  private:
   DWJumper* FindRunner();
+  void ClosePopUps(const GameManager* game);
   void NoteWhatLastFrameDid(const DWJumper& runner);
   void FollowTheWorld(const DWJumper& runner, float speed);
   void Look(const DWJumper& runner, float speed);
@@ -78,6 +83,7 @@ class Autopilot : public Behaviour {
   float horizonSeconds_ = 0.0f;
   bool urgent_ = false;
   bool warnedNoInput_ = false;
+  bool escapeDown_ = false;
   int jumpsStarted_ = 0;
 };
 

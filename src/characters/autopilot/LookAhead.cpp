@@ -5,12 +5,15 @@
 
 #include "JumpNumbers.hpp"
 #include "characters/DWJumper.hpp"
+#include "core/DWLevelManager.hpp"
+#include "core/PowerUp.hpp"
 #include "objects/CollectableObjectBehavior.hpp"
 #include "objects/DWCoin.hpp"
 #include "objects/DWKillsPlayerOnTouch.hpp"
 #include "objects/Letter.hpp"
 #include "objects/PowerUpObject.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Instance.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -24,6 +27,8 @@ constexpr float kLetterValue = 6.0f;
 constexpr float kCollectibleValue = 8.0f;
 constexpr float kPowerUpValue = 3.0f;
 constexpr float kCoinValue = 1.0f;
+// A jump boost whose force is below the runner's own would leave it unable to clear what follows: kept away from.
+constexpr float kHarmfulValue = -12.0f;
 // How far behind its front the runner looks, so the column it stands on is in the picture.
 constexpr float kBehind = 1.0f;
 constexpr float kGroundRayLength = 60.0f;
@@ -47,10 +52,19 @@ class TriggerQueries {
   bool before_;
 };
 
-float PickupValue(const DWPickableObject& pickup) {
+// What the power-up on offer would do to this runner, as its icon tells the player.
+float PowerUpWorth(const DWJumper& runner) {
+  const DWLevelManager* level = FindInstance<DWLevelManager>();
+  const AssetRef<PowerUp> offered = level ? level->GetCurrentPowerUp() : AssetRef<PowerUp>{};
+  if (!offered || offered->powerUpEffect != "JumpBoostEffect") return kPowerUpValue;
+  const auto* boost = dynamic_cast<const PowerUpValue*>(offered.Get());
+  return boost && boost->value < runner.JumpForce ? kHarmfulValue : kPowerUpValue;
+}
+
+float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
   if (dynamic_cast<const Letter*>(&pickup)) return kLetterValue;
   if (dynamic_cast<const CollectableObjectBehavior*>(&pickup)) return kCollectibleValue;
-  if (dynamic_cast<const PowerUpObject*>(&pickup)) return kPowerUpValue;
+  if (dynamic_cast<const PowerUpObject*>(&pickup)) return PowerUpWorth(runner);
   if (dynamic_cast<const DWCoin*>(&pickup)) return kCoinValue;
   return 0.0f;
 }
@@ -127,8 +141,8 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
     return;
   }
   if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {
-    const float value = PickupValue(*pickup);
-    if (value > 0.0f && !pickup->wasCollected)
+    const float value = PickupValue(runner, *pickup);
+    if (value != 0.0f && !pickup->wasCollected)
       pickups_.push_back({b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), value, Ref<DWPickableObject>(pickup)});
     return;
   }

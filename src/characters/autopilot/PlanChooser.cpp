@@ -28,7 +28,7 @@ constexpr int kAirJumpHolds[] = {3, 45};
 
 float Score(const Verdict& verdict, int presses) {
   if (!verdict.safe) return kUnsafe + std::min(verdict.failTime, 100.0f);
-  return verdict.value - kPressCost * static_cast<float>(presses) + kClearanceWeight * verdict.clearance;
+  return verdict.value + verdict.harm - kPressCost * static_cast<float>(presses) + kClearanceWeight * verdict.clearance;
 }
 
 Choice PlanChooser::Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,

@@ -80,7 +80,7 @@ Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Co
       const Pickup& p = pickups[i];
       if (Touches(left, right, bottom, top, p.x - shift, p.y, p.radius)) {
         verdict.taken |= bit;
-        verdict.value += p.value;
+        (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
       }
     }
     // The level moves in the frame's updates, after the physics steps.

@@ -23,8 +23,9 @@ struct Verdict {
   bool safe = false;
   /// Seconds until the first thing that goes wrong (a hazard, a wall, a fall); infinity when nothing does.
   float failTime = std::numeric_limits<float>::infinity();
-  /// What the pickups on the way are worth.
+  /// What the pickups on the way are worth, and what those that do harm cost (0 or below).
   float value = 0.0f;
+  float harm = 0.0f;
   /// The closest the runner comes to an obstacle while the plan plays, capped.
   float clearance = 0.0f;
   /// Which of the look's pickups the plan takes (one bit each, the first 64).
