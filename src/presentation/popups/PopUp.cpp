@@ -47,8 +47,14 @@ void PopUp::DeclareMessages() {
   DefineMessage("OnValidateButtonPress", &PopUp::OnValidateButtonPress);
 }
 
-void PopUp::Start() {
+void PopUp::OnEnable() {
+  Forget(*this);
   OpenPopUps().emplace_back(this);
+}
+
+void PopUp::OnDisable() { Forget(*this); }
+
+void PopUp::Start() {
   if (Time::TimeScale() > 0.0f) {
     if (DWGameManager* game = DWGameManager::Instance()) {
       game->PauseWithOutEvent();

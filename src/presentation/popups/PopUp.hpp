@@ -46,6 +46,9 @@ class PopUp : public Behaviour {
   /// the screens' back-button actions leave it alone (whichever of them reads the key first in the frame).
   [[nodiscard]] static bool IsAnyOpen();
 
+  /// Counts as open from the moment it shows, so an Escape in its first frame is already its own.
+  void OnEnable() override;
+  void OnDisable() override;
   /// Stops time if it runs, wires the back button and colours the bracketed words.
   void Start() override;
   /// Escape closes the front-most pop-up.

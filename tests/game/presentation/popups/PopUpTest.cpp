@@ -100,6 +100,20 @@ TEST(PopUpTest, EscapeClosesOnlyTheFrontMostPopUpEachTime) {
   EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
+TEST(PopUpTest, APopUpCountsAsOpenFromItsFirstFrameUntilItGoesOrIsHidden) {
+  PopUpWorld w;
+  GameObject& box = w.world.scene().CreateObject("PopUpNew(Clone)");
+  box.AddComponent<PopUp>();
+  EXPECT_TRUE(PopUp::IsAnyOpen()) << "before its first frame, Escape is already the pop-up's";
+  box.SetActive(false);
+  EXPECT_FALSE(PopUp::IsAnyOpen());
+  box.SetActive(true);
+  EXPECT_TRUE(PopUp::IsAnyOpen());
+  Destroy(box);
+  w.world.Step();
+  EXPECT_FALSE(PopUp::IsAnyOpen());
+}
+
 TEST(PopUpTest, AShortNameIsItsOwnTemplateName) {
   PopUpWorld w;
   GameObject& box = w.world.scene().CreateObject("Box");
