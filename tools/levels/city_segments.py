@@ -54,9 +54,10 @@ def gentle(j):
     steps.prop("FlowerTub", 4).prop("FlowerTub", 13, y=1.0).prop("Lamp", 21)
     steps.coins_arc(j, 7.0, v, land=1.0).coins_line(11, 16, 2.0).power_up(22, 1.2)
 
-    ledge = Segment("City_Gentle_Ledge", 26, 0).ground(0, 26).platform(9, 17, 1.6)
+    # A balcony high enough to run under: the air jump takes the upper line with its letter.
+    ledge = Segment("City_Gentle_Ledge", 26, 0).ground(0, 26).platform(9, 17, 2.7)
     ledge.prop("Tree", 4).prop("Bench", 20)
-    ledge.coins_arc(j, 6.6, v, land=1.6).coins_line(12, 16, 2.6).letter(14, 4.2)
+    ledge.coins_line(9, 17, 1.0, spacing=2.0).coins_line(11, 15, 3.7).letter(13, 5.0)
     return [main_street, hydrants, kerb, steps, ledge]
 
 
@@ -67,10 +68,11 @@ def medium(j):
     bin_kerb.hazard(TRASH, 6).hazard(HYDRANT, 22.5)
     bin_kerb.coins_arc(j, 3.9, v).coins_arc(j, 12.8, v).coins_line(19, 20, 1.0)
 
-    town_hall = Segment("City_Medium_TownHall", 28, 1).ground(0, 28).platform(15, 22, 1.8)
+    # The rope, then a raised terrace (a wall to jump up, never a ledge to run into) with a peel on it.
+    town_hall = Segment("City_Medium_TownHall", 28, 1).ground(0, 15).ground(15, 22, top=1.5).ground(22, 28)
     town_hall.prop("Lamp", 3).prop("FlowerTub", 25)
-    town_hall.hazard(ROPE, 8).hazard(BANANA, 19, 1.8)
-    town_hall.coins_arc(j, 5.4, v).letter(8.6, 4.1).coins_line(16, 18, 2.8).coins_arc(j, 18.0, v, base=1.8, land=0)
+    town_hall.hazard(ROPE, 8).hazard(BANANA, 19, 1.5)
+    town_hall.coins_arc(j, 5.4, v).letter(8.6, 4.1).coins_line(16, 18, 2.5).coins_arc(j, 18.0, v, base=1.5, land=0)
 
     crossing = Segment("City_Medium_Crossing", 28, 1).ground(0, 10).ground(13, 17).ground(21, 28)
     crossing.prop("SignPost", 3).prop("Lamp", 15).prop("FlowerTub", 25)
@@ -108,8 +110,9 @@ def hard(j):
 
     overpass = Segment("City_Hard_Overpass", 30, 2).ground(0, 30).platform(10, 21, 3.6)
     overpass.prop("Lamp", 3).prop("Bench", 25)
-    overpass.hazard(BANANA, 13).hazard(BANANA, 18)
-    overpass.coins_line(11, 20, 4.6).collectible(20, 6.4).coins_line(4, 7, 1.0)
+    # Peels before and after the overpass, never under it: a jump under its ceiling would bump the runner's head.
+    overpass.hazard(BANANA, 7.5).hazard(BANANA, 23.5).hazard(BANANA, 15.5, 3.6)
+    overpass.coins_line(11, 14, 4.6).coins_line(17, 20, 4.6).collectible(20, 6.4).coins_line(2, 5, 1.0)
 
     stairs = Segment("City_Hard_Stairs", 30, 2).ground(0, 7).ground(7, 13, top=1.0).ground(13, 18, top=2.0)
     stairs.ground(23, 30)
