@@ -2,6 +2,7 @@
 
 #include "GuiWorld.hpp"
 #include "presentation/popups/PopUp.hpp"
+#include "support/LogCapture.hpp"
 
 namespace dw::test {
 namespace {
@@ -77,6 +78,18 @@ TEST(BackButton, EscapeOnAnOpenPopUpClosesOnlyThePopUp) {
   // With the pop-up gone, Escape pauses again.
   w.TapEscape();
   EXPECT_TRUE(Shown(gui.pauseScreen));
+}
+
+TEST(OnScreenButtons, ReachTheInputManagersOperationsByName) {
+  GuiWorld w;
+  DWGUIManager& gui = w.Build();
+  LogCapture log;
+  gui.SendMessageToInput("MainActionButtonDown");
+  gui.SendMessageToInput("MainActionButtonUp");
+  EXPECT_TRUE(log.Contains("MainActionButtonDown"));
+  EXPECT_FALSE(log.Contains("has no operation"));
+  gui.SendMessageToInput("JumpTwiceButtonDown");
+  EXPECT_TRUE(log.Contains("the input manager has no operation 'JumpTwiceButtonDown'"));
 }
 
 }  // namespace
