@@ -437,7 +437,9 @@ def start_screen_pieces():
     d = Doc(120, 120)
     d.fill(circle(60, 64, 52), "#1f32a6", 6)
     d.fill(circle(60, 58, 52), "#2c47d9", 6)
-    d.text(60, 86, "?", 76, WHITE)
+    # the question mark as strokes, so the picture needs no font
+    d.stroke("M42 44 Q42 26 60 26 Q78 26 78 42 Q78 54 64 60 Q60 62 60 70 V72", WHITE, 12)
+    d.fill(circle(60, 90, 7.5), WHITE, 0)
     out["common/map_icon_info.svg"] = d
     return out
 
