@@ -90,6 +90,9 @@ TEST_F(MapViewTest, TheEventWindowDecidesHowFarTheMapReachesAndWhereItOpens) {
     EXPECT_EQ(built.startText->activeSelf(), !c.eventButton) << c.phase;
     // Opening on the first level for the event does not forget where the player was.
     EXPECT_EQ(world->preferences.GetInt("MapIndex"), 5) << c.phase;
+    // Moving stores the new place, whatever the phase.
+    built.map->DownArrowPress();
+    EXPECT_EQ(world->preferences.GetInt("MapIndex"), c.opensOn + 1) << c.phase;
   }
 }
 
