@@ -156,6 +156,15 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   EXPECT_FALSE(menu.Shown("SettingsView"));
   w.Step(2);
   menu.Keep("menu_map");
+  // The map's settings button is one arrow away from the current level, and Return opens the settings.
+  GameObject* level = events->currentSelectedGameObject();
+  w.ui.Tap(keys::kRight);
+  EXPECT_EQ(events->currentSelectedGameObject(), &menu.Object("Map/MapBar/Settings"));
+  w.ui.Tap(keys::kReturn);
+  EXPECT_TRUE(menu.Shown("SettingsView"));
+  menu.Escape();
+  ASSERT_TRUE(menu.Shown("Map"));
+  EXPECT_EQ(events->currentSelectedGameObject(), level) << "back on the map its current level is selected again";
   // Return on the map presses its current level, whose start screen opens; back returns to the map.
   w.ui.Tap(keys::kReturn);
   w.Step(2);
