@@ -5,6 +5,7 @@
 #include "DragSnapper.hpp"
 #include "MenuGuiManager.hpp"
 #include "PlayerProfilView.hpp"
+#include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
@@ -18,6 +19,7 @@ void RegisterMainMenuComponents() {
   registry.Register<PlayerProfilView>();
   registry.Register<DragSnapper>();
   registry.Register<ButtonBuzzerPress>();
+  registry.Register<ScrollByButtons>();
 }
 
 }  // namespace dw

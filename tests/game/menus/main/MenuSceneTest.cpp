@@ -186,6 +186,14 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
             ended ? PlayerProfilView::kHeightAfterEventEnd : PlayerProfilView::kHeightBeforeEventEnd);
   EXPECT_EQ(menu.TextOf("ProfileView/Panel/Scroll/Viewport/Page/LevelCity/Title"), "City");
   menu.Keep("menu_collection");
+  // The arrows read the whole collection without a pointer.
+  const float pageTop = collection->anchoredPosition().y;
+  w.ui.input().KeyEvent(keys::kDown, true);
+  w.ui.world().StepSeconds(0.5);
+  w.ui.input().KeyEvent(keys::kDown, false);
+  w.Step();
+  EXPECT_GT(collection->anchoredPosition().y, pageTop + 200.0f);
+  menu.Keep("menu_collection_scrolled");
   menu.Escape();
   EXPECT_TRUE(menu.Shown("Map"));
   EXPECT_EQ(MenuFileProblems(log), std::vector<std::string>{});
