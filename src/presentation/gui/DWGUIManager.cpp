@@ -3,6 +3,7 @@
 #include "core/DWLevelManager.hpp"
 #include "core/DWSoundManager.hpp"
 #include "core/GameEvents.hpp"
+#include "menus/map/GameServicesDisplay.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -51,7 +52,21 @@ void DWGUIManager::Update() {
   RefreshPoints();
   // An open pop-up answers Escape itself (it closes); pausing under it as well would leave the pause screen up
   // over a run that the pop-up's closing sets going again.
-  if (Input::GetKeyDown(keys::kEscape) && !PopUp::IsAnyOpen()) backButton_();
+  if (!Input::GetKeyDown(keys::kEscape) || PopUp::IsAnyOpen()) return;
+  // The leaderboard or trophies board opened from an end screen closes first; the screen under it stays.
+  if (CloseGameServicesBoard()) return;
+  backButton_();
+}
+
+bool DWGUIManager::CloseGameServicesBoard() {
+  GameObject* object = gameServicesDisplay.Get();
+  auto* display = object && object->activeInHierarchy() ? object->GetComponent<GameServicesDisplay>() : nullptr;
+  if (!display) return false;
+  auto open = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+  if (!open(display->leaderboardPanel) && !open(display->achievementPanel)) return false;
+  display->CloseDisplay();
+  PlayNavigationSound(backSound);
+  return true;
 }
 
 void DWGUIManager::SetBackButton(std::string name, std::function<void()> action) {

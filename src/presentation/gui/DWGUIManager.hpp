@@ -194,6 +194,8 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   /// Opens the achievement overlay and submits the achievement when the level's three objectives are met and
   /// the achievement was never unlocked.
   void CheckAchievement(const PlayerLevelData& record);
+  /// Closes the game-services board opened from an end screen; false when none is open.
+  bool CloseGameServicesBoard();
   /// Plays a navigation sound at the manager's position at full volume.
   void PlayNavigationSound(const AudioClipRef& clip);
 

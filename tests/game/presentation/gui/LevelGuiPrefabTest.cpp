@@ -96,6 +96,22 @@ TEST(LevelGuiPrefab, TheEndlessGameOverHandsItsLeaderboardToTheGameServicesDispl
   EXPECT_EQ(w.services.BestScores("LeaderboardLake"), (std::vector<std::int64_t>{77}));
 }
 
+TEST(LevelGuiPrefab, EscapeClosesTheLeaderboardBoardBeforeItLeavesTheEndlessScreen) {
+  GuiWorld w;
+  DWGUIManager& gui = w.BuildFromPrefab({.endless = true});
+  gui.SetGameOverScreen(true);
+  auto* display = gui.gameServicesDisplay->GetComponent<GameServicesDisplay>();
+  ASSERT_NE(display, nullptr);
+  display->DisplayLevelLeaderboard();
+  ASSERT_TRUE(display->leaderboardPanel->activeSelf());
+  w.TapEscape();
+  EXPECT_FALSE(display->leaderboardPanel->activeSelf());
+  EXPECT_TRUE(Shown(gui.gameOverEndlessView));
+  EXPECT_TRUE(w.loadedScenes.empty());
+  w.TapEscape();
+  EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"}));
+}
+
 int PlayingEffects(GuiWorld& w) {
   int n = 0;
   for (AudioSource* source : w.scene().FindObjectsOfType<AudioSource>())
