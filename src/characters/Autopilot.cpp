@@ -25,8 +25,10 @@ constexpr const char* kMainAction = "MainAction";
 constexpr float kReferenceJump = 0.5f;
 // While a threat is this much nearer than the reaction time allows, the autopilot decides every frame.
 constexpr float kCloseSeconds = 0.35f;
-// Frames between decisions when nothing is close.
-constexpr int kCalmDecisionFrames = 3;
+// Frames between decisions: with nothing ahead, with a threat further off, with only pickups to go for.
+constexpr int kCalmFrames = 3;
+constexpr int kThreatFrames = 2;
+constexpr int kPickupFrames = 4;
 }  // namespace
 
 Autopilot& Autopilot::StartPersistent(Scene& scene) {
@@ -41,7 +43,7 @@ DWJumper* Autopilot::FindRunner() {
   if (DWJumper* own = GetComponent<DWJumper>()) return own->IsDead() ? nullptr : own;
   if (DWJumper* current = runner_.Get(); current && !current->IsDead()) return current;
   runner_.Reset();
-  LevelManager* level = FindInstance<LevelManager>();
+  LevelManager* level = level_.Get();
   if (!level) return nullptr;
   for (const Ref<PlayableCharacter>& character : level->currentPlayableCharacters) {
     auto* jumper = dynamic_cast<DWJumper*>(character.Get());
@@ -53,8 +55,15 @@ DWJumper* Autopilot::FindRunner() {
   return nullptr;
 }
 
+void Autopilot::FindManagers() {
+  // Looked up once per scene: the search goes through every registered manager.
+  if (!game_) game_ = Ref<GameManager>(FindInstance<GameManager>());
+  if (!level_) level_ = Ref<LevelManager>(FindInstance<LevelManager>());
+}
+
 void Autopilot::LateUpdate() {
-  const GameManager* game = FindInstance<GameManager>();
+  FindManagers();
+  const GameManager* game = game_.Get();
   ClosePopUps(game);
   DWJumper* runner = game && game->Status() == GameStatus::GameInProgress ? FindRunner() : nullptr;
   if (!runner) {
@@ -63,7 +72,7 @@ void Autopilot::LateUpdate() {
   }
   if (GetComponent<DWJumper>()) runner_ = Ref<DWJumper>(runner);
   NoteWhatLastFrameDid(*runner);
-  const LevelManager* level = FindInstance<LevelManager>();
+  const LevelManager* level = level_.Get();
   const float speed = level ? level->Speed : 0.0f;
   FollowTheWorld(*runner, speed);
 
@@ -120,11 +129,13 @@ void Autopilot::Look(const DWJumper& runner, float speed) {
   lastLook_ = Time::FrameCount();
 }
 
-bool Autopilot::PickupsLeftBy(const autopilot::Verdict& verdict, float runnerLeft) const {
+bool Autopilot::PickupsLeftBy(const autopilot::Verdict& verdict, float from, float to) const {
   const std::vector<autopilot::Pickup>& pickups = view_.pickups();
   for (std::size_t i = 0; i < pickups.size() && i < 64; ++i) {
     const autopilot::Pickup& p = pickups[i];
-    if (p.value > 0.0f && ((verdict.taken >> i) & 1u) == 0 && p.x - view_.scrolled() + p.radius > runnerLeft) return true;
+    const float x = p.x - view_.scrolled();
+    if (x - p.radius > to) break;  // sorted by left edge
+    if (p.value > 0.0f && ((verdict.taken >> i) & 1u) == 0 && x + p.radius > from) return true;
   }
   return false;
 }
@@ -162,7 +173,7 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
 autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
   autopilot::Course course;
   course.runnerX = runner.GetPlayableCharacterBounds().center.x;
-  if (const LevelManager* level = FindInstance<LevelManager>()) {
+  if (const LevelManager* level = level_.Get()) {
     const auto* dwLevel = dynamic_cast<const DWLevelManager*>(level);
     const float factor = dwLevel ? dwLevel->SpeedFactor() : 1.0f;
     course.speed = level->Speed;
@@ -176,30 +187,35 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
   const autopilot::RunnerState state = ReadState(runner, numbers);
   if (state.pushPending) return;  // the jump just pressed is not in the body yet: follow the plan
   const int64_t frame = Time::FrameCount();
-  if (!urgent_ && frame - lastDecision_ < kCalmDecisionFrames) return;
-  lastDecision_ = frame;
+  if (frame < nextDecision_) return;
+  nextDecision_ = frame + kCalmFrames;
 
   autopilot::JudgeSettings settings = chooser_.settings();
   settings.horizonFrames = static_cast<int>(std::ceil(horizonSeconds_ / numbers.frameTime));
   const autopilot::PlanChooser chooser(settings);
   const autopilot::Course course = ReadCourse(runner);
   const autopilot::PressPlan rest = plan_.Later(static_cast<int>(frame + 1 - planStart_));
+  const float runnerLeft = course.runnerX - numbers.halfWidth;
+  // Jumps are weighed once a threat is nearer than the reaction time, a margin and a quarter of the look.
+  const float decisionSeconds = settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
 
   if (state.grounded && state.jumpsLeft == numbers.jumpsAllowed && rest.empty() && !held_) {
+    // Running on is judged first; the ways to jump only when something ahead calls for one.
     const autopilot::Choice run = chooser.Judge(numbers, state, course, view_, autopilot::PressPlan{});
-    const bool threat = run.verdict.failTime < settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
-    urgent_ = run.verdict.failTime < settings.reactionTime + kCloseSeconds;
-    if (!threat && run.verdict.harm >= 0.0f && !PickupsLeftBy(run.verdict, course.runnerX - numbers.halfWidth)) return;
+    const bool urgent = run.verdict.failTime < settings.reactionTime + kCloseSeconds;
+    const bool threat = run.verdict.failTime < decisionSeconds;
+    const bool tempting = run.verdict.harm < 0.0f || PickupsLeftBy(run.verdict, runnerLeft, view_.reach());
+    if (!threat && !tempting) return;
+    nextDecision_ = frame + (urgent ? 1 : threat ? kThreatFrames : kPickupFrames);
     const autopilot::Choice best = chooser.OnGround(numbers, state, course, view_);
     if (best.plan.firstPress() == 0) Adopt(best.plan);
     return;
   }
 
   // In the air (or on the ground before the jumps are back): keep the plan while it stays safe.
-  urgent_ = false;
   const autopilot::Choice current = chooser.Judge(numbers, state, course, view_, rest);
   if (current.verdict.safe && current.verdict.harm >= 0.0f &&
-      (!rest.empty() || !PickupsLeftBy(current.verdict, course.runnerX - numbers.halfWidth)))
+      (!rest.empty() || !PickupsLeftBy(current.verdict, runnerLeft, view_.reach())))
     return;
   const autopilot::Choice better = chooser.InAir(numbers, state, course, view_);
   if (better.score > current.score + 1e-3f) Adopt(better.plan);
@@ -238,7 +254,6 @@ void Autopilot::SetButton(bool down) {
 void Autopilot::LetGo() {
   if (held_) SetButton(false);
   plan_ = {};
-  urgent_ = false;
 }
 
 }  // namespace dw

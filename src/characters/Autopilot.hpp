@@ -51,13 +51,14 @@ class Autopilot : public Behaviour {
   [[nodiscard]] int jumpsStarted() const { return jumpsStarted_; }
 
  private:
+  void FindManagers();
   DWJumper* FindRunner();
   void ClosePopUps(const GameManager* game);
   void NoteWhatLastFrameDid(const DWJumper& runner);
   void FollowTheWorld(const DWJumper& runner, float speed);
   void Look(const DWJumper& runner, float speed);
-  /// Whether a pickup ahead of `runnerLeft` is left out by the plan judged in `verdict`.
-  [[nodiscard]] bool PickupsLeftBy(const autopilot::Verdict& verdict, float runnerLeft) const;
+  /// Whether a pickup between world x `from` and `to` (now) is left out by the plan judged in `verdict`.
+  [[nodiscard]] bool PickupsLeftBy(const autopilot::Verdict& verdict, float from, float to) const;
   [[nodiscard]] autopilot::RunnerState ReadState(const DWJumper& runner, const autopilot::JumpNumbers& numbers) const;
   [[nodiscard]] autopilot::Course ReadCourse(const DWJumper& runner) const;
   void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
@@ -67,6 +68,8 @@ class Autopilot : public Behaviour {
   void LetGo();
 
   Ref<DWJumper> runner_;
+  Ref<GameManager> game_;
+  Ref<LevelManager> level_;
   Ref<GameObject> reference_;  // a piece of ground the look is pinned to while the level scrolls
   float referenceX_ = 0.0f;
   autopilot::LookAhead view_;
@@ -79,9 +82,8 @@ class Autopilot : public Behaviour {
   int64_t stepsAtPress_ = -1;
   double releaseTime_ = -1.0;
   int64_t lastLook_ = -1000;
-  int64_t lastDecision_ = -1000;
+  int64_t nextDecision_ = 0;
   float horizonSeconds_ = 0.0f;
-  bool urgent_ = false;
   bool warnedNoInput_ = false;
   bool escapeDown_ = false;
   int jumpsStarted_ = 0;

@@ -5,9 +5,23 @@
 
 #include "CityRunWorld.hpp"
 #include "platform/engine/Behaviour.hpp"
+#include "platform/engine/EventBus.hpp"
+#include "platform/framework/RunnerEvents.hpp"
 
 namespace dw::test {
 namespace {
+
+/// Counts the lives lost while it lives ("LifeLost"); the lives count itself is also moved by the extra-life
+/// power-up, so it does not tell.
+struct LivesLost {
+  LivesLost() {
+    subscription = Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) {
+      if (e.EventName == "LifeLost") ++count;
+    });
+  }
+  int count = 0;
+  Subscription subscription;
+};
 
 /// Notes each full set of letters the level manager pays: its letter count drops from the full word to 0.
 class LetterRewardWatch : public Behaviour {
@@ -37,11 +51,12 @@ TEST(CityRun, TheAutopilotReachesTheGoalAndTheRecordKeepsIt) {
   CityRunWorld run("LevelCity", 7);
   ASSERT_TRUE(run.opened);
   auto& watch = run.engine.scene().CreateObject("Watch").AddComponent<LetterRewardWatch>();
+  LivesLost lost;
   run.RunUntilEnd(600.0);
   GameManager* game = CityRunWorld::Game();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->Status(), GameStatus::GoalReached) << "the run ended in " << GameStatusName(game->Status());
-  EXPECT_EQ(game->CurrentLives(), game->TotalLives()) << "no life was lost on the way";
+  EXPECT_EQ(lost.count, 0) << "lives were lost on the way";
 
   const PlayerLevelData* record = PlayerData::GetPlayerLevelData("LevelCity");
   ASSERT_NE(record, nullptr);
@@ -58,6 +73,7 @@ TEST(CityRun, TheEndlessRunLastsAMinuteAndItsBestScoreIsStoredAtGameOver) {
   CityRunWorld run("LevelCityEndless", 11);
   ASSERT_TRUE(run.opened);
   // Through the countdown, then a minute of running.
+  LivesLost lost;
   run.RunUntilEnd(4.0);
   DWLevelManager* level = CityRunWorld::Level();
   ASSERT_NE(level, nullptr);
@@ -67,7 +83,7 @@ TEST(CityRun, TheEndlessRunLastsAMinuteAndItsBestScoreIsStoredAtGameOver) {
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->Status(), GameStatus::GameInProgress);
   EXPECT_GE(level->RunningTime, 60.0f);
-  EXPECT_EQ(game->CurrentLives(), game->TotalLives()) << "no life was lost in the first minute";
+  EXPECT_EQ(lost.count, 0) << "lives were lost in the first minute";
 
   // Left to itself the runner meets the next hazard or gap, once per life, and the run ends.
   run.pilot->SetEnabled(false);

@@ -62,10 +62,10 @@ float PowerUpWorth(const DWJumper& runner) {
 }
 
 float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
+  if (dynamic_cast<const DWCoin*>(&pickup)) return kCoinValue;
   if (dynamic_cast<const Letter*>(&pickup)) return kLetterValue;
   if (dynamic_cast<const CollectableObjectBehavior*>(&pickup)) return kCollectibleValue;
   if (dynamic_cast<const PowerUpObject*>(&pickup)) return PowerUpWorth(runner);
-  if (dynamic_cast<const DWCoin*>(&pickup)) return kCoinValue;
   return 0.0f;
 }
 }  // namespace
@@ -130,6 +130,13 @@ void LookAhead::SenseObjects(const DWJumper& runner, float fromX, float toX) {
   Physics2D::OverlapCircleAll(center, halfWidth, ~GroundMask(), found_);
   for (Collider2D* collider : found_)
     if (collider) Classify(runner, *collider);
+  SortByLeftEdge();
+}
+
+void LookAhead::SortByLeftEdge() {
+  std::sort(obstacles_.begin(), obstacles_.end(), [](const Obstacle& a, const Obstacle& b) { return a.left < b.left; });
+  std::sort(pickups_.begin(), pickups_.end(),
+            [](const Pickup& a, const Pickup& b) { return a.x - a.radius < b.x - b.radius; });
 }
 
 void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
@@ -150,17 +157,6 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   // A solid the runner's layer meets that is not ground: it stops the runner like a wall.
   if (!Physics2D::GetIgnoreLayerCollision(object.layer(), runner.gameObject().layer()))
     obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
-}
-
-float LookAhead::GroundTop(float left, float right) const {
-  if (tops_.empty()) return kNoGround;
-  const float origin = firstColumnLeft_ - scrolled_;
-  const int last = static_cast<int>(tops_.size()) - 1;
-  const int from = std::clamp(static_cast<int>(std::floor((left - origin) / kColumn)), 0, last);
-  const int to = std::clamp(static_cast<int>(std::floor((right - origin) / kColumn)), 0, last);
-  float top = kNoGround;
-  for (int i = from; i <= to; ++i) top = std::max(top, tops_[static_cast<std::size_t>(i)]);
-  return top;
 }
 
 }  // namespace dw::autopilot

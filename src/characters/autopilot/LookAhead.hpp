@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -42,20 +43,36 @@ class LookAhead {
   [[nodiscard]] float scrolled() const { return scrolled_; }
 
   /// The highest ground top under [left, right] (world x now), or kNoGround where no column there has ground.
-  [[nodiscard]] float GroundTop(float left, float right) const;
+  /// Inline: the planner asks it twice for every frame of every plan it weighs.
+  [[nodiscard]] float GroundTop(float left, float right) const {
+    if (tops_.empty()) return kNoGround;
+    const float origin = firstColumnLeft_ - scrolled_;
+    const int last = static_cast<int>(tops_.size()) - 1;
+    const int from = ColumnAt(left, origin, last), to = ColumnAt(right, origin, last);
+    float top = tops_[static_cast<std::size_t>(from)];
+    for (int i = from + 1; i <= to; ++i) top = std::max(top, tops_[static_cast<std::size_t>(i)]);
+    return top;
+  }
   /// The lowest ground top seen: a runner below it has fallen.
   [[nodiscard]] float lowestGround() const { return lowestGround_; }
   /// How far ahead of where it looked the picture reaches, in world x now.
   [[nodiscard]] float reach() const { return farEdge_ - scrolled_; }
 
-  /// Hazards and pickups, in world coordinates at the look; subtract scrolled() from x for now.
+  /// Hazards and pickups, in world coordinates at the look (subtract scrolled() from x for now), each sorted by
+  /// its left edge.
   [[nodiscard]] const std::vector<Obstacle>& obstacles() const { return obstacles_; }
   [[nodiscard]] const std::vector<Pickup>& pickups() const { return pickups_; }
 
   /// For tests and the planner's own checks: a picture made by hand.
   void SetGround(float firstColumnLeft, std::vector<float> tops);
-  void AddObstacle(const Obstacle& box) { obstacles_.push_back(box); }
-  void AddPickup(const Pickup& pickup) { pickups_.push_back(pickup); }
+  void AddObstacle(const Obstacle& box) {
+    obstacles_.push_back(box);
+    SortByLeftEdge();
+  }
+  void AddPickup(const Pickup& pickup) {
+    pickups_.push_back(pickup);
+    SortByLeftEdge();
+  }
   void ForgetPickups() { pickups_.clear(); }
 
  private:
@@ -63,6 +80,12 @@ class LookAhead {
   void SenseObjects(const DWJumper& runner, float fromX, float toX);
   void Classify(const DWJumper& runner, Collider2D& collider);
   void FinishGround();
+  void SortByLeftEdge();
+  // The column holding world x (now), kept within the picture; truncation is floor for the kept range.
+  static int ColumnAt(float x, float origin, int last) {
+    const float at = (x - origin) * (1.0f / kColumn);
+    return at <= 0.0f ? 0 : std::min(static_cast<int>(at), last);
+  }
 
   float firstColumnLeft_ = 0.0f;
   std::vector<float> tops_;

@@ -47,6 +47,10 @@ Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Co
   // When the runner stood on the ground with its plan played out; the start counts for a plan without presses.
   float settledAt = lastEvent < 0 && start.grounded ? 0.0f : -1.0f;
   bool failed = false;
+  // Obstacles and pickups are sorted by their left edge: the ones the runner has passed are skipped for good,
+  // and the scan of a frame stops at the first one still ahead of it.
+  std::size_t firstObstacle = 0, firstPickup = 0;
+  const float reachOut = settings.clearanceCap + settings.margin;
   for (int frame = 0; frame < settings.horizonFrames; ++frame) {
     const float t = static_cast<float>(frame + 1) * dt;
     if (x + hw > reach) break;  // beyond what was seen
@@ -57,28 +61,30 @@ Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Co
     const bool answerable = settledAt >= 0.0f && t - settledAt >= settings.reactionTime;
 
     bool wrong = view.GroundTop(left, right) > bottom + kClimbable || bottom < fallLine;
-    for (const Obstacle& o : obstacles) {
-      const float ox = -shift;
-      const Obstacle box{o.left + ox - settings.margin, o.right + ox + settings.margin, o.bottom - settings.margin,
+    while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left) ++firstObstacle;
+    for (std::size_t i = firstObstacle; i < obstacles.size() && !wrong; ++i) {
+      const Obstacle& o = obstacles[i];
+      if (o.left - shift - reachOut > right) break;
+      const Obstacle box{o.left - shift - settings.margin, o.right - shift + settings.margin, o.bottom - settings.margin,
                          o.top + settings.margin};
-      if (box.right < left - settings.clearanceCap || box.left > right + settings.clearanceCap) continue;
       const float gap = Separation(left, right, bottom, top, box);
-      if (gap <= 0.0f) {
+      if (gap <= 0.0f)
         wrong = true;
-        break;
-      }
-      if (!answerable) verdict.clearance = std::min(verdict.clearance, gap);
+      else if (!answerable)
+        verdict.clearance = std::min(verdict.clearance, gap);
     }
     if (wrong) {
       verdict.failTime = t;
       failed = !answerable;
       break;
     }
-    for (std::size_t i = 0; i < pickups.size() && i < 64; ++i) {
-      const uint64_t bit = uint64_t{1} << i;
-      if (verdict.taken & bit) continue;
+    while (firstPickup < pickups.size() && pickups[firstPickup].x + pickups[firstPickup].radius - shift < left)
+      ++firstPickup;
+    for (std::size_t i = firstPickup; i < pickups.size() && i < 64; ++i) {
       const Pickup& p = pickups[i];
-      if (Touches(left, right, bottom, top, p.x - shift, p.y, p.radius)) {
+      if (p.x - p.radius - shift > right) break;
+      const uint64_t bit = uint64_t{1} << i;
+      if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x - shift, p.y, p.radius)) {
         verdict.taken |= bit;
         (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
       }
