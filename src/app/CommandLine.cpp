@@ -106,7 +106,7 @@ Options:
   --data-dir DIR             keep saves in DIR instead of the user's data folder
   --headless                 run without a window or sound device
   --frames N                 stop after N frames
-  --autoplay                 let the autopilot play (comes with the first playable level)
+  --autoplay                 let the autopilot play the level (with --level)
   --until-end                stop when the run ends (game over or goal)
   --stats                    print FIGURE lines with run statistics at exit
   --screenshot FILE          write frame N of --frames N (default: the first) as a PNG
