@@ -3,6 +3,10 @@
 #include "characters/CharacterComponents.hpp"
 #include "core/RunCoreComponents.hpp"
 #include "generation/GenerationComponents.hpp"
+#include "localization/LocalizationComponents.hpp"
+#include "menus/main/MainMenuComponents.hpp"
+#include "menus/map/MapComponents.hpp"
+#include "menus/startup/StartupComponents.hpp"
 #include "objects/ObjectComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/ObjectTreeReader.hpp"
@@ -14,6 +18,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
 #include "presentation/PresentationComponents.hpp"
+#include "presentation/gui/GuiComponents.hpp"
 
 namespace dw {
 
@@ -34,6 +39,11 @@ void RegisterComponentTypes() {
   RegisterGenerationComponents();
   RegisterObjectComponents();
   RegisterPresentationComponents();
+  RegisterGuiComponents();
+  RegisterLocalizationComponents();
+  RegisterStartupComponents();
+  RegisterMapComponents();
+  RegisterMainMenuComponents();
 }
 
 }  // namespace dw
