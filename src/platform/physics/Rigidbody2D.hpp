@@ -23,7 +23,7 @@ enum class CollisionDetectionMode2D { Discrete, Continuous };
 /// A Box2D body for its object: the colliders on the object and below it (down to another Rigidbody2D) are its
 /// shapes. Dynamic bodies write their simulated pose to the transform after each step; moving the transform
 /// moves the body before the next step (a teleport for a dynamic body).
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   DASHWELL_COMPONENT(Rigidbody2D)
   Rigidbody2D() = default;

@@ -154,6 +154,11 @@ PixelSize Image::Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const {
   return {};
 }
 
+PixelSize Image::RasterSize(PixelSize size) const {
+  if (kind_ == Kind::Bitmap) return size_;
+  return {std::clamp(size.width, 1, kMaxRasterSide), std::clamp(size.height, 1, kMaxRasterSide)};
+}
+
 PixelSize Image::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
   size.width = std::clamp(size.width, 1, kMaxRasterSide);
   size.height = std::clamp(size.height, 1, kMaxRasterSide);

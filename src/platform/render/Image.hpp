@@ -39,6 +39,8 @@ class Image {
   /// Straight RGBA pixels of the whole picture at `size` (a bitmap gives its natural size whatever is asked).
   /// Returns the size produced, or 0 x 0 on failure (logged).
   PixelSize Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const;
+  /// The size Rasterize would produce for `size`, without drawing anything.
+  [[nodiscard]] PixelSize RasterSize(PixelSize size) const;
 
  private:
   struct Svg;

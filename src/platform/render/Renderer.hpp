@@ -78,6 +78,9 @@ class Renderer {
   virtual void DestroyTexture(TextureId texture) = 0;
   /// The texture's size, or 0 x 0 for an empty or stale id.
   [[nodiscard]] virtual PixelSize TextureSize(TextureId texture) const = 0;
+  /// Whether textures need their pixels. A backend that never shows them (null) takes a texture's size alone,
+  /// so pictures are not rasterised for nothing.
+  [[nodiscard]] virtual bool UsesPixels() const { return true; }
 
   /// Fills the whole output (ignoring the clip rectangle) with an opaque colour.
   virtual void Clear(Color color) = 0;

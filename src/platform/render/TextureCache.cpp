@@ -14,10 +14,12 @@ TextureId TextureCache::Get(const Image& image, PixelSize size, PixelSize* made)
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
-    const PixelSize produced = image.Rasterize(size, pixels_);
+    const bool withPixels = renderer_.UsesPixels();
+    const PixelSize produced = withPixels ? image.Rasterize(size, pixels_) : image.RasterSize(size);
     ++rasterCount_;
     if (produced.width > 0 && produced.height > 0) {
-      entry.texture = renderer_.CreateTexture(produced.width, produced.height, pixels_.data(), produced.width * 4);
+      entry.texture = renderer_.CreateTexture(produced.width, produced.height, withPixels ? pixels_.data() : nullptr,
+                                              produced.width * 4);
       entry.size = produced;
     }
     it = entries_.emplace(key, entry).first;

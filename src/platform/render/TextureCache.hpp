@@ -24,7 +24,7 @@ class TextureCache {
   void EndFrame();
   void Clear();
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
-  /// Textures rasterised since the cache was made (statistics, tests).
+  /// Textures made since the cache was made (rasterised unless the renderer needs no pixels; statistics, tests).
   [[nodiscard]] int64_t rasterCount() const { return rasterCount_; }
 
  private:

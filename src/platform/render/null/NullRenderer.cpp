@@ -3,7 +3,9 @@
 namespace dw {
 
 TextureId NullRenderer::CreateTexture(int width, int height, const uint8_t* rgba, int /*pitch*/) {
-  if (width <= 0 || height <= 0 || !rgba) return {};
+  // No pixels are kept, so a texture made from its size alone (rgba null) is as good as one made from pixels.
+  (void)rgba;
+  if (width <= 0 || height <= 0) return {};
   return textures_.Add(Nothing{}, {width, height});
 }
 

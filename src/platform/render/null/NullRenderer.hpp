@@ -18,6 +18,7 @@ class NullRenderer final : public Renderer {
   void UpdateTexture(TextureId, const uint8_t*, int) override {}
   void DestroyTexture(TextureId texture) override { textures_.Remove(texture); }
   [[nodiscard]] PixelSize TextureSize(TextureId texture) const override;
+  [[nodiscard]] bool UsesPixels() const override { return false; }
 
   void Clear(Color) override { ++clears_; }
   void Draw(const TextureDraw& draw) override;

@@ -225,9 +225,12 @@ TEST_F(MenuGuiManagerTest, EscapeClosesAnOpenPopUpWithoutLeavingTheView) {
   menu.manager->MapButtonPress("LevelCity");
   GameObject& popUp = w.ui.Element("PopUpEndlessLock", {0, 0}, {400, 300}, menu.views["StartLevel"]);
   popUp.AddComponent<PopUp>();
+  const Ref<GameObject> popUpRef(&popUp);
   w.Step();
   menu.Escape();
-  EXPECT_TRUE(popUp.destroying() || !popUp.activeInHierarchy()) << "the pop-up closed";
+  // Closing may destroy the pop-up by the end of the frame; the handle reads empty then.
+  const GameObject* stillThere = popUpRef.Get();
+  EXPECT_TRUE(!stillThere || stillThere->destroying() || !stillThere->activeInHierarchy()) << "the pop-up closed";
   EXPECT_TRUE(menu.views["StartLevel"]->activeSelf()) << "and the start screen stays";
   w.Step(3);
   menu.Escape();

@@ -5,11 +5,6 @@
 #include "GuiWorld.hpp"
 #include "platform/render/Screenshot.hpp"
 
-// The HUD's letter pictures hold text, which the SVG rasteriser lays out through the system's font configuration;
-// that library keeps its font cache for the life of the program on purpose. The leak checker is told so, and
-// only about that library; this changes nothing in builds without the sanitizer.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace dw::test {
 namespace {
 

@@ -20,11 +20,6 @@
 #include "platform/ui/UiComponentTypes.hpp"
 #include "platform/ui/UiModule.hpp"
 
-// The tutorial's letter pictures hold text, which the SVG rasteriser lays out through the system's font
-// configuration; that library keeps its font cache for the life of the program on purpose. The leak checker is
-// told so, and only about that library; builds without the sanitizer are unchanged.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace dw::test {
 namespace {
 
