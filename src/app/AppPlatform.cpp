@@ -81,9 +81,11 @@ void AppPlatform::OpenModules(const PlatformOptions& options) {
   render_ = std::make_unique<RenderModule>(*renderer_);
   render_->SetPoseInterpolator(poses_.get());
   ui_ = std::make_unique<ui::UiModule>(*render_, input_.get());  // canvases drawn over the world
+  // Without a window nobody sees a frame: a headless run draws only the frame it captures, if any, unless it
+  // was asked to draw every frame (tests that grab frames).
+  render_->SetDrawOnlyCapturedFrames(!window_ && (!options.screenshot.empty() || !options.drawHeadless));
   if (!options.screenshot.empty()) {
     render_->RequestScreenshot(options.screenshot, options.screenshotFrame);
-    render_->SetDrawOnlyCapturedFrames(!window_);
     wantsScreenshot_ = true;
   }
   audio_ = std::make_unique<AudioModule>(window_ ? AudioModule::Device::TryToOpen : AudioModule::Device::Silent);

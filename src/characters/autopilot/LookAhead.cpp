@@ -14,6 +14,7 @@
 #include "objects/PowerUpObject.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Instance.hpp"
+#include "platform/engine/TypeCast.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -57,15 +58,15 @@ float PowerUpWorth(const DWJumper& runner) {
   const DWLevelManager* level = FindInstance<DWLevelManager>();
   const AssetRef<PowerUp> offered = level ? level->GetCurrentPowerUp() : AssetRef<PowerUp>{};
   if (!offered || offered->powerUpEffect != "JumpBoostEffect") return kPowerUpValue;
-  const auto* boost = dynamic_cast<const PowerUpValue*>(offered.Get());
+  const auto* boost = TypeCast<const PowerUpValue>(offered.Get());
   return boost && boost->value < runner.JumpForce ? kHarmfulValue : kPowerUpValue;
 }
 
 float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
-  if (dynamic_cast<const DWCoin*>(&pickup)) return kCoinValue;
-  if (dynamic_cast<const Letter*>(&pickup)) return kLetterValue;
-  if (dynamic_cast<const CollectableObjectBehavior*>(&pickup)) return kCollectibleValue;
-  if (dynamic_cast<const PowerUpObject*>(&pickup)) return PowerUpWorth(runner);
+  if (TypeCast<const DWCoin>(&pickup)) return kCoinValue;
+  if (TypeCast<const Letter>(&pickup)) return kLetterValue;
+  if (TypeCast<const CollectableObjectBehavior>(&pickup)) return kCollectibleValue;
+  if (TypeCast<const PowerUpObject>(&pickup)) return PowerUpWorth(runner);
   return 0.0f;
 }
 }  // namespace

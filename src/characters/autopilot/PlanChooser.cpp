@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CourseTrack.hpp"
+#include "Scoring.hpp"
+
 namespace dw::autopilot {
 
 namespace {
-constexpr float kUnsafe = -1000.0f;
-constexpr float kPressCost = 0.3f;
-constexpr float kClearanceWeight = 2.0f;
 // A plan that waits must be this much better to be preferred over acting now, and the other way round:
 // waiting wins ties, because the next look sees more.
 constexpr float kTie = 1e-3f;
@@ -28,21 +28,27 @@ constexpr int kAirJumpHolds[] = {3, 45};
 
 float Score(const Verdict& verdict, int presses) {
   if (!verdict.safe) return kUnsafe + std::min(verdict.failTime, 100.0f);
-  return verdict.value + verdict.harm - kPressCost * static_cast<float>(presses) + kClearanceWeight * verdict.clearance;
+  return verdict.value + verdict.harm - PressCost(presses) + kClearanceWeight * verdict.clearance;
 }
 
 Choice PlanChooser::Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
                           const LookAhead& view, const PressPlan& plan) const {
+  return Judge(CourseTrack(numbers, course, view, settings_), numbers, state, plan);
+}
+
+Choice PlanChooser::Judge(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                          const PressPlan& plan, float bar) const {
   Choice choice;
   choice.plan = plan;
-  choice.verdict = JudgePlan(numbers, state, course, view, plan, settings_);
+  choice.verdict = JudgePlan(track, numbers, state, plan, settings_, bar);
   choice.score = Score(choice.verdict, plan.presses());
   return choice;
 }
 
 Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
                              const LookAhead& view) const {
-  Choice best = Judge(numbers, state, course, view, PressPlan{});
+  const CourseTrack track(numbers, course, view, settings_);
+  Choice best = Judge(track, numbers, state, PressPlan{});
   bool bestWaits = true;
   for (int wait : kWaits) {
     for (int hold : kHolds) {
@@ -55,9 +61,10 @@ Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& stat
           plan.Add(wait + second, ButtonChange::Press);
           plan.Add(wait + second + kHolds[2], ButtonChange::Release);
         }
-        const Choice c = Judge(numbers, state, course, view, plan);
         const bool waits = wait > 0;
         const float needed = waits && !bestWaits ? -kTie : (!waits && bestWaits ? kTie : 0.0f);
+        // A plan that cannot beat the best so far by what it needs is given up as soon as that shows.
+        const Choice c = Judge(track, numbers, state, plan, best.score + needed);
         if (c.score > best.score + needed) {
           best = c;
           bestWaits = waits;
@@ -70,10 +77,11 @@ Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& stat
 
 Choice PlanChooser::InAir(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
                           const LookAhead& view) const {
+  const CourseTrack track(numbers, course, view, settings_);
   Choice best;
   bool first = true;
   auto consider = [&](const PressPlan& plan) {
-    const Choice c = Judge(numbers, state, course, view, plan);
+    const Choice c = first ? Judge(track, numbers, state, plan) : Judge(track, numbers, state, plan, best.score);
     if (first || c.score > best.score) best = c;
     first = false;
   };

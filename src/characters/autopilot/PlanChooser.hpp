@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "PlanJudge.hpp"
 
 namespace dw::autopilot {
@@ -27,6 +29,9 @@ class PlanChooser {
   [[nodiscard]] Choice Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
                              const LookAhead& view, const PressPlan& plan) const;
 
+  /// The same against a track worked out once; with `bar`, see JudgePlan.
+  [[nodiscard]] Choice Judge(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                             const PressPlan& plan, float bar = -std::numeric_limits<float>::infinity()) const;
   [[nodiscard]] const JudgeSettings& settings() const { return settings_; }
 
  private:

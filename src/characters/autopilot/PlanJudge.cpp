@@ -2,23 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "CourseTrack.hpp"
+#include "Scoring.hpp"
 
 namespace dw::autopilot {
 
 namespace {
-// The body's rounded bottom needs its middle over the ground to stand; the full width meets walls.
-constexpr float kStandingShare = 0.6f;
 // A ledge this much above the feet is stepped onto; a higher one stops the runner.
 constexpr float kClimbable = 0.1f;
 // Below the lowest ground in sight by this much, the runner has fallen out of the level.
 constexpr float kFallen = 1.0f;
 
-// The gap between two boxes, 0 when they touch.
-float Separation(float l1, float r1, float b1, float t1, const Obstacle& o) {
+// The squared gap between two boxes, 0 when they touch.
+float SquaredSeparation(float l1, float r1, float b1, float t1, const Obstacle& o) {
   const float dx = std::max({o.left - r1, l1 - o.right, 0.0f});
   const float dy = std::max({o.bottom - t1, b1 - o.top, 0.0f});
-  return std::sqrt(dx * dx + dy * dy);
+  return dx * dx + dy * dy;
 }
+
+// Sums of pickups are added in another order by the bound than by the plan: a plan is given up only when it
+// falls short by more than rounding could explain.
+constexpr float kBoundSlack = 1e-3f;
+
+// The plan's events in frame order, read once each as the frames go by.
+class PlanCursor {
+ public:
+  explicit PlanCursor(const PressPlan& plan) : plan_(plan) {}
+  ButtonChange At(int frame) {
+    while (next_ < plan_.size() && plan_.event(next_).frame < frame) ++next_;
+    return next_ < plan_.size() && plan_.event(next_).frame == frame ? plan_.event(next_).change : ButtonChange::None;
+  }
+
+ private:
+  const PressPlan& plan_;
+  int next_ = 0;
+};
 
 bool Touches(float l, float r, float b, float t, float cx, float cy, float radius) {
   const float nx = std::clamp(cx, l, r) - cx;
@@ -29,70 +49,74 @@ bool Touches(float l, float r, float b, float t, float cx, float cy, float radiu
 
 Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Course& course, const LookAhead& view,
                   const PressPlan& plan, const JudgeSettings& settings) {
+  return JudgePlan(CourseTrack(numbers, course, view, settings), numbers, start, plan, settings);
+}
+
+Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
+                  const PressPlan& plan, const JudgeSettings& settings, float bar) {
   Verdict verdict;
-  verdict.clearance = settings.clearanceCap;
   RunnerMotion motion(numbers, start);
-  const float dt = numbers.frameTime;
+  const LookAhead& view = track.view();
   const float hw = numbers.halfWidth;
-  const float stand = hw * kStandingShare;
   const float shift = view.scrolled();
   const float fallLine = view.lowestGround() - kFallen;
   const int lastEvent = plan.lastFrame();
-  const float reach = view.reach();
   const std::vector<Obstacle>& obstacles = view.obstacles();
   const std::vector<Pickup>& pickups = view.pickups();
+  const bool bounded = bar > -std::numeric_limits<float>::infinity();
+  const float cost = PressCost(plan.presses());
 
-  float x = course.runnerX;
-  float speed = course.speed;
   // When the runner stood on the ground with its plan played out; the start counts for a plan without presses.
   float settledAt = lastEvent < 0 && start.grounded ? 0.0f : -1.0f;
   bool failed = false;
-  // Obstacles and pickups are sorted by their left edge: the ones the runner has passed are skipped for good,
-  // and the scan of a frame stops at the first one still ahead of it.
-  std::size_t firstObstacle = 0, firstPickup = 0;
-  const float reachOut = settings.clearanceCap + settings.margin;
-  for (int frame = 0; frame < settings.horizonFrames; ++frame) {
-    const float t = static_cast<float>(frame + 1) * dt;
-    if (x + hw > reach) break;  // beyond what was seen
-    motion.Frame(view.GroundTop(x - stand, x + stand), plan.At(frame));
+  // Gaps are compared squared; the root of the smallest (capped) is the clearance.
+  float closest = std::numeric_limits<float>::infinity();
+  const auto clearance = [&] { return std::min(settings.clearanceCap, std::sqrt(closest)); };
+  PlanCursor events(plan);
+  const std::vector<CourseTrack::Frame>& frames = track.frames();
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    const CourseTrack::Frame& f = frames[frame];
+    motion.Frame(f.support, events.At(static_cast<int>(frame)));
     const RunnerState& s = motion.state();
-    const float left = x - hw, right = x + hw, bottom = s.feet, top = s.feet + numbers.height;
-    if (settledAt < 0.0f && frame >= lastEvent && s.grounded && !s.pushPending) settledAt = t;
-    const bool answerable = settledAt >= 0.0f && t - settledAt >= settings.reactionTime;
+    const float left = f.x - hw, right = f.x + hw, bottom = s.feet, top = s.feet + numbers.height;
+    if (settledAt < 0.0f && static_cast<int>(frame) >= lastEvent && s.grounded && !s.pushPending) settledAt = f.time;
+    const bool answerable = settledAt >= 0.0f && f.time - settledAt >= settings.reactionTime;
 
-    bool wrong = view.GroundTop(left, right) > bottom + kClimbable || bottom < fallLine;
-    while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left) ++firstObstacle;
-    for (std::size_t i = firstObstacle; i < obstacles.size() && !wrong; ++i) {
+    bool wrong = f.groundUnderBox > bottom + kClimbable || bottom < fallLine;
+    for (std::size_t i = f.firstObstacle; i < f.endObstacle && !wrong; ++i) {
       const Obstacle& o = obstacles[i];
-      if (o.left - shift - reachOut > right) break;
       const Obstacle box{o.left - shift - settings.margin, o.right - shift + settings.margin, o.bottom - settings.margin,
                          o.top + settings.margin};
-      const float gap = Separation(left, right, bottom, top, box);
+      const float gap = SquaredSeparation(left, right, bottom, top, box);
       if (gap <= 0.0f)
         wrong = true;
       else if (!answerable)
-        verdict.clearance = std::min(verdict.clearance, gap);
+        closest = std::min(closest, gap);
     }
     if (wrong) {
-      verdict.failTime = t;
+      verdict.failTime = f.time;
       failed = !answerable;
       break;
     }
-    while (firstPickup < pickups.size() && pickups[firstPickup].x + pickups[firstPickup].radius - shift < left)
-      ++firstPickup;
-    for (std::size_t i = firstPickup; i < pickups.size() && i < 64; ++i) {
+    for (std::size_t i = f.firstPickup; i < f.endPickup; ++i) {
       const Pickup& p = pickups[i];
-      if (p.x - p.radius - shift > right) break;
       const uint64_t bit = uint64_t{1} << i;
       if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x - shift, p.y, p.radius)) {
         verdict.taken |= bit;
         (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
       }
     }
-    // The level moves in the frame's updates, after the physics steps.
-    speed = std::min(speed + course.acceleration * dt, std::max(course.maximumSpeed, course.speed));
-    x += speed * dt;
+    // The best this plan could still do: everything ahead taken, no room lost from here on.
+    if (bounded && verdict.value + track.valueFrom(f.firstPickup) + verdict.harm - cost +
+                           kClearanceWeight * clearance() + kBoundSlack <
+                       bar) {
+      verdict.failTime = 0.0f;
+      verdict.safe = false;
+      verdict.clearance = clearance();
+      return verdict;
+    }
   }
+  verdict.clearance = clearance();
   verdict.safe = !failed;
   return verdict;
 }

@@ -43,6 +43,9 @@ class PressPlan {
     return n;
   }
   [[nodiscard]] bool empty() const { return count_ == 0; }
+  /// The events in frame order.
+  [[nodiscard]] int size() const { return count_; }
+  [[nodiscard]] const Event& event(int i) const { return events_[static_cast<std::size_t>(i)]; }
   /// The same plan seen `frames` frames later: events already past are dropped.
   [[nodiscard]] PressPlan Later(int frames) const {
     PressPlan later;

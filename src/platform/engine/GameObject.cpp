@@ -2,6 +2,7 @@
 
 #include "Behaviour.hpp"
 #include "Scene.hpp"
+#include "TypeCast.hpp"
 
 namespace dw {
 
@@ -44,7 +45,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 bool GameObject::SendMessage(std::string_view method) {
   bool received = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) received |= b->CallMessage(method);
+    if (auto* b = TypeCast<Behaviour>(components_[i].get())) received |= b->CallMessage(method);
   }
   return received;
 }

@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "Component.hpp"
+#include "TypeCast.hpp"
 #include "Transform.hpp"
 
 namespace dw {
@@ -92,15 +91,10 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
-  /// The component as a T, or nullptr. A final type is told by its exact type, which is much cheaper than a
-  /// cast through the hierarchy (the renderer asks every sprite's parents for a body each frame).
+  /// The component as a T, or nullptr (the renderer asks every sprite's parents for a body each frame).
   template <class T>
   static T* As(Component* c) {
-    if constexpr (std::is_final_v<T>) {
-      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-    } else {
-      return dynamic_cast<T*>(c);
-    }
+    return TypeCast<T>(c);
   }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

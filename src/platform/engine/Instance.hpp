@@ -3,6 +3,7 @@
 
 #include "Behaviour.hpp"
 #include "Engine.hpp"
+#include "TypeCast.hpp"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ T& Instance() {
   for (ObjectId id : engine.instances()) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(id));
     if (!b || !b->owner() || b->gameObject().destroying()) continue;
-    if (T* t = dynamic_cast<T*>(b)) return *t;
+    if (T* t = TypeCast<T>(b)) return *t;
   }
   if (T* found = engine.scene().template FindObjectOfType<T>(true)) {
     RegisterInstance(*found);
@@ -40,7 +41,7 @@ T* FindInstance() {
   for (ObjectId id : engine.instances()) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(id));
     if (b && b->owner() && !b->gameObject().destroying())
-      if (T* t = dynamic_cast<T*>(b)) return t;
+      if (T* t = TypeCast<T>(b)) return t;
   }
   return engine.scene().template FindObjectOfType<T>(true);
 }

@@ -5,6 +5,7 @@
 
 #include "Behaviour.hpp"
 #include "Engine.hpp"
+#include "TypeCast.hpp"
 
 namespace dw {
 namespace {
@@ -147,7 +148,7 @@ void Scene::RefreshComponent(Component& c, bool tearingDown) {
     SafeCall(c, "Awake", [&] { c.Awake(); });
   }
   const bool on = !tearingDown && !c.destroying_ && c.enabled_ && c.awoken_ && go.activeInHierarchy();
-  auto* behaviour = dynamic_cast<Behaviour*>(&c);
+  auto* behaviour = TypeCast<Behaviour>(&c);
   if (on && !c.enabledActive_) {
     c.enabledActive_ = true;
     if (behaviour) Activate(*behaviour);
@@ -244,7 +245,7 @@ void Scene::RunDestruction(double gameTime) {
     c->destroying_ = true;
     RefreshComponent(*c, true);
     if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::Get().invokes().CancelAll(*b);
+    if (auto* b = TypeCast<Behaviour>(c)) Engine::Get().invokes().CancelAll(*b);
     auto it = std::find_if(go.components_.begin(), go.components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it != go.components_.end()) go.components_.erase(it);
   }
@@ -280,7 +281,7 @@ void Scene::Teardown(GameObject& root) {
       Component& c = *o->components_[i];
       c.destroying_ = true;
       if (c.awoken_) SafeCall(c, "OnDestroy", [&c] { c.OnDestroy(); });
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+      if (auto* b = TypeCast<Behaviour>(&c)) {
         Engine::Get().invokes().CancelAll(*b);
         Engine::Get().routines().StopAll(*b);
       }
@@ -390,7 +391,7 @@ void Scene::TakePersistentObjects(Scene& from) {
       objects_.push_back(std::move(owned));
       ++objectCount_;
       for (auto& c : o.components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = TypeCast<Behaviour>(c.get());
         if (!b || !b->enabledActive_) continue;
         from.Deactivate(*b);
         b->startQueued_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Instance.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw {
 
@@ -9,7 +10,7 @@ Base* RegisteredInstance() {
   for (ObjectId id : Engine::Get().instances()) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(id));
     if (!b || !b->owner() || b->gameObject().destroying()) continue;
-    if (Base* base = dynamic_cast<Base*>(b)) return base;
+    if (Base* base = TypeCast<Base>(b)) return base;
   }
   return nullptr;
 }
@@ -18,7 +19,7 @@ Base* RegisteredInstance() {
 /// Base), else the scene's T, else a new object carrying a new T.
 template <class Base, class T>
 T* SlotInstance() {
-  if (Base* registered = RegisteredInstance<Base>()) return dynamic_cast<T*>(registered);
+  if (Base* registered = RegisteredInstance<Base>()) return TypeCast<T>(registered);
   return &Instance<T>();
 }
 

@@ -7,6 +7,7 @@
 #include "PhysicsWorld.hpp"
 #include "Rigidbody2D.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw {
 
@@ -62,7 +63,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   // Not built yet: the body it will join.
   for (const Transform* t = &transform(); t; t = t->parent())
     for (const auto& c : t->gameObject().components())
-      if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->isActiveAndEnabled()) return body;
+      if (auto* body = TypeCast<Rigidbody2D>(c.get()); body && body->isActiveAndEnabled()) return body;
   return nullptr;
 }
 

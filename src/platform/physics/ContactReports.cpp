@@ -13,6 +13,7 @@
 #include "Pose2D.hpp"
 #include "Rigidbody2D.hpp"
 #include "platform/engine/Behaviour.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw {
 namespace {
@@ -199,7 +200,7 @@ void ContactReports::Notify(std::size_t index, bool toA, Kind kind, const Hit* h
       if (!target || !otherRef.Get() || !Receptive(*target)) break;
       if (kind != Kind::Exit && records_[index].dead) return;
       if (i >= target->components().size()) break;
-      auto* behaviour = dynamic_cast<Behaviour*>(target->components()[i].get());
+      auto* behaviour = TypeCast<Behaviour>(target->components()[i].get());
       if (!behaviour) continue;
       switch (kind) {
         case Kind::Enter:

@@ -13,6 +13,7 @@
 #include "Rigidbody2D.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw {
 namespace {
@@ -238,7 +239,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& b) {
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
     for (const auto& component : t->gameObject().components())
-      if (auto* b = dynamic_cast<Rigidbody2D*>(component.get()); b && b->link_.world == this && b->link_.body) return b;
+      if (auto* b = TypeCast<Rigidbody2D>(component.get()); b && b->link_.world == this && b->link_.body) return b;
   return nullptr;
 }
 

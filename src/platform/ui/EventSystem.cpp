@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/TypeCast.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/ui/ExecuteEvents.hpp"
@@ -76,7 +77,7 @@ Vector2 VectorOf(MoveDirection d) {
 bool CapturesKeyboard(const GameObject* object) {
   if (!object) return false;
   for (const auto& c : object->components())
-    if (const auto* capture = dynamic_cast<const KeyboardCapture*>(c.get()); capture && c->isActiveAndEnabled())
+    if (const auto* capture = TypeCast<const KeyboardCapture>(c.get()); capture && c->isActiveAndEnabled())
       if (capture->capturesKeyboard()) return true;
   return false;
 }

@@ -2,6 +2,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SafeCall.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw::ui::events {
 
@@ -9,7 +10,7 @@ namespace dw::ui::events {
 template <class H>
 bool CanHandle(const GameObject& object) {
   for (const auto& c : object.components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    if (c->isActiveAndEnabled() && TypeCast<H>(c.get())) return true;
   return false;
 }
 
@@ -23,7 +24,7 @@ bool Execute(GameObject* object, F&& call) {
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    if (H* handler = dynamic_cast<H*>(c)) {
+    if (H* handler = TypeCast<H>(c)) {
       SafeCall(*c, H::kHook, [&] { call(*handler); });
       handled = true;
     }

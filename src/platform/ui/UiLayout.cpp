@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/TypeCast.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -55,7 +56,7 @@ void LayoutNode(Transform& t, const Rect& parentRect, const Affine2& parentMatri
   const auto& components = object.components();
   if (rt)
     for (const auto& c : components)
-      if (auto* controller = dynamic_cast<LayoutController*>(c.get()); controller && c->enabled())
+      if (auto* controller = TypeCast<LayoutController>(c.get()); controller && c->enabled())
         controller->LayoutSelf(*rt);
   Rect rect;
   Affine2 matrix;
@@ -73,7 +74,7 @@ void LayoutNode(Transform& t, const Rect& parentRect, const Affine2& parentMatri
   }
   if (rt)
     for (const auto& c : components)
-      if (auto* controller = dynamic_cast<LayoutController*>(c.get()); controller && c->enabled())
+      if (auto* controller = TypeCast<LayoutController>(c.get()); controller && c->enabled())
         controller->LayoutChildren(*rt);
   for (Transform* child : t.children()) LayoutNode(*child, rect, matrix);
 }
@@ -97,7 +98,7 @@ void Collect(Transform& t, Flow flow, bool root) {
   const RectTransform* rt = object.GetComponent<RectTransform>();
   const auto& components = object.components();
   for (const auto& c : components)
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
+    if (const auto* group = TypeCast<const CanvasGroup>(c.get()); group && group->enabled())
       ApplyGroup(*group, flow);
   const auto push = [&](UiEntry::Kind kind, Component* target) {
     state.entries.push_back(
@@ -106,10 +107,10 @@ void Collect(Transform& t, Flow flow, bool root) {
   if (rt) {
     for (const auto& c : components) {
       if (!c->enabled()) continue;
-      if (dynamic_cast<Graphic*>(c.get())) push(UiEntry::Kind::Graphic, c.get());
+      if (TypeCast<Graphic>(c.get())) push(UiEntry::Kind::Graphic, c.get());
     }
     for (const auto& c : components)
-      if (auto* overlay = dynamic_cast<UiOverlay*>(c.get()); overlay && c->enabled() && overlay->WantsOverlay())
+      if (auto* overlay = TypeCast<UiOverlay>(c.get()); overlay && c->enabled() && overlay->WantsOverlay())
         push(UiEntry::Kind::OverlayUnder, c.get());
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
       const Rect bounds = rt->screenBounds();
@@ -120,7 +121,7 @@ void Collect(Transform& t, Flow flow, bool root) {
   for (Transform* child : t.children()) Collect(*child, flow, false);
   if (rt)
     for (const auto& c : components)
-      if (auto* overlay = dynamic_cast<UiOverlay*>(c.get()); overlay && c->enabled() && overlay->WantsOverlay())
+      if (auto* overlay = TypeCast<UiOverlay>(c.get()); overlay && c->enabled() && overlay->WantsOverlay())
         push(UiEntry::Kind::OverlayOver, c.get());
 }
 
@@ -154,7 +155,7 @@ void UiLayout::Update() {
     const Affine2 matrix = canvas->rootMatrix();
     if (auto* rt = canvas->GetComponent<RectTransform>())
       for (const auto& c : canvas->gameObject().components())
-        if (auto* controller = dynamic_cast<LayoutController*>(c.get()); controller && c->enabled())
+        if (auto* controller = TypeCast<LayoutController>(c.get()); controller && c->enabled())
           controller->LayoutChildren(*rt);
     for (Transform* child : t.children()) LayoutNode(*child, rect, matrix);
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/UiModule.hpp"
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/TypeCast.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/ui/Font.hpp"
@@ -53,8 +54,8 @@ void UiModule::Draw(Renderer& renderer) {
         static_cast<Graphic*>(entry.target)->Draw(context, item);
         ++graphicsDrawn_;
         break;
-      case UiEntry::Kind::OverlayUnder: dynamic_cast<UiOverlay*>(entry.target)->DrawUnderChildren(context, item); break;
-      case UiEntry::Kind::OverlayOver: dynamic_cast<UiOverlay*>(entry.target)->DrawOverChildren(context, item); break;
+      case UiEntry::Kind::OverlayUnder: TypeCast<UiOverlay>(entry.target)->DrawUnderChildren(context, item); break;
+      case UiEntry::Kind::OverlayOver: TypeCast<UiOverlay>(entry.target)->DrawOverChildren(context, item); break;
     }
   }
   if (clipping) renderer.SetClipRect(nullptr);

@@ -1,0 +1,62 @@
+#include "CourseTrack.hpp"
+
+#include <algorithm>
+
+namespace dw::autopilot {
+
+namespace {
+// The body's rounded bottom needs its middle over the ground to stand; the full width meets walls.
+constexpr float kStandingShare = 0.6f;
+// The judge weighs at most this many pickups per look (one bit each).
+constexpr std::size_t kMaxPickups = 64;
+}  // namespace
+
+CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view,
+                         const JudgeSettings& settings)
+    : view_(view) {
+  const float dt = numbers.frameTime;
+  const float hw = numbers.halfWidth;
+  const float stand = hw * kStandingShare;
+  const float shift = view.scrolled();
+  const float reach = view.reach();
+  const float reachOut = settings.clearanceCap + settings.margin;
+  const std::vector<Obstacle>& obstacles = view.obstacles();
+  const std::vector<Pickup>& pickups = view.pickups();
+  const std::size_t pickupCount = std::min(pickups.size(), kMaxPickups);
+
+  frames_.reserve(static_cast<std::size_t>(std::max(settings.horizonFrames, 0)));
+  float x = course.runnerX;
+  float speed = course.speed;
+  std::size_t firstObstacle = 0, firstPickup = 0;
+  for (int frame = 0; frame < settings.horizonFrames; ++frame) {
+    if (x + hw > reach) break;  // beyond what was seen
+    const float left = x - hw, right = x + hw;
+    Frame f{};
+    f.time = static_cast<float>(frame + 1) * dt;
+    f.x = x;
+    f.support = view.GroundTop(x - stand, x + stand);
+    f.groundUnderBox = view.GroundTop(left, right);
+    // Both lists are sorted by their left edge: what the runner has passed is skipped for good, and a frame's
+    // list stops at the first one still ahead of it.
+    while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left) ++firstObstacle;
+    std::size_t endObstacle = firstObstacle;
+    while (endObstacle < obstacles.size() && !(obstacles[endObstacle].left - shift - reachOut > right)) ++endObstacle;
+    while (firstPickup < pickups.size() && pickups[firstPickup].x + pickups[firstPickup].radius - shift < left)
+      ++firstPickup;
+    std::size_t endPickup = std::min(firstPickup, pickupCount);
+    while (endPickup < pickupCount && !(pickups[endPickup].x - pickups[endPickup].radius - shift > right)) ++endPickup;
+    f.firstObstacle = firstObstacle;
+    f.endObstacle = endObstacle;
+    f.firstPickup = firstPickup;
+    f.endPickup = endPickup;
+    frames_.push_back(f);
+    // The level moves in the frame's updates, after the physics steps.
+    speed = std::min(speed + course.acceleration * dt, std::max(course.maximumSpeed, course.speed));
+    x += speed * dt;
+  }
+
+  valueFrom_.assign(pickupCount + 1, 0.0f);
+  for (std::size_t i = pickupCount; i-- > 0;) valueFrom_[i] = valueFrom_[i + 1] + std::max(pickups[i].value, 0.0f);
+}
+
+}  // namespace dw::autopilot

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "JumpNumbers.hpp"
+#include "LookAhead.hpp"
+#include "PlanJudge.hpp"
+
+namespace dw::autopilot {
+
+/// What every plan meets, frame by frame, over one look: the runner's column moves with the level whatever it
+/// presses, so where it is, the ground under it and which hazards and pickups are near are the same for every
+/// plan. The chooser works them out once and then only plays each plan's heights against them.
+class CourseTrack {
+ public:
+  struct Frame {
+    /// Seconds from now at the end of the frame.
+    float time;
+    /// The runner's middle (world x now).
+    float x;
+    /// The ground under its standing width, and under its full width (a wall when above the feet).
+    float support;
+    float groundUnderBox;
+    /// The obstacles and pickups near enough to matter in this frame: [first, end) of the look's lists.
+    std::size_t firstObstacle, endObstacle;
+    std::size_t firstPickup, endPickup;
+  };
+
+  CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view, const JudgeSettings& settings);
+
+  [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
+  [[nodiscard]] const LookAhead& view() const { return view_; }
+  /// The most that the positive pickups from `first` on could still add.
+  [[nodiscard]] float valueFrom(std::size_t first) const { return first < valueFrom_.size() ? valueFrom_[first] : 0.0f; }
+
+ private:
+  const LookAhead& view_;
+  std::vector<Frame> frames_;
+  std::vector<float> valueFrom_;
+};
+
+}  // namespace dw::autopilot
