@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameSession.hpp"
+#include "menus/main/MenuGuiManager.hpp"
 #include "menus/startup/DWLoadingSceneManager.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/framework/DeviceLanguage.hpp"
@@ -15,11 +16,18 @@
 namespace dw::test {
 
 /// The game as it ships, headless: the data folder's scenes, saves in a fresh folder, English as the device's
-/// language, and every frame drawn with the software renderer at `size` and kept for the test to read.
+/// language, and (unless asked not to) every frame drawn with the software renderer at `size` and kept for the test
+/// to read.
 class ShippedGame {
  public:
-  explicit ShippedGame(PixelSize size = {1280, 720}, std::string firstScene = {}) {
+  /// Whether the frames are drawn for the test to read; a test of what the player does needs no pictures, and a
+  /// whole run drawn in software takes over a minute.
+  enum class Frames { Drawn, NotDrawn };
+
+  explicit ShippedGame(PixelSize size = {1280, 720}, std::string firstScene = {}, Frames frames = Frames::Drawn) {
     DWLoadingSceneManager::ResetSharedState();
+    // A fresh start opens the menu on its start view; an earlier game of the process left it opening on the map.
+    MenuGuiManager::firstTime = true;
     ScreenMode::Reset();
     DeviceLanguage::SetOverride("English");
     CommandLine options;
@@ -30,7 +38,7 @@ class ShippedGame {
     options.scene = std::move(firstScene);
     PlatformOptions platform = GameSession::PlatformOptionsFor(options);
     platform.headlessSize = size;
-    platform.drawHeadless = true;
+    platform.drawHeadless = frames == Frames::Drawn;
     int exitCode = 0;
     session = GameSession::Open(options, platform, exitCode);
     if (session) session->platform().render().AddPass(grab);

@@ -3,6 +3,7 @@
 #include "core/DWLevelManager.hpp"
 #include "core/DWSoundManager.hpp"
 #include "core/GameEvents.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "menus/map/GameServicesDisplay.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -198,6 +199,8 @@ void DWGUIManager::BackToMenu() {
 
 void DWGUIManager::BackToWinScreen() {
   Show(achivementScreen, false);
+  // The overlay's button had the selection; the end screen under it takes it back.
+  if (GameObject* screen = winScreen.Get()) FocusFirstControl(*screen);
   PlayNavigationSound(backSound);
 }
 

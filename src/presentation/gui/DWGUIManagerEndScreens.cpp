@@ -3,6 +3,7 @@
 #include "DWGUIManager.hpp"
 #include "NextLevelGate.hpp"
 #include "core/DWLevelManager.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -19,6 +20,11 @@ namespace {
 
 void Show(const Ref<GameObject>& view, bool shown) {
   if (GameObject* object = view.Get()) object->SetActive(shown);
+}
+
+/// Return presses the view's first button without a first arrow press, as on the menus' views.
+void Focus(const Ref<GameObject>& view) {
+  if (GameObject* object = view.Get()) FocusFirstControl(*object);
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {
@@ -90,6 +96,7 @@ void DWGUIManager::SetGoalReachedScreen(bool state) {
   SetText(scoreText, ShownPointsText(GameManager::Instance().Points()));
   Show(winScreen, state);
   Show(achivementScreen, false);
+  Focus(winScreen);
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
   if (record) CheckAchievement(*record);
 }
@@ -116,6 +123,8 @@ void DWGUIManager::CheckAchievement(const PlayerLevelData& record) {
                                              });
   UpdateCollectibles();
   Show(achivementScreen, true);
+  // The overlay covers the end screen: a Return must close it, not press the button beneath.
+  Focus(achivementScreen);
   SetBackButton("BackToWinScreen", [this] { BackToWinScreen(); });
 }
 

@@ -5,7 +5,9 @@
 #include "GuiWorld.hpp"
 #include "menus/map/GameServicesDisplay.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/input/Keys.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -64,6 +66,43 @@ TEST(LevelGuiPrefab, ThePauseButtonAndTheScreensButtonsReachTheirTargets) {
   ASSERT_NE(next, nullptr);
   next->onClick.Invoke();
   EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"LevelMountain"}));
+}
+
+/// The object the keyboard and controller act on.
+GameObject* Selection() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  return events ? events->currentSelectedGameObject() : nullptr;
+}
+
+// Return acts on the keyboard's selection: the goal screen hands it its first button, so a player needs no arrow
+// press first, and the achievement overlay over it takes the selection, so Return cannot press a button beneath.
+TEST(LevelGuiPrefab, TheGoalScreenAndItsAchievementOverlayGiveTheKeyboardTheirFirstButton) {
+  {
+    GuiWorld w;
+    DWGUIManager& gui = w.BuildFromPrefab();
+    w.level->ReachGoal();
+    Transform* menu = gui.transform().Find("WinScreen/Panel/Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Selection(), &menu->gameObject());
+    w.input.KeyEvent(keys::kReturn, true);
+    w.world.Step();
+    w.input.KeyEvent(keys::kReturn, false);
+    w.world.Step();
+    EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"}));
+  }
+  GuiWorld w;
+  GuiWorld::MeetEveryObjective();
+  DWGUIManager& gui = w.BuildFromPrefab();
+  w.level->ReachGoal();
+  ASSERT_TRUE(Shown(gui.achivementScreen));
+  Transform* close = gui.transform().Find("AchievementOverlay/Panel/Continue");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(Selection(), &close->gameObject());
+  w.TapEscape();
+  EXPECT_FALSE(Shown(gui.achivementScreen));
+  Transform* menu = gui.transform().Find("WinScreen/Panel/Menu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Selection(), &menu->gameObject());
 }
 
 TEST(LevelGuiPrefab, TheEndScreenCaptionIsNotReplacedByTheScreensDefaultText) {
