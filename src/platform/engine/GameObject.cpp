@@ -23,7 +23,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) {
   layer_ = layer;
-  transform_.hasChanged = true;
+  transform_.MarkChangedWithoutMoving();
 }
 
 void GameObject::DontDestroyOnLoad() {

@@ -19,6 +19,7 @@ float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 void Transform::MarkChanged() {
   hasChanged = true;
+  ++changeCount_;
   for (Transform* child : children_) child->MarkChanged();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,14 @@ class Transform {
 
   /// Set whenever this transform or an ancestor moves; readers (physics) clear it.
   bool hasChanged = true;
+  /// Counts the times any transform was marked changed: a reader that saw the same count last time knows that
+  /// no `hasChanged` was set since (physics skips its sync before each query that way).
+  [[nodiscard]] static uint64_t changeCount() { return changeCount_; }
+  /// Sets `hasChanged` from outside a move (a new physics layer), counting it like a move.
+  void MarkChangedWithoutMoving() {
+    hasChanged = true;
+    ++changeCount_;
+  }
 
  private:
   friend class Scene;
@@ -66,6 +75,7 @@ class Transform {
   Vector3 localPosition_;
   float localRotation_ = 0.0f;
   Vector3 localScale_{1, 1, 1};
+  static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace dw

@@ -92,6 +92,7 @@ void InputModule::RefreshPointerAction() {
 
 void InputModule::PointerButton(int pointer, int button, bool down, Vector2 screen) {
   pointerPosition_ = screen;
+  pointerUsed_ = true;
   if (pointer == 0 && ValidMouse(button)) {
     MouseButtonState& m = mouse_[Mouse(button)];
     if (m.heldNow != down) (down ? m.pressed : m.released) = true;
@@ -108,7 +109,10 @@ void InputModule::PointerButton(int pointer, int button, bool down, Vector2 scre
   RefreshPointerAction();
 }
 
-void InputModule::PointerMoved(int /*pointer*/, Vector2 screen) { pointerPosition_ = screen; }
+void InputModule::PointerMoved(int /*pointer*/, Vector2 screen) {
+  pointerPosition_ = screen;
+  pointerUsed_ = true;
+}
 
 int InputModule::touchCount() const {
   int n = 0;

@@ -59,6 +59,8 @@ class InputModule final : public EngineModule {
   [[nodiscard]] bool GetKeyDown(int scancode) const { return ValidKey(scancode) && keyDownFrame_[Key(scancode)]; }
   [[nodiscard]] bool GetKeyUp(int scancode) const { return ValidKey(scancode) && keyUpFrame_[Key(scancode)]; }
   [[nodiscard]] Vector2 pointerPosition() const { return pointerPosition_; }
+  /// A mouse or a finger has moved or pressed since the input started: until then nothing points anywhere.
+  [[nodiscard]] bool pointerUsed() const { return pointerUsed_; }
   [[nodiscard]] bool GetMouseButton(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].held; }
   [[nodiscard]] bool GetMouseButtonDown(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].down; }
   [[nodiscard]] bool GetMouseButtonUp(int button) const { return ValidMouse(button) && mouse_[Mouse(button)].up; }
@@ -100,6 +102,7 @@ class InputModule final : public EngineModule {
   std::array<std::array<bool, buttons::kCount>, kControllers> controllers_{};
   std::function<bool(Vector2)> pointerOverUi_;
   Vector2 pointerPosition_;
+  bool pointerUsed_ = false;
   std::string pendingText_;
   std::string inputString_;
 };

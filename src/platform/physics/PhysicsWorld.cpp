@@ -11,6 +11,7 @@
 #include "ContactReports.hpp"
 #include "KinematicTriggers.hpp"
 #include "Rigidbody2D.hpp"
+#include "StaticMoves.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeCast.hpp"
@@ -93,6 +94,7 @@ PhysicsWorld::PhysicsWorld(const LayerTable& layers)
     : layers_(layers),
       reports_(std::make_unique<ContactReports>()),
       kinematicTriggers_(std::make_unique<KinematicTriggers>(*reports_)),
+      staticMoves_(std::make_unique<StaticMoves>()),
       filter_(std::make_unique<LayerFilter>(layers_)),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       previous_(gCurrent) {
@@ -363,12 +365,18 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  // Nothing moved, changed layer or waits to be built since the last sync: the world already is where the
+  // transforms say. Every query syncs first, so this is the common case after a frame's first query.
+  if (Transform::changeCount() == syncedChanges_ && pendingBodies_.empty() && pendingColliders_.empty() &&
+      massDirty_.empty())
+    return;
   Flush();
   SyncBodies();
   SyncColliders();
   for (Rigidbody2D* b : bodies_) b->transform().hasChanged = false;
   for (Collider2D* c : colliders_) c->transform().hasChanged = false;
   Flush();  // colliders whose scale or parent changed
+  syncedChanges_ = Transform::changeCount();
 }
 
 void PhysicsWorld::SyncBodies() {
@@ -407,7 +415,7 @@ void PhysicsWorld::SyncColliders() {
       if (pose.scale != c->link_.frame.scale) {
         MarkDirty(*c);
       } else if (!SamePlace(pose, c->link_.ownBodyPose)) {
-        own->SetTransform(pose.position, pose.angle);
+        staticMoves_->Add(*own, pose.position, pose.angle);
         c->link_.ownBodyPose = pose;
         WakeTouching(*own);
       }
@@ -415,6 +423,7 @@ void PhysicsWorld::SyncColliders() {
       if (ColliderFrame(*c, *c->link_.rigidbody) != c->link_.frame) MarkDirty(*c);
     }
   }
+  staticMoves_->Apply(*world_);
 }
 
 void PhysicsWorld::StartMoves(float dt) {

@@ -16,6 +16,7 @@ class Collider2D;
 class ContactReports;
 class KinematicTriggers;
 class Rigidbody2D;
+class StaticMoves;
 
 /// The Box2D world as an engine module: `PhysicsWorld physics; engine.AddModule(physics);`.
 ///
@@ -86,6 +87,7 @@ class PhysicsWorld final : public EngineModule {
   LayerTable layers_;
   std::unique_ptr<ContactReports> reports_;
   std::unique_ptr<KinematicTriggers> kinematicTriggers_;
+  std::unique_ptr<StaticMoves> staticMoves_;
   std::unique_ptr<b2ContactFilter> filter_;
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;
@@ -93,6 +95,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Rigidbody2D*> pendingBodies_;
   std::vector<Collider2D*> pendingColliders_;
   std::vector<Rigidbody2D*> massDirty_;
+  uint64_t syncedChanges_ = ~uint64_t{0};  // Transform::changeCount() at the end of the last sync
   PhysicsWorld* previous_ = nullptr;
   int64_t step_ = 0;
 };

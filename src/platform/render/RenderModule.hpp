@@ -35,6 +35,7 @@ class RenderModule final : public EngineModule {
   [[nodiscard]] bool screenshotWritten() const { return screenshotWritten_; }
   /// Draw only frames that are captured (headless screenshots); by default every frame is drawn.
   void SetDrawOnlyCapturedFrames(bool only) { drawOnlyCaptured_ = only; }
+  [[nodiscard]] bool drawsEveryFrame() const { return !drawOnlyCaptured_; }
 
   /// Sprites drawn in the last frame, over every camera.
   [[nodiscard]] int spritesDrawn() const { return spritesDrawn_; }

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "platform/ui/UiModule.hpp"
 
 namespace dw::ui {
 namespace {
@@ -131,7 +132,11 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::Update() {
   if (current() != this) return;
-  UiLayout::Update();
+  // What the pointer is over needs this frame's layout, and a drawn frame shows what it settled to. Headless,
+  // before a mouse or finger was ever used, nothing points anywhere and nothing is seen: keyboard navigation
+  // lays out when it moves, and frames of a run played by keys (or by the autopilot) need no layout here.
+  const InputModule* in = InputModule::Current();
+  if ((in && in->pointerUsed()) || UiModule::DrawsEveryFrame()) UiLayout::Update();
   ProcessPointer();
   ProcessNavigation();
   if (GameObject* selected = selected_.Get()) {
@@ -160,7 +165,7 @@ void EventSystem::ProcessPointer() {
   pointer_.scrollDelta = wheel;
   if (pressed || pointer_.delta.SqrMagnitude() > 0.0f) navigating_ = false;
 
-  Graphic* hit = UiLayout::Raycast(position);
+  Graphic* hit = in->pointerUsed() ? UiLayout::Raycast(position) : nullptr;
   GameObject* over = hit ? &hit->gameObject() : nullptr;
   // A finger that lifted leaves nothing under it: no hover stays behind a tap.
   if (lastPressWasTouch_ && !pressed && !pointerHeld_ && touches == 0) over = nullptr;
@@ -280,6 +285,7 @@ void EventSystem::ProcessNavigation() {
   const MoveDirection direction = ReadDirection(captured);
   if (direction != MoveDirection::None) {
     navigating_ = true;
+    UiLayout::EnsureCurrent();  // the next control is found by where the controls are
     if (!selected) {
       SelectDefault();
     } else {

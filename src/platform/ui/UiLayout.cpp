@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/TypeCast.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -35,6 +36,7 @@ struct State {
   std::vector<DrawRoot> roots;
   std::vector<UiEntry> entries;
   int64_t passes = 0;
+  int64_t frame = -1;  // of the last pass
   int discovery = 0;
   State() {
     roots.reserve(32);
@@ -143,6 +145,7 @@ Flow FlowAbove(const Canvas& canvas) {
 void UiLayout::Update() {
   State& state = Get();
   ++state.passes;
+  state.frame = Time::FrameCount();
   state.roots.clear();
   state.entries.clear();
   state.discovery = 0;
@@ -170,6 +173,10 @@ void UiLayout::Update() {
       std::swap(state.roots[j], state.roots[j - 1]);
   for (const DrawRoot& root : state.roots)
     Collect(root.canvas->transform(), root.canvas->isRootCanvas() ? Flow{} : FlowAbove(*root.canvas), true);
+}
+
+void UiLayout::EnsureCurrent() {
+  if (Get().frame != Time::FrameCount()) Update();
 }
 
 const std::vector<UiEntry>& UiLayout::entries() { return Get().entries; }

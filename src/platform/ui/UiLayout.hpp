@@ -40,6 +40,9 @@ class UiLayout {
  public:
   /// Lays out every canvas for the current screen and rebuilds the drawing order.
   static void Update();
+  /// Lays out unless that was done in this frame already: for those who need the rectangles now (hit tests,
+  /// keyboard navigation) in frames nobody draws or points in.
+  static void EnsureCurrent();
   /// The drawing order of the last Update.
   [[nodiscard]] static const std::vector<UiEntry>& entries();
   /// The topmost graphic under a screen point that takes the pointer, as of the last Update (skipping what was

@@ -15,12 +15,17 @@ UiModule::UiModule(RenderModule& render, InputModule* input)
     : render_(render), input_(input), texts_(render.renderer()), images_(render.renderer()) {
   render_.AddPass(*this);
   if (input_) input_->SetPointerFilter([](Vector2 screen) { return UiLayout::IsPointerOverUi(screen); });
+  previous_ = current_;
+  current_ = this;
 }
 
 UiModule::~UiModule() {
+  if (current_ == this) current_ = previous_;
   render_.RemovePass(*this);
   if (input_) input_->SetPointerFilter({});
 }
+
+bool UiModule::DrawsEveryFrame() { return current_ && current_->render_.drawsEveryFrame(); }
 
 void UiModule::Draw(Renderer& renderer) {
   UiLayout::Update();

@@ -27,6 +27,8 @@ class UiModule final : public RenderPass {
   [[nodiscard]] UiTextures& images() { return images_; }
   /// Graphics painted in the last frame.
   [[nodiscard]] int graphicsDrawn() const { return graphicsDrawn_; }
+  /// Whether the UI is painted every frame (false headless, where only captured frames are drawn).
+  [[nodiscard]] static bool DrawsEveryFrame();
 
  private:
   RenderModule& render_;
@@ -34,6 +36,8 @@ class UiModule final : public RenderPass {
   UiTextures texts_;
   UiTextures images_;
   int graphicsDrawn_ = 0;
+  static inline UiModule* current_ = nullptr;
+  UiModule* previous_ = nullptr;
 };
 
 }  // namespace dw::ui

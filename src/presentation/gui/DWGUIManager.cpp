@@ -97,10 +97,13 @@ void DWGUIManager::OnGameStart() {
 
 void DWGUIManager::SetPause(bool paused) {
   GUIManager::SetPause(paused);
-  if (paused)
+  if (paused) {
+    // Return presses the pause screen's first button without a first arrow press, as on the end screens.
+    if (GameObject* screen = pauseScreen.Get()) FocusFirstControl(*screen);
     SetBackButton("BackToMenu", [this] { BackToMenu(); });
-  else
+  } else {
     SetBackButton("SetGameManagerPause", [this] { SetGameManagerPause(); });
+  }
 }
 
 void DWGUIManager::SetCountdownText(std::string_view text) {

@@ -63,6 +63,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
             bestScoreTranslateText.ToString() + "  " + std::to_string(record ? record->maxScoreEndless : 0));
     Show(gameOverEndlessView, state);
     Show(achivementScreen, false);
+    Focus(gameOverEndlessView);
     SetBackButton("BackToMenu", [this] { BackToMenu(); });
     if (level->levelData) {
       const std::string leaderboard(EnumToName(level->levelData->leaderboardName));
@@ -76,6 +77,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   // Shown before it is filled: the screen's texts take the current language when they first appear, and the
   // caption from the end-screen data must come after that.
   Show(gameOverNormalView, state);
+  Focus(gameOverNormalView);
   LoadEndScreenData(gameOverNormalText.Get(), gameOverNormalImage.Get());
   SetText(gameOverNormalScore, ShownPointsText(points));
   SetBackButton("BackToMenu", [this] { BackToMenu(); });

@@ -105,6 +105,24 @@ TEST(LevelGuiPrefab, TheGoalScreenAndItsAchievementOverlayGiveTheKeyboardTheirFi
   EXPECT_EQ(Selection(), &menu->gameObject());
 }
 
+// The pause and game-over screens, like the goal screen, hand the keyboard their first button when they show.
+TEST(LevelGuiPrefab, ThePauseAndGameOverScreensGiveTheKeyboardTheirFirstButton) {
+  {
+    GuiWorld w;
+    DWGUIManager& gui = w.BuildFromPrefab();
+    gui.SetPause(true);
+    Transform* resume = gui.transform().Find("PauseScreen/Panel/Resume");
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(Selection(), &resume->gameObject());
+  }
+  GuiWorld w;
+  DWGUIManager& gui = w.BuildFromPrefab();
+  gui.SetGameOverScreen(true);
+  Transform* restart = gui.transform().Find("GameOverNormal/Panel/Restart");
+  ASSERT_NE(restart, nullptr);
+  EXPECT_EQ(Selection(), &restart->gameObject());
+}
+
 TEST(LevelGuiPrefab, TheEndScreenCaptionIsNotReplacedByTheScreensDefaultText) {
   GuiWorld w;
   w.localization.ChangeLanguage(AvailableLanguage::German);

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
+#include <box2d/b2_world.h>
+
+namespace dw {
+
+/// Puts the colliders' own static bodies where their objects now are, once per sync.
+///
+/// A runner's level scrolls: every frame the colliders of every segment move by the same step. Teleporting
+/// each one makes Box2D take each of its fixtures out of its broad-phase tree and insert it again, since a
+/// step is larger than the room the tree leaves around a box. When most of the moves share one step, the whole
+/// world is shifted by it instead (Box2D moves every body and every box of its tree without rebuilding it) and
+/// only the few bodies that did not scroll (the runner, what stays put) are put back where they were.
+class StaticMoves {
+ public:
+  void Add(b2Body& body, b2Vec2 position, float angle) { moves_.push_back({&body, position, angle}); }
+  /// Carries out and forgets the moves added since the last call.
+  void Apply(b2World& world);
+
+ private:
+  struct Move {
+    b2Body* body;
+    b2Vec2 position;
+    float angle;
+  };
+  void Teleport(std::size_t from);
+  std::vector<Move> moves_;
+  std::vector<b2Body*> shifted_;
+  std::vector<Move> putBack_;
+};
+
+}  // namespace dw
