@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/autopilot/CourseTrack.hpp"
 #include "core/DWLevelManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
@@ -198,26 +199,27 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
   const float runnerLeft = course.runnerX - numbers.halfWidth;
   // Jumps are weighed once a threat is nearer than the reaction time, a margin and a quarter of the look.
   const float decisionSeconds = settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
+  const autopilot::CourseTrack track(numbers, course, view_, settings);
 
   if (state.grounded && state.jumpsLeft == numbers.jumpsAllowed && rest.empty() && !held_) {
     // Running on is judged first; the ways to jump only when something ahead calls for one.
-    const autopilot::Choice run = chooser.Judge(numbers, state, course, view_, autopilot::PressPlan{});
+    const autopilot::Choice run = chooser.Judge(track, numbers, state, autopilot::PressPlan{});
     const bool urgent = run.verdict.failTime < settings.reactionTime + kCloseSeconds;
     const bool threat = run.verdict.failTime < decisionSeconds;
     const bool tempting = run.verdict.harm < 0.0f || PickupsLeftBy(run.verdict, runnerLeft, view_.reach());
     if (!threat && !tempting) return;
     nextDecision_ = frame + (urgent ? 1 : threat ? kThreatFrames : kPickupFrames);
-    const autopilot::Choice best = chooser.OnGround(numbers, state, course, view_);
+    const autopilot::Choice best = chooser.OnGround(track, numbers, state, run);
     if (best.plan.firstPress() == 0) Adopt(best.plan);
     return;
   }
 
   // In the air (or on the ground before the jumps are back): keep the plan while it stays safe.
-  const autopilot::Choice current = chooser.Judge(numbers, state, course, view_, rest);
+  const autopilot::Choice current = chooser.Judge(track, numbers, state, rest);
   if (current.verdict.safe && current.verdict.harm >= 0.0f &&
       (!rest.empty() || !PickupsLeftBy(current.verdict, runnerLeft, view_.reach())))
     return;
-  const autopilot::Choice better = chooser.InAir(numbers, state, course, view_);
+  const autopilot::Choice better = chooser.InAir(track, numbers, state);
   if (better.score > current.score + 1e-3f) Adopt(better.plan);
 }
 

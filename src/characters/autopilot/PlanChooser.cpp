@@ -31,11 +31,6 @@ float Score(const Verdict& verdict, int presses) {
   return verdict.value + verdict.harm - PressCost(presses) + kClearanceWeight * verdict.clearance;
 }
 
-Choice PlanChooser::Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                          const LookAhead& view, const PressPlan& plan) const {
-  return Judge(CourseTrack(numbers, course, view, settings_), numbers, state, plan);
-}
-
 Choice PlanChooser::Judge(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
                           const PressPlan& plan, float bar) const {
   Choice choice;
@@ -45,10 +40,9 @@ Choice PlanChooser::Judge(const CourseTrack& track, const JumpNumbers& numbers, 
   return choice;
 }
 
-Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                             const LookAhead& view) const {
-  const CourseTrack track(numbers, course, view, settings_);
-  Choice best = Judge(track, numbers, state, PressPlan{});
+Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                             const Choice& runOn) const {
+  Choice best = runOn;
   bool bestWaits = true;
   for (int wait : kWaits) {
     for (int hold : kHolds) {
@@ -75,13 +69,12 @@ Choice PlanChooser::OnGround(const JumpNumbers& numbers, const RunnerState& stat
   return best;
 }
 
-Choice PlanChooser::InAir(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                          const LookAhead& view) const {
-  const CourseTrack track(numbers, course, view, settings_);
+Choice PlanChooser::InAir(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state) const {
   Choice best;
   bool first = true;
   auto consider = [&](const PressPlan& plan) {
-    const Choice c = first ? Judge(track, numbers, state, plan) : Judge(track, numbers, state, plan, best.score);
+    const Choice c = Judge(track, numbers, state, plan,
+                           first ? -std::numeric_limits<float>::infinity() : best.score);
     if (first || c.score > best.score) best = c;
     first = false;
   };

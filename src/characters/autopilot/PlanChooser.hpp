@@ -19,17 +19,14 @@ class PlanChooser {
  public:
   explicit PlanChooser(JudgeSettings settings = {}) : settings_(settings) {}
 
-  /// On the ground with every jump left.
-  [[nodiscard]] Choice OnGround(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                                const LookAhead& view) const;
-  /// In the air: when to let go of the held action and whether and when to use the jumps left.
-  [[nodiscard]] Choice InAir(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                             const LookAhead& view) const;
-  /// The verdict of one plan, ranked like the others.
-  [[nodiscard]] Choice Judge(const JumpNumbers& numbers, const RunnerState& state, const Course& course,
-                             const LookAhead& view, const PressPlan& plan) const;
+  // Each weighs its plans against one track of the look (see CourseTrack), worked out by the caller.
 
-  /// The same against a track worked out once; with `bar`, see JudgePlan.
+  /// On the ground with every jump left; `runOn` is the plan without presses, judged already.
+  [[nodiscard]] Choice OnGround(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                                const Choice& runOn) const;
+  /// In the air: when to let go of the held action and whether and when to use the jumps left.
+  [[nodiscard]] Choice InAir(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state) const;
+  /// The verdict of one plan, ranked like the others; with `bar`, see JudgePlan.
   [[nodiscard]] Choice Judge(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
                              const PressPlan& plan, float bar = -std::numeric_limits<float>::infinity()) const;
   [[nodiscard]] const JudgeSettings& settings() const { return settings_; }

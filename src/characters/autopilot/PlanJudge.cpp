@@ -47,11 +47,6 @@ bool Touches(float l, float r, float b, float t, float cx, float cy, float radiu
 }
 }  // namespace
 
-Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Course& course, const LookAhead& view,
-                  const PressPlan& plan, const JudgeSettings& settings) {
-  return JudgePlan(CourseTrack(numbers, course, view, settings), numbers, start, plan, settings);
-}
-
 Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
                   const PressPlan& plan, const JudgeSettings& settings, float bar) {
   Verdict verdict;

@@ -47,12 +47,8 @@ struct JudgeSettings {
 
 class CourseTrack;
 
-/// Plays a plan forward from the runner's state against the look ahead, frame by frame, with the same motion
-/// the jumper gives, and tells what would happen.
-Verdict JudgePlan(const JumpNumbers& numbers, const RunnerState& start, const Course& course, const LookAhead& view,
-                  const PressPlan& plan, const JudgeSettings& settings);
-
-/// The same against a track worked out once for many plans. With `bar`, a plan that can no longer score above
+/// Plays a plan forward from the runner's state along the track of a look, frame by frame, with the same motion
+/// the jumper gives, and tells what would happen. With `bar`, a plan that can no longer score above
 /// it (its pickups so far, all those still ahead, its room so far, less its presses) is given up: the verdict
 /// then says unsafe, failing at once, and the chooser would not have taken it anyway.
 Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,

@@ -305,8 +305,12 @@ void Scene::Teardown(GameObject& root) {
   objectsDirty_ = true;
 }
 
-void Scene::CompactObjects() {
+void Scene::CompactObjects(bool always) {
   if (!objectsDirty_) return;
+  // Every walk over the objects skips the empty slots, so the list is closed up only once a good share of it is
+  // empty: a level that recycles segments destroys a few objects in many frames, and the scene holds thousands.
+  const std::size_t empty = objects_.size() - objectCount_;
+  if (!always && empty < std::max<std::size_t>(64, objectCount_ / 4)) return;
   objectsDirty_ = false;
   std::size_t out = 0;
   for (auto& o : objects_) {
@@ -320,7 +324,7 @@ void Scene::CompactObjects() {
 void Scene::DestroyAll() {
   while (!roots_.empty()) Teardown(*roots_.back());
   CompactActive();
-  CompactObjects();
+  CompactObjects(true);
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   startQueue_.clear();
@@ -399,7 +403,7 @@ void Scene::TakePersistentObjects(Scene& from) {
       }
     });
   }
-  from.CompactObjects();
+  from.CompactObjects(true);
 }
 
 }  // namespace dw

@@ -113,7 +113,8 @@ class Scene {
   void Activate(Behaviour& b);
   void Deactivate(Behaviour& b);
   void CompactActive();
-  void CompactObjects();
+  /// Closes up the empty slots once many are (or `always`).
+  void CompactObjects(bool always = false);
 
   std::string name_;
   int buildIndex_;

@@ -391,7 +391,11 @@ void PhysicsWorld::SyncBodies() {
         if (c->link_.rigidbody == b) MarkDirty(*c);
     }
     if (SamePlace(pose, b->link_.pose)) continue;
-    body->SetTransform(pose.position, pose.angle);
+    // A body that does not move by itself is carried like the colliders' own bodies (a hazard on a segment).
+    if (body->GetType() == b2_dynamicBody)
+      body->SetTransform(pose.position, pose.angle);
+    else
+      staticMoves_->Add(*body, pose.position, pose.angle);
     b->link_.pose.position = pose.position;
     b->link_.pose.angle = pose.angle;
     b->link_.previous = b->link_.pose;

@@ -7,7 +7,8 @@
 
 namespace dw {
 
-/// Puts the colliders' own static bodies where their objects now are, once per sync.
+/// Puts the bodies that do not move by themselves (the colliders' own static bodies, kinematic and static
+/// rigidbodies) where their objects now are, once per sync.
 ///
 /// A runner's level scrolls: every frame the colliders of every segment move by the same step. Teleporting
 /// each one makes Box2D take each of its fixtures out of its broad-phase tree and insert it again, since a

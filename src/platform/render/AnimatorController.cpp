@@ -246,6 +246,12 @@ class AnimatorControllerReader {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path,
                                                                    const SpriteResolver& resolver) {
+  // Every copy of a pooled object wakes with the same controller: read each file once while anyone holds it
+  // (a controller is never changed once read). A given resolver may name other sprites, so it reads anew.
+  static std::map<std::string, std::weak_ptr<const AnimatorController>> loaded;
+  if (!resolver)
+    if (auto it = loaded.find(path); it != loaded.end())
+      if (auto controller = it->second.lock()) return controller;
   std::ifstream in(path);
   if (!in) {
     Log::Warning("animator: cannot open the controller '", path, "'");
@@ -256,7 +262,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     Log::Warning("animator: the controller '", path, "' is not valid JSON");
     return nullptr;
   }
-  return FromJson(json, path, resolver ? resolver : SpritesUnder(std::filesystem::path(path).parent_path().string()));
+  if (resolver) return FromJson(json, path, resolver);
+  auto controller = FromJson(json, path, SpritesUnder(std::filesystem::path(path).parent_path().string()));
+  loaded[path] = controller;
+  return controller;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& json,

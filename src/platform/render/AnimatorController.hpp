@@ -51,7 +51,8 @@ class AnimatorController {
     [[nodiscard]] float length() const { return clip && clip->length > 0.0f ? clip->length : 1.0f; }
   };
 
-  /// Reads a controller file. Frame names resolve with `resolver`, or as paths relative to the file.
+  /// Reads a controller file. Frame names resolve with `resolver`, or as paths relative to the file (then a file
+  /// already read and still in use is shared, not read again).
   /// A file that cannot be read gives nullptr and a log line; bad entries are skipped with a log line.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, const SpriteResolver& resolver = {});
   static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json, const std::string& name,
