@@ -88,13 +88,19 @@ void LookAhead::SenseGround(float fromX, float toX, float rayTop) {
   const int columns = static_cast<int>(std::ceil((toX - fromX) / kColumn)) + 1;
   firstColumnLeft_ = fromX;
   tops_.assign(static_cast<std::size_t>(columns), kNoGround);
-  auto cast = [&](int i) {
-    const float x = fromX + (static_cast<float>(i) + 0.5f) * kColumn;
-    const RaycastHit2D hit = Physics2D::Raycast({x, rayTop}, {0.0f, -1.0f}, kGroundRayLength, GroundMask());
-    tops_[static_cast<std::size_t>(i)] = hit ? hit.point.y : kNoGround;
+  // The columns' rays go out in rows, one search of the world for each row.
+  const auto castRow = [&](const std::vector<int>& row) {
+    rayOrigins_.clear();
+    for (int i : row) rayOrigins_.push_back({fromX + (static_cast<float>(i) + 0.5f) * kColumn, rayTop});
+    Physics2D::RaycastEach(rayOrigins_, {0.0f, -1.0f}, kGroundRayLength, GroundMask(), rayHits_);
+    for (std::size_t k = 0; k < row.size(); ++k)
+      tops_[static_cast<std::size_t>(row[k])] = rayHits_[k] ? rayHits_[k].point.y : kNoGround;
   };
   // Every other column first; the one between two that differ gets its own ray, the others take the left one.
-  for (int i = 0; i < columns; i += 2) cast(i);
+  rayColumns_.clear();
+  for (int i = 0; i < columns; i += 2) rayColumns_.push_back(i);
+  castRow(rayColumns_);
+  rayColumns_.clear();
   for (int i = 1; i < columns; i += 2) {
     const float left = tops_[static_cast<std::size_t>(i - 1)];
     const float right = i + 1 < columns ? tops_[static_cast<std::size_t>(i + 1)] : left;
@@ -102,8 +108,9 @@ void LookAhead::SenseGround(float fromX, float toX, float rayTop) {
     if (same)
       tops_[static_cast<std::size_t>(i)] = left;
     else
-      cast(i);
+      rayColumns_.push_back(i);
   }
+  if (!rayColumns_.empty()) castRow(rayColumns_);
   FinishGround();
 }
 

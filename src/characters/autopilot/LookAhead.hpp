@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.hpp"
+#include "platform/physics/Physics2D.hpp"
 
 namespace dw {
 
@@ -95,6 +96,10 @@ class LookAhead {
   std::vector<Obstacle> obstacles_;
   std::vector<Pickup> pickups_;
   std::vector<Collider2D*> found_;
+  // Scratch for the ground's rays, kept between looks.
+  std::vector<int> rayColumns_;
+  std::vector<Vector2> rayOrigins_;
+  std::vector<RaycastHit2D> rayHits_;
 };
 
 }  // namespace autopilot

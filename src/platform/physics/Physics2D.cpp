@@ -160,6 +160,35 @@ void Cast(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance
   }
 }
 
+// The accepted fixture parts whose boxes in the broad phase overlap a box, with those boxes.
+class ProxyCollector {
+ public:
+  struct Part {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;
+  };
+  ProxyCollector(const b2BroadPhase& broadPhase, QueryFilter filter, std::vector<Part>& found)
+      : broadPhase_(broadPhase), found_(found), filter_(filter) {
+    found_.clear();
+  }
+  bool QueryCallback(int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    if (filter_.Accepts(proxy->fixture)) found_.push_back({proxy->fixture, proxy->childIndex, broadPhase_.GetFatAABB(proxyId)});
+    return true;
+  }
+
+ private:
+  const b2BroadPhase& broadPhase_;
+  std::vector<Part>& found_;
+  QueryFilter filter_;
+};
+
+std::vector<ProxyCollector::Part>& PartScratch() {
+  static std::vector<ProxyCollector::Part> parts;
+  return parts;
+}
+
 template <class Test>
 Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int layerMask, Test&& test,
                          std::vector<Collider2D*>* all = nullptr) {
@@ -191,6 +220,57 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   std::vector<RaycastHit2D>& hits = HitScratch();
   Cast(*world, origin, direction, distance, layerMask, true, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 direction, float distance, int layerMask,
+                            std::vector<RaycastHit2D>& results) {
+  results.assign(origins.size(), RaycastHit2D{});
+  PhysicsWorld* world = PhysicsWorld::Current();
+  const float length = direction.Magnitude();
+  if (!world || origins.empty() || length < 1.0e-6f || !(distance >= 0.0f)) return;
+  const float reach = std::min(distance, kLongestRay);
+  // Rays that may start inside a collider, or are long enough to be measured again, go one by one.
+  if (world->queriesStartInColliders || reach > kRefineBeyond || reach <= 0.0f) {
+    for (std::size_t i = 0; i < origins.size(); ++i) results[i] = Raycast(origins[i], direction, distance, layerMask);
+    return;
+  }
+  world->SyncTransforms();
+  const b2Vec2 dir = (1.0f / length) * ToB2(direction);
+  b2AABB swept;
+  swept.lowerBound = swept.upperBound = ToB2(origins.front());
+  for (const Vector2& origin : origins) {
+    const b2Vec2 p1 = ToB2(origin), p2 = p1 + reach * dir;
+    swept.lowerBound = b2Min(swept.lowerBound, b2Min(p1, p2));
+    swept.upperBound = b2Max(swept.upperBound, b2Max(p1, p2));
+  }
+  const b2BroadPhase& broadPhase = world->box2d().GetContactManager().m_broadPhase;
+  std::vector<ProxyCollector::Part>& parts = PartScratch();
+  ProxyCollector collector(broadPhase, FilterOf(*world, layerMask), parts);
+  broadPhase.Query(&collector, swept);
+
+  for (std::size_t i = 0; i < origins.size(); ++i) {
+    b2RayCastInput input;
+    input.p1 = ToB2(origins[i]);
+    input.p2 = input.p1 + reach * dir;
+    input.maxFraction = 1.0f;
+    b2AABB rayBox;
+    rayBox.lowerBound = b2Min(input.p1, input.p2);
+    rayBox.upperBound = b2Max(input.p1, input.p2);
+    const ProxyCollector::Part* nearest = nullptr;
+    b2RayCastOutput best{};
+    // As the world's own cast does: each hit shortens the ray, and a later one as near replaces it.
+    for (const ProxyCollector::Part& part : parts) {
+      if (!b2TestOverlap(part.box, rayBox)) continue;
+      b2RayCastOutput output;
+      if (!part.fixture->RayCast(&output, input, part.child)) continue;
+      nearest = &part;
+      best = output;
+      input.maxFraction = output.fraction;
+    }
+    if (!nearest) continue;
+    const b2Vec2 point = (1.0f - best.fraction) * input.p1 + best.fraction * input.p2;
+    results[i] = MakeHit(nearest->fixture, point, best.normal, b2Dot(point - input.p1, dir), reach);
+  }
 }
 
 int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,

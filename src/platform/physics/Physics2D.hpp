@@ -40,6 +40,11 @@ class Physics2D {
   /// The nearest collider on a layer of `layerMask` along the ray, within `distance` of the origin.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
                               int layerMask = kDefaultRaycastLayers);
+  /// The nearest collider along each of several rays that share a direction and a length (a row of probes), one
+  /// per origin into `results` (an empty hit where a ray meets nothing). The answers of one Raycast per origin,
+  /// for one search of the world; of two colliders met at the very same distance, either may be named.
+  static void RaycastEach(const std::vector<Vector2>& origins, Vector2 direction, float distance, int layerMask,
+                          std::vector<RaycastHit2D>& results);
   /// Every collider along the ray, nearest first, into `results` (cleared first); returns how many.
   static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                         std::vector<RaycastHit2D>& results);

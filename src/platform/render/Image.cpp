@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/Log.hpp"
+#include "platform/render/SvgHeader.hpp"
 
 namespace dw {
 namespace {
@@ -23,6 +26,19 @@ constexpr int kMaxRasterSide = 4096;
 std::map<std::string, std::weak_ptr<const Image>>& LoadedImages() {
   static std::map<std::string, std::weak_ptr<const Image>> images;
   return images;
+}
+
+// Short-lived objects (a coin's reward flight, a pooled power-up's indicator) would otherwise read and parse
+// their picture again each time the last holder lets go, and the renderer would rasterise it again under a new
+// serial. The most recently loaded images are held on to, so memory stays bounded.
+constexpr std::size_t kRecentImagesKept = 64;
+
+void KeepRecent(const std::shared_ptr<const Image>& image) {
+  static std::deque<std::shared_ptr<const Image>> recent;
+  if (!recent.empty() && recent.front() == image) return;
+  if (auto it = std::find(recent.begin(), recent.end(), image); it != recent.end()) recent.erase(it);
+  recent.push_front(image);
+  if (recent.size() > kRecentImagesKept) recent.pop_back();
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -62,14 +78,33 @@ void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::v
 
 }  // namespace
 
+// A document whose root tag gives its size plainly is parsed when first drawn: a run that never draws (a
+// headless one) never pays for it, and one that does pays at the same first frame as before.
 struct Image::Svg {
   RsvgHandle* handle = nullptr;
+  std::string source;  // the document until it is parsed
+  bool unreadable = false;
   double width = 0.0;
   double height = 0.0;
   ~Svg() {
     if (handle) g_object_unref(handle);
   }
 };
+
+namespace {
+RsvgHandle* ParseSvg(std::string_view data, const std::string& name) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
+  if (!handle)
+    Log::Warning("render: cannot read SVG image '", name, "': ", error ? error->message : "not an SVG or PNG file");
+  if (error) g_error_free(error);
+  return handle;
+}
+
+PixelSize NaturalSize(double width, double height) {
+  return {static_cast<int>(std::ceil(width - 1e-3)), static_cast<int>(std::ceil(height - 1e-3))};
+}
+}  // namespace
 
 Image::Image(Kind kind, std::string name, PixelSize size)
     : kind_(kind), name_(std::move(name)), size_(size), serial_(gNextSerial++) {}
@@ -79,7 +114,10 @@ Image::~Image() = default;
 std::shared_ptr<const Image> Image::Load(const std::string& path) {
   auto& loaded = LoadedImages();
   if (auto it = loaded.find(path); it != loaded.end()) {
-    if (auto image = it->second.lock()) return image;
+    if (auto image = it->second.lock()) {
+      KeepRecent(image);
+      return image;
+    }
   }
   std::string data;
   std::shared_ptr<const Image> image;
@@ -90,6 +128,7 @@ std::shared_ptr<const Image> Image::Load(const std::string& path) {
     image = FromData(data, path);
   }
   loaded[path] = image;
+  KeepRecent(image);
   return image;
 }
 
@@ -113,13 +152,18 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     return image;
   }
 
-  GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
-  if (!handle) {
-    Log::Warning("render: cannot read SVG image '", name, "': ", error ? error->message : "not an SVG or PNG file");
-    if (error) g_error_free(error);
-    return MakeMissing(name);
+  if (const std::optional<SvgSize> declared = ReadPlainSvgSize(data);
+      declared && declared->width >= 1.0 && declared->height >= 1.0) {
+    auto svg = std::make_unique<Svg>();
+    svg->source.assign(data);
+    svg->width = declared->width;
+    svg->height = declared->height;
+    std::shared_ptr<Image> image(new Image(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
+    image->svg_ = std::move(svg);
+    return image;
   }
+  RsvgHandle* handle = ParseSvg(data, name);
+  if (!handle) return MakeMissing(name);
   auto svg = std::make_unique<Svg>();
   svg->handle = handle;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &svg->width, &svg->height)) {
@@ -134,9 +178,7 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     Log::Warning("render: SVG image '", name, "' has no size (width, height or viewBox)");
     return MakeMissing(name);
   }
-  const PixelSize natural{static_cast<int>(std::ceil(svg->width - 1e-3)),
-                          static_cast<int>(std::ceil(svg->height - 1e-3))};
-  std::shared_ptr<Image> image(new Image(Kind::Svg, name, natural));
+  std::shared_ptr<Image> image(new Image(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
   image->svg_ = std::move(svg);
   return image;
 }
@@ -160,6 +202,13 @@ PixelSize Image::RasterSize(PixelSize size) const {
 }
 
 PixelSize Image::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
+  if (!svg_->handle && !svg_->unreadable) {
+    svg_->handle = ParseSvg(svg_->source, name_);
+    svg_->unreadable = svg_->handle == nullptr;
+    std::string().swap(svg_->source);
+  }
+  // A document whose body turns out broken is drawn as the checker, so the fault shows where the picture goes.
+  if (svg_->unreadable) return RasterizeMissing(size, rgba);
   size.width = std::clamp(size.width, 1, kMaxRasterSide);
   size.height = std::clamp(size.height, 1, kMaxRasterSide);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);

@@ -15,8 +15,9 @@ class Image {
  public:
   enum class Kind { Svg, Bitmap, Missing };
 
-  /// The image at `path`, shared with every other user of the same path while any holds it. A file that cannot
-  /// be read gives the missing image and one log line.
+  /// The image at `path`, shared with every other user of the same path while any holds it; the 64 most
+  /// recently loaded stay shared after their last user lets go. A file that cannot be read gives the missing
+  /// image and one log line.
   static std::shared_ptr<const Image> Load(const std::string& path);
   /// An image from file contents in memory (SVG or PNG, told apart by their contents); `name` is for logs.
   static std::shared_ptr<const Image> FromData(std::string_view data, const std::string& name);
@@ -52,7 +53,7 @@ class Image {
   std::string name_;
   PixelSize size_;
   uint64_t serial_;
-  std::unique_ptr<Svg> svg_;
+  std::unique_ptr<Svg> svg_;  // parsed when first rasterised (see Image.cpp)
   std::vector<uint8_t> bitmap_;  // straight RGBA at size_, for bitmaps
 };
 

@@ -67,6 +67,56 @@ TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
   EXPECT_EQ(hit.collider->name(), "Basement");
 }
 
+TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
+  // Ground of every shape and height under the row, a pit, a coin, a piece on a layer the row does not see,
+  // and a segment that scrolls between looks (the world is then shifted under the broad phase).
+  GameObject& segment = Make("Segment", {0, 0, 0});
+  for (int i = 0; i < 6; ++i) {
+    GameObject& tile = Make("Tile" + std::to_string(i), {static_cast<float>(i) * 1.5f, -1.0f - 0.3f * static_cast<float>(i % 3), 0},
+                            &segment.transform());
+    tile.AddComponent<BoxCollider2D>().SetSize({1.0f, 1.0f});
+  }
+  GameObject& tilted = Make("Tilted", {11, -0.5f, 0}, &segment.transform());
+  tilted.transform().SetLocalRotation(30.0f);
+  tilted.AddComponent<BoxCollider2D>().SetSize({2.0f, 0.5f});
+  Make("Rock", {14, -1, 0}, &segment.transform()).AddComponent<CircleCollider2D>().SetRadius(0.7f);
+  Make("Post", {16, -1, 0}, &segment.transform()).AddComponent<CapsuleCollider2D>().SetSize({0.6f, 2.0f});
+  Box("Coin", {3, 1, 0}, {0.5f, 0.5f}, true);
+  Box("Shelf", {4.5f, 0.5f, 0}, {1.0f, 0.2f}).SetLayer(LayerMask::NameToLayer("Crowd"));
+  const int mask = ~LayerMask::GetMask({"Crowd"});
+  std::vector<Vector2> origins;
+  for (float x = -1.0f; x < 19.0f; x += 0.25f) origins.push_back({x, 3.0f});
+
+  std::vector<RaycastHit2D> row;
+  for (const bool triggers : {true, false}) {
+    for (const bool startInside : {true, false}) {
+      Physics2D::SetQueriesHitTriggers(triggers);
+      Physics2D::SetQueriesStartInColliders(startInside);
+      for (int look = 0; look < 3; ++look) {
+        SCOPED_TRACE(testing::Message() << "triggers " << triggers << ", start inside " << startInside << ", look " << look);
+        Physics2D::RaycastEach(origins, {0, -1}, 8.0f, mask, row);
+        ASSERT_EQ(row.size(), origins.size());
+        int hits = 0;
+        for (std::size_t i = 0; i < origins.size(); ++i) {
+          const RaycastHit2D alone = Physics2D::Raycast(origins[i], {0, -1}, 8.0f, mask);
+          ASSERT_EQ(static_cast<bool>(row[i]), static_cast<bool>(alone)) << "x " << origins[i].x;
+          if (!alone) continue;
+          ++hits;
+          EXPECT_EQ(row[i].collider, alone.collider) << "x " << origins[i].x;
+          EXPECT_EQ(row[i].point, alone.point) << "x " << origins[i].x;
+          EXPECT_EQ(row[i].normal, alone.normal) << "x " << origins[i].x;
+          EXPECT_EQ(row[i].distance, alone.distance) << "x " << origins[i].x;
+          EXPECT_EQ(row[i].fraction, alone.fraction) << "x " << origins[i].x;
+        }
+        EXPECT_GT(hits, 30);
+        EXPECT_LT(hits, static_cast<int>(origins.size()));  // the pits and the far end stay empty
+        segment.transform().SetPosition(segment.transform().position() + Vector3{-0.35f, 0, 0});
+        Steps(1);
+      }
+    }
+  }
+}
+
 TEST_F(PhysicsQueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
   // The terrain probe: straight down from 500000 units up, over a million units.
   GameObject& hill = Box("Hill", {12.3f, 0, 0}, {4, 1});

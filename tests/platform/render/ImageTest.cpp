@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.hpp"
+#include "platform/render/SvgHeader.hpp"
+#include "support/LogCapture.hpp"
+
+namespace dw::test {
+namespace {
+
+std::string WriteSvg(const std::filesystem::path& dir, int index) {
+  const std::filesystem::path path = dir / ("picture_" + std::to_string(index) + ".svg");
+  std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << 8 + index
+                      << "' height='4'><rect width='4' height='4' fill='red'/></svg>";
+  return path.string();
+}
+
+class ImageLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("dashwell_image_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ImageLoading, APictureLetGoOfIsStillSharedUntilManyOthersHaveBeenLoaded) {
+  const std::string coin = WriteSvg(dir_, 0);
+  uint64_t serial = 0;
+  {
+    const auto first = Image::Load(coin);
+    ASSERT_EQ(first->kind(), Image::Kind::Svg);
+    EXPECT_EQ(first->size(), (PixelSize{8, 4}));
+    serial = first->serial();
+  }
+  // A reward flight's icon comes back moments after the last flight let go of it: no second read.
+  EXPECT_EQ(Image::Load(coin)->serial(), serial);
+
+  // Enough other pictures push it out, so memory stays bounded; it is then read again, the same picture.
+  for (int i = 1; i <= 100; ++i) EXPECT_EQ(Image::Load(WriteSvg(dir_, i))->size().width, 8 + i);
+  const auto reread = Image::Load(coin);
+  EXPECT_NE(reread->serial(), serial);
+  EXPECT_EQ(reread->size(), (PixelSize{8, 4}));
+}
+
+TEST(SvgHeader, PlainSizesAreReadOffTheRootTagAndAnythingElseIsLeftToTheParser) {
+  struct Case {
+    const char* document;
+    std::optional<SvgSize> size;
+  };
+  const Case cases[] = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"28\" viewBox=\"0 0 32 14\">", SvgSize{64, 28}},
+      {"\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- drawn for the city -->\n<!DOCTYPE svg>\n<svg\n  height = '7.5px' width='12'>",
+       SvgSize{12, 7.5}},
+      {"<svg viewBox='-4,-4 40.5 20'><rect/></svg>", SvgSize{40.5, 20}},
+      // Units, percentages, exponents, entities, half a size, doctype definitions, another root: the parser decides.
+      {"<svg width='2em' height='10'>", std::nullopt},
+      {"<svg width='100%' height='100%' viewBox='0 0 8 8'>", std::nullopt},
+      {"<svg width='1e2' height='10'>", std::nullopt},
+      {"<svg width='&w;' height='10'>", std::nullopt},
+      {"<svg width='10' viewBox='0 0 8 8'>", std::nullopt},
+      {"<!DOCTYPE svg [<!ENTITY w '9'>]><svg width='9' height='9'>", std::nullopt},
+      {"<svgx width='9' height='9'>", std::nullopt},
+      {"<html><svg width='9' height='9'>", std::nullopt},
+      {"<svg width='9' height='9'", std::nullopt},
+      {"<svg width=9 height=9>", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SvgSize> read = ReadPlainSvgSize(c.document);
+    ASSERT_EQ(read.has_value(), c.size.has_value()) << c.document;
+    if (!read) continue;
+    EXPECT_DOUBLE_EQ(read->width, c.size->width) << c.document;
+    EXPECT_DOUBLE_EQ(read->height, c.size->height) << c.document;
+  }
+}
+
+TEST(SvgImage, AnSvgIsParsedWhenFirstDrawnAndABrokenBodyDrawsTheChecker) {
+  std::vector<uint8_t> rgba;
+  const auto red = Image::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
+                                   "<rect width='4' height='2' fill='#ff0000'/></svg>",
+                                   "red");
+  ASSERT_EQ(red->kind(), Image::Kind::Svg);
+  EXPECT_EQ(red->size(), (PixelSize{4, 2}));
+  ASSERT_EQ(red->Rasterize({8, 4}, rgba), (PixelSize{8, 4}));
+  EXPECT_EQ(rgba[0], 255);
+  EXPECT_EQ(rgba[1], 0);
+  EXPECT_EQ(rgba[3], 255);
+
+  // The size was plain, the rest is not a document: found out, and logged, at the first drawing.
+  LogCapture log;
+  const auto broken = Image::FromData("<svg width='4' height='4'><rect", "broken");
+  EXPECT_EQ(broken->size(), (PixelSize{4, 4}));
+  EXPECT_EQ(log.Count("cannot read SVG image 'broken'"), 0);
+  ASSERT_EQ(broken->Rasterize({8, 8}, rgba), (PixelSize{8, 8}));
+  EXPECT_EQ(log.Count("cannot read SVG image 'broken'"), 1);
+  EXPECT_EQ(rgba[0], 255);  // magenta corner of the checker
+  EXPECT_EQ(rgba[1], 0);
+  EXPECT_EQ(rgba[2], 255);
+  broken->Rasterize({8, 8}, rgba);
+  EXPECT_EQ(log.Count("cannot read SVG image"), 1);
+
+  // A size in units goes to the parser at once; what is no document at all is the checker from the start.
+  const auto inEm = Image::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='2em' height='3em'/>", "em");
+  EXPECT_EQ(inEm->kind(), Image::Kind::Svg);
+  EXPECT_GT(inEm->size().width, 2);
+  EXPECT_EQ(Image::FromData("<svg width='4em' height='4'><rect", "garbled")->kind(), Image::Kind::Missing);
+  EXPECT_EQ(Image::FromData("plain text", "text")->kind(), Image::Kind::Missing);
+  EXPECT_EQ(log.Count("cannot read SVG image 'garbled'"), 1);
+}
+
+TEST_F(ImageLoading, AnAbsentFileGivesTheChecker) {
+  LogCapture log;
+  EXPECT_EQ(Image::Load((dir_ / "absent.svg").string())->kind(), Image::Kind::Missing);
+  EXPECT_TRUE(log.Contains("cannot read image"));
+}
+
+}  // namespace
+}  // namespace dw::test
