@@ -229,8 +229,8 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
   const float length = direction.Magnitude();
   if (!world || origins.empty() || length < 1.0e-6f || !(distance >= 0.0f)) return;
   const float reach = std::min(distance, kLongestRay);
-  // Rays that may start inside a collider, or are long enough to be measured again, go one by one.
-  if (world->queriesStartInColliders || reach > kRefineBeyond || reach <= 0.0f) {
+  // Rays long enough to be measured again go one by one.
+  if (reach > kRefineBeyond || reach <= 0.0f) {
     for (std::size_t i = 0; i < origins.size(); ++i) results[i] = Raycast(origins[i], direction, distance, layerMask);
     return;
   }
@@ -256,6 +256,19 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
     b2AABB rayBox;
     rayBox.lowerBound = b2Min(input.p1, input.p2);
     rayBox.upperBound = b2Max(input.p1, input.p2);
+    if (world->queriesStartInColliders) {
+      // A ray that starts inside a collider hits it where it starts.
+      b2AABB pointBox;
+      pointBox.lowerBound = input.p1 - b2Vec2(1.0e-4f, 1.0e-4f);
+      pointBox.upperBound = input.p1 + b2Vec2(1.0e-4f, 1.0e-4f);
+      const auto inside = std::find_if(parts.begin(), parts.end(), [&](const ProxyCollector::Part& part) {
+        return b2TestOverlap(part.box, pointBox) && part.fixture->TestPoint(input.p1);
+      });
+      if (inside != parts.end()) {
+        results[i] = MakeHit(inside->fixture, input.p1, -dir, 0.0f, reach);
+        continue;
+      }
+    }
     const ProxyCollector::Part* nearest = nullptr;
     b2RayCastOutput best{};
     // As the world's own cast does: each hit shortens the ray, and a later one as near replaces it.

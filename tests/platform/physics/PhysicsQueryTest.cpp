@@ -84,8 +84,10 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
   Box("Coin", {3, 1, 0}, {0.5f, 0.5f}, true);
   Box("Shelf", {4.5f, 0.5f, 0}, {1.0f, 0.2f}).SetLayer(LayerMask::NameToLayer("Crowd"));
   const int mask = ~LayerMask::GetMask({"Crowd"});
+  // A row from above, and one low enough to start inside some of the ground.
   std::vector<Vector2> origins;
-  for (float x = -1.0f; x < 19.0f; x += 0.25f) origins.push_back({x, 3.0f});
+  for (const float y : {3.0f, -0.9f})
+    for (float x = -1.0f; x < 19.0f; x += 0.25f) origins.push_back({x, y});
 
   std::vector<RaycastHit2D> row;
   for (const bool triggers : {true, false}) {
