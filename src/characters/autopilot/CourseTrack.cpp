@@ -55,6 +55,17 @@ CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const
     x += speed * dt;
   }
 
+  // Every plan meets them at every frame: moved and grown once here.
+  obstaclesNow_.clear();
+  obstaclesNow_.reserve(obstacles.size());
+  for (const Obstacle& o : obstacles)
+    obstaclesNow_.push_back({o.left - shift - settings.margin, o.right - shift + settings.margin,
+                             o.bottom - settings.margin, o.top + settings.margin});
+  pickupsNow_.clear();
+  pickupsNow_.reserve(pickupCount);
+  for (std::size_t i = 0; i < pickupCount; ++i)
+    pickupsNow_.push_back({pickups[i].x - shift, pickups[i].y, pickups[i].radius, pickups[i].value});
+
   valueFrom_.assign(pickupCount + 1, 0.0f);
   for (std::size_t i = pickupCount; i-- > 0;) valueFrom_[i] = valueFrom_[i + 1] + std::max(pickups[i].value, 0.0f);
 }

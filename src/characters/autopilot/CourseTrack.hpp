@@ -28,7 +28,16 @@ class CourseTrack {
 
   CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view, const JudgeSettings& settings);
 
+  /// A pickup where it is now (the look's x less what has scrolled since).
+  struct PickupNow {
+    float x, y, radius, value;
+  };
+
   [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
+  /// The look's obstacles where they are now, each grown by the judge's margin; the look's pickups where they
+  /// are now (the first 64). Both in the look's order, which the frames' ranges index.
+  [[nodiscard]] const std::vector<Obstacle>& obstaclesNow() const { return obstaclesNow_; }
+  [[nodiscard]] const std::vector<PickupNow>& pickupsNow() const { return pickupsNow_; }
   [[nodiscard]] const LookAhead& view() const { return view_; }
   /// The most that the positive pickups from `first` on could still add.
   [[nodiscard]] float valueFrom(std::size_t first) const { return first < valueFrom_.size() ? valueFrom_[first] : 0.0f; }
@@ -36,6 +45,8 @@ class CourseTrack {
  private:
   const LookAhead& view_;
   std::vector<Frame> frames_;
+  std::vector<Obstacle> obstaclesNow_;
+  std::vector<PickupNow> pickupsNow_;
   std::vector<float> valueFrom_;
 };
 

@@ -1,6 +1,9 @@
 #include "PlanChooser.hpp"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 #include <cmath>
 
 #include "CourseTrack.hpp"
@@ -44,21 +47,47 @@ Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& number
                              const Choice& runOn) const {
   Choice best = runOn;
   bool bestWaits = true;
+  constexpr std::size_t kSeconds = std::size(kSecondJumps);
   for (int wait : kWaits) {
+    const bool waits = wait > 0;
     for (int hold : kHolds) {
-      for (int second : kSecondJumps) {
+      // The plans with a second jump play what the one without it plays, up to their second press: that one is
+      // played first, and leaves where it stood before each of those presses for the plan that makes it.
+      std::array<std::optional<JudgeRun>, kSeconds> before;
+      std::array<bool, kSeconds> cannotWin{};
+      for (std::size_t k = 0; k < kSeconds; ++k) {
+        const int second = kSecondJumps[k];
         if (second != 0 && (numbers.jumpsAllowed < 2 || second <= hold)) continue;
         PressPlan plan;
         plan.Add(wait, ButtonChange::Press);
         plan.Add(wait + hold, ButtonChange::Release);
         if (second != 0) {
+          // It ended as the plan without it did, before this press: the same failure, or a verdict it cannot beat.
+          if (cannotWin[k]) continue;
           plan.Add(wait + second, ButtonChange::Press);
           plan.Add(wait + second + kHolds[2], ButtonChange::Release);
         }
-        const bool waits = wait > 0;
         const float needed = waits && !bestWaits ? -kTie : (!waits && bestWaits ? kTie : 0.0f);
         // A plan that cannot beat the best so far by what it needs is given up as soon as that shows.
-        const Choice c = Judge(track, numbers, state, plan, best.score + needed);
+        const float bar = best.score + needed;
+        JudgeRun run = before[k] ? *before[k] : JudgeRun(track, numbers, state, plan, settings_);
+        if (before[k]) run.ContinueAs(plan);
+        if (second == 0) {
+          for (std::size_t later = k + 1; later < kSeconds; ++later) {
+            if (kSecondJumps[later] <= hold) continue;
+            run.Play(wait + kSecondJumps[later], bar);
+            if (!run.unanswered()) break;  // the later plans play on their own
+            if (run.done())
+              cannotWin[later] = true;
+            else
+              before[later].emplace(run);
+          }
+        }
+        run.Play(std::numeric_limits<int>::max(), bar);
+        Choice c;
+        c.plan = plan;
+        c.verdict = run.verdict();
+        c.score = Score(c.verdict, plan.presses());
         if (c.score > best.score + needed) {
           best = c;
           bestWaits = waits;

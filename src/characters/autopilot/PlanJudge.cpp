@@ -26,20 +26,6 @@ float SquaredSeparation(float l1, float r1, float b1, float t1, const Obstacle& 
 // falls short by more than rounding could explain.
 constexpr float kBoundSlack = 1e-3f;
 
-// The plan's events in frame order, read once each as the frames go by.
-class PlanCursor {
- public:
-  explicit PlanCursor(const PressPlan& plan) : plan_(plan) {}
-  ButtonChange At(int frame) {
-    while (next_ < plan_.size() && plan_.event(next_).frame < frame) ++next_;
-    return next_ < plan_.size() && plan_.event(next_).frame == frame ? plan_.event(next_).change : ButtonChange::None;
-  }
-
- private:
-  const PressPlan& plan_;
-  int next_ = 0;
-};
-
 bool Touches(float l, float r, float b, float t, float cx, float cy, float radius) {
   const float nx = std::clamp(cx, l, r) - cx;
   const float ny = std::clamp(cy, b, t) - cy;
@@ -47,73 +33,101 @@ bool Touches(float l, float r, float b, float t, float cx, float cy, float radiu
 }
 }  // namespace
 
-Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
-                  const PressPlan& plan, const JudgeSettings& settings, float bar) {
-  Verdict verdict;
-  RunnerMotion motion(numbers, start);
-  const LookAhead& view = track.view();
-  const float hw = numbers.halfWidth;
-  const float shift = view.scrolled();
-  const float fallLine = view.lowestGround() - kFallen;
-  const int lastEvent = plan.lastFrame();
-  const std::vector<Obstacle>& obstacles = view.obstacles();
-  const std::vector<Pickup>& pickups = view.pickups();
-  const bool bounded = bar > -std::numeric_limits<float>::infinity();
-  const float cost = PressCost(plan.presses());
+JudgeRun::JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
+                   const PressPlan& plan, const JudgeSettings& settings)
+    : track_(&track),
+      numbers_(&numbers),
+      settings_(&settings),
+      plan_(plan),
+      motion_(numbers, start),
+      cost_(PressCost(plan.presses())) {
+  // A plan without presses is settled from the start when the runner stands.
+  if (plan.lastFrame() < 0 && start.grounded) settledAt_ = 0.0f;
+}
 
-  // When the runner stood on the ground with its plan played out; the start counts for a plan without presses.
-  float settledAt = lastEvent < 0 && start.grounded ? 0.0f : -1.0f;
-  bool failed = false;
-  // Gaps are compared squared; the root of the smallest (capped) is the clearance.
-  float closest = std::numeric_limits<float>::infinity();
-  const auto clearance = [&] { return std::min(settings.clearanceCap, std::sqrt(closest)); };
-  PlanCursor events(plan);
-  const std::vector<CourseTrack::Frame>& frames = track.frames();
-  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-    const CourseTrack::Frame& f = frames[frame];
-    motion.Frame(f.support, events.At(static_cast<int>(frame)));
-    const RunnerState& s = motion.state();
+void JudgeRun::ContinueAs(const PressPlan& plan) {
+  plan_ = plan;
+  nextEvent_ = 0;
+  cost_ = PressCost(plan.presses());
+  // Its presses go on past here: it has not settled yet.
+  settledAt_ = plan.lastFrame() < 0 && frame_ == 0 && motion_.state().grounded ? 0.0f : -1.0f;
+}
+
+void JudgeRun::Play(int stop, float bar) {
+  const LookAhead& view = track_->view();
+  const JumpNumbers& numbers = *numbers_;
+  const JudgeSettings& settings = *settings_;
+  const float hw = numbers.halfWidth;
+  const float fallLine = view.lowestGround() - kFallen;
+  const int lastEvent = plan_.lastFrame();
+  const std::vector<Obstacle>& obstacles = track_->obstaclesNow();
+  const std::vector<CourseTrack::PickupNow>& pickups = track_->pickupsNow();
+  const bool bounded = bar > -std::numeric_limits<float>::infinity();
+  const auto clearance = [&] { return std::min(settings.clearanceCap, std::sqrt(closest_)); };
+  const std::vector<CourseTrack::Frame>& frames = track_->frames();
+  const std::size_t until = std::min(frames.size(), static_cast<std::size_t>(std::max(stop, 0)));
+  for (; !done_ && frame_ < until; ++frame_) {
+    const CourseTrack::Frame& f = frames[frame_];
+    // The plan's events in frame order, read once each as the frames go by.
+    const int at = static_cast<int>(frame_);
+    while (nextEvent_ < plan_.size() && plan_.event(nextEvent_).frame < at) ++nextEvent_;
+    const ButtonChange change = nextEvent_ < plan_.size() && plan_.event(nextEvent_).frame == at
+                                    ? plan_.event(nextEvent_).change
+                                    : ButtonChange::None;
+    motion_.Frame(f.support, change);
+    const RunnerState& s = motion_.state();
     const float left = f.x - hw, right = f.x + hw, bottom = s.feet, top = s.feet + numbers.height;
-    if (settledAt < 0.0f && static_cast<int>(frame) >= lastEvent && s.grounded && !s.pushPending) settledAt = f.time;
-    const bool answerable = settledAt >= 0.0f && f.time - settledAt >= settings.reactionTime;
+    if (settledAt_ < 0.0f && at >= lastEvent && s.grounded && !s.pushPending) settledAt_ = f.time;
+    const bool answerable = settledAt_ >= 0.0f && f.time - settledAt_ >= settings.reactionTime;
+    answered_ = answered_ || answerable;
 
     bool wrong = f.groundUnderBox > bottom + kClimbable || bottom < fallLine;
     for (std::size_t i = f.firstObstacle; i < f.endObstacle && !wrong; ++i) {
-      const Obstacle& o = obstacles[i];
-      const Obstacle box{o.left - shift - settings.margin, o.right - shift + settings.margin, o.bottom - settings.margin,
-                         o.top + settings.margin};
-      const float gap = SquaredSeparation(left, right, bottom, top, box);
+      const float gap = SquaredSeparation(left, right, bottom, top, obstacles[i]);
       if (gap <= 0.0f)
         wrong = true;
       else if (!answerable)
-        closest = std::min(closest, gap);
+        closest_ = std::min(closest_, gap);
     }
     if (wrong) {
-      verdict.failTime = f.time;
-      failed = !answerable;
-      break;
+      verdict_.failTime = f.time;
+      failed_ = !answerable;
+      End();
+      return;
     }
     for (std::size_t i = f.firstPickup; i < f.endPickup; ++i) {
-      const Pickup& p = pickups[i];
+      const CourseTrack::PickupNow& p = pickups[i];
       const uint64_t bit = uint64_t{1} << i;
-      if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x - shift, p.y, p.radius)) {
-        verdict.taken |= bit;
-        (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
+      if ((verdict_.taken & bit) == 0 && Touches(left, right, bottom, top, p.x, p.y, p.radius)) {
+        verdict_.taken |= bit;
+        (p.value < 0.0f ? verdict_.harm : verdict_.value) += p.value;
       }
     }
     // The best this plan could still do: everything ahead taken, no room lost from here on.
-    if (bounded && verdict.value + track.valueFrom(f.firstPickup) + verdict.harm - cost +
+    if (bounded && verdict_.value + track_->valueFrom(f.firstPickup) + verdict_.harm - cost_ +
                            kClearanceWeight * clearance() + kBoundSlack <
                        bar) {
-      verdict.failTime = 0.0f;
-      verdict.safe = false;
-      verdict.clearance = clearance();
-      return verdict;
+      verdict_.failTime = 0.0f;
+      failed_ = true;
+      ++frame_;
+      End();
+      return;
     }
   }
-  verdict.clearance = clearance();
-  verdict.safe = !failed;
-  return verdict;
+  if (frame_ >= frames.size()) End();
+}
+
+void JudgeRun::End() {
+  verdict_.clearance = std::min(settings_->clearanceCap, std::sqrt(closest_));
+  verdict_.safe = !failed_;
+  done_ = true;
+}
+
+Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
+                  const PressPlan& plan, const JudgeSettings& settings, float bar) {
+  JudgeRun run(track, numbers, start, plan, settings);
+  run.Play(std::numeric_limits<int>::max(), bar);
+  return run.verdict();
 }
 
 }  // namespace dw::autopilot

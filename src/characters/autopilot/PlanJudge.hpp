@@ -47,6 +47,48 @@ struct JudgeSettings {
 
 class CourseTrack;
 
+/// A plan being judged, between two of its frames: JudgePlan in steps. Plans that press alike at first play the
+/// same first frames; the chooser plays those once and carries on from there with each plan (ContinueAs).
+class JudgeRun {
+ public:
+  JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start, const PressPlan& plan,
+           const JudgeSettings& settings);
+
+  /// Plays frames until `stop` of them have been played in all or the verdict is known; with `bar`, see JudgePlan.
+  void Play(int stop, float bar = -std::numeric_limits<float>::infinity());
+  /// The verdict is known: the plan failed, was given up, or the track ended.
+  [[nodiscard]] bool done() const { return done_; }
+  [[nodiscard]] int played() const { return static_cast<int>(frame_); }
+  /// No frame played so far let the runner answer what comes next (see JudgeSettings::reactionTime): any plan
+  /// that presses as this one did so far, and next only from here on, would have played the same frames, or
+  /// ended as this one did.
+  [[nodiscard]] bool unanswered() const { return !answered_; }
+  /// Goes on as `plan`, which must press as the played one did up to here (see unanswered).
+  void ContinueAs(const PressPlan& plan);
+  /// What the plan brings; only once done.
+  [[nodiscard]] const Verdict& verdict() const { return verdict_; }
+
+ private:
+  void End();
+
+  const CourseTrack* track_;
+  const JumpNumbers* numbers_;
+  const JudgeSettings* settings_;
+  PressPlan plan_;
+  RunnerMotion motion_;
+  Verdict verdict_;
+  std::size_t frame_ = 0;
+  int nextEvent_ = 0;
+  // When the runner stood on the ground with its plan played out (-1: not yet).
+  float settledAt_ = -1.0f;
+  // Gaps are compared squared; the root of the smallest (capped) is the clearance.
+  float closest_ = std::numeric_limits<float>::infinity();
+  float cost_ = 0.0f;
+  bool failed_ = false;
+  bool answered_ = false;
+  bool done_ = false;
+};
+
 /// Plays a plan forward from the runner's state along the track of a look, frame by frame, with the same motion
 /// the jumper gives, and tells what would happen. With `bar`, a plan that can no longer score above
 /// it (its pickups so far, all those still ahead, its room so far, less its presses) is given up: the verdict

@@ -65,7 +65,7 @@ constexpr float kTimeEpsilon = 1e-6f;
 constexpr float kContactSlop = 0.02f;
 }  // namespace motion
 
-inline void RunnerMotion::Frame(float support, ButtonChange change) {
+[[gnu::always_inline]] inline void RunnerMotion::Frame(float support, ButtonChange change) {
   jumped_ = false;
   landed_ = false;
   const float dt = n_.frameTime;
