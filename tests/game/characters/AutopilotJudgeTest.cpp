@@ -28,7 +28,8 @@ struct Course {
 LookAhead Lay(const Course& c) {
   LookAhead view;
   std::vector<float> tops;
-  for (float x = -2.0f; x < 40.0f; x += LookAhead::kColumn) tops.push_back(x >= c.gapFrom && x < c.gapTo ? LookAhead::kNoGround : 0.0f);
+  for (float x = -2.0f; x < 40.0f; x += LookAhead::kColumn)
+    tops.push_back(x >= c.gapFrom && x < c.gapTo ? LookAhead::kNoGround : 0.0f);
   view.SetGround(-2.0f, std::move(tops));
   for (const autopilot::Obstacle& h : c.hazards) view.AddObstacle(h);
   for (auto [x, y] : c.coins) view.AddPickup({x, y, 0.3f, 1.0f, {}});
@@ -62,39 +63,45 @@ TEST(AutopilotJudge, APlanCarriedOnFromASharedStartGetsItsOwnVerdict) {
       {"a coin arc over a hazard", 100, 100, {{7.0f, 7.5f, 0.0f, 1.0f}}, {{5.5f, 2.5f}, {7.0f, 3.3f}, {8.5f, 2.5f}}},
       {"a wide gap with a hazard after it", 4.0f, 10.0f, {{12.0f, 12.6f, 0.0f, 0.9f}}, {{7.0f, 4.0f}}},
       {"a low ceiling", 100, 100, {{3.0f, 9.0f, 2.4f, 3.0f}}, {{6.0f, 3.6f}}},
+      {"hazards further on", 100, 100, {{9.5f, 10.0f, 0.0f, 0.7f}, {12.5f, 13.0f, 0.0f, 0.7f}}, {{11.0f, 2.0f}}},
   };
-  const autopilot::JumpNumbers numbers;
+  // A strong jump, and a weak one whose hop lands before the later second presses.
+  autopilot::JumpNumbers weak;
+  weak.jumpForce = 6.0f;
   autopilot::JudgeSettings settings;
   settings.horizonFrames = 110;
-  autopilot::RunnerState start;
-  start.grounded = true;
-  start.jumpsLeft = numbers.jumpsAllowed;
   int carried = 0, ended = 0;
-  for (const Course& c : courses) {
-    const LookAhead view = Lay(c);
-    const autopilot::CourseTrack track(numbers, {0.0f, 8.0f, 0.0f, 8.0f}, view, settings);
-    for (int wait : {0, 3, 6})
-      for (int hold : {2, 9})
-        for (int second : {12, 20, 28}) {
-          SCOPED_TRACE(testing::Message() << c.name << ", wait " << wait << ", hold " << hold << ", second " << second);
-          JudgeRun run(track, numbers, start, Jump(wait, hold, 0), settings);
-          run.Play(wait + second);
-          const autopilot::Verdict alone = autopilot::JudgePlan(track, numbers, start, Jump(wait, hold, second), settings);
-          if (!run.unanswered()) continue;
-          if (run.done()) {
-            // The shared start ended: the same end, or one the plan with a press more cannot beat.
-            ++ended;
+  for (const autopilot::JumpNumbers& numbers : {autopilot::JumpNumbers{}, weak})
+    for (const Course& c : courses) {
+      autopilot::RunnerState start;
+      start.grounded = true;
+      start.jumpsLeft = numbers.jumpsAllowed;
+      const LookAhead view = Lay(c);
+      const autopilot::CourseTrack track(numbers, {0.0f, 8.0f, 0.0f, 8.0f}, view, settings);
+      for (int wait : {0, 3, 6})
+        for (int hold : {2, 9})
+          for (int second : {12, 20, 28}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", wait " << wait << ", hold " << hold << ", second " << second);
+            JudgeRun run(track, numbers, start, Jump(wait, hold, 0), settings);
+            run.Play(wait + second);
+            const autopilot::Verdict alone =
+                autopilot::JudgePlan(track, numbers, start, Jump(wait, hold, second), settings);
+            if (!run.unanswered()) continue;
+            if (run.done()) {
+              // The shared start ended: the same end, or one the plan with a press more cannot beat.
+              ++ended;
+              run.Play(std::numeric_limits<int>::max());
+              EXPECT_LE(autopilot::Score(alone, 2), autopilot::Score(run.verdict(), 1));
+              continue;
+            }
+            ++carried;
+            run.ContinueAs(Jump(wait, hold, second));
             run.Play(std::numeric_limits<int>::max());
-            EXPECT_LE(autopilot::Score(alone, 2), autopilot::Score(run.verdict(), 1));
-            continue;
+            ASSERT_TRUE(run.done());
+            ExpectSameVerdict(run.verdict(), alone);
           }
-          ++carried;
-          run.ContinueAs(Jump(wait, hold, second));
-          run.Play(std::numeric_limits<int>::max());
-          ASSERT_TRUE(run.done());
-          ExpectSameVerdict(run.verdict(), alone);
-        }
-  }
+    }
   // Both ways are met by these courses.
   EXPECT_GT(carried, 20);
   EXPECT_GT(ended, 0);
