@@ -27,9 +27,22 @@ class StaticMoves {
     b2Vec2 position;
     float angle;
   };
+  // The bodies the shift carries, looked up once for every body of the world.
+  class BodySet {
+   public:
+    /// Empties the set, with room for `count` bodies.
+    void Reset(std::size_t count);
+    void Insert(const b2Body* body);
+    [[nodiscard]] bool Contains(const b2Body* body) const;
+
+   private:
+    [[nodiscard]] std::size_t SlotOf(const b2Body* body) const;
+    std::vector<const b2Body*> slots_;  // open addressing, at most a quarter full
+  };
   void Teleport(std::size_t from);
   std::vector<Move> moves_;
-  std::vector<b2Body*> shifted_;
+  BodySet shifted_;
+  std::vector<Move> others_;
   std::vector<Move> putBack_;
 };
 
