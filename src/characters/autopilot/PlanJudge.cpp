@@ -54,6 +54,7 @@ void JudgeRun::ContinueAs(const PressPlan& plan) {
 }
 
 void JudgeRun::Play(int stop, float bar) {
+  if (done_) return;
   const LookAhead& view = track_->view();
   const JumpNumbers& numbers = *numbers_;
   const JudgeSettings& settings = *settings_;
@@ -63,58 +64,77 @@ void JudgeRun::Play(int stop, float bar) {
   const std::vector<Obstacle>& obstacles = track_->obstaclesNow();
   const std::vector<CourseTrack::PickupNow>& pickups = track_->pickupsNow();
   const bool bounded = bar > -std::numeric_limits<float>::infinity();
-  const auto clearance = [&] { return std::min(settings.clearanceCap, std::sqrt(closest_)); };
   const std::vector<CourseTrack::Frame>& frames = track_->frames();
   const std::size_t until = std::min(frames.size(), static_cast<std::size_t>(std::max(stop, 0)));
-  for (; !done_ && frame_ < until; ++frame_) {
-    const CourseTrack::Frame& f = frames[frame_];
+
+  // The run plays in locals, which the compiler keeps in registers; the members get them back when it stops.
+  RunnerMotion motion = motion_;
+  Verdict verdict = verdict_;
+  std::size_t frame = frame_;
+  int nextEvent = nextEvent_;
+  float settledAt = settledAt_;
+  float closest = closest_;
+  bool answered = answered_;
+  // The clearance so far, worked out again only when the closest gap changes.
+  float room = std::min(settings.clearanceCap, std::sqrt(closest));
+  bool ended = false;
+  for (; frame < until; ++frame) {
+    const CourseTrack::Frame& f = frames[frame];
     // The plan's events in frame order, read once each as the frames go by.
-    const int at = static_cast<int>(frame_);
-    while (nextEvent_ < plan_.size() && plan_.event(nextEvent_).frame < at) ++nextEvent_;
-    const ButtonChange change = nextEvent_ < plan_.size() && plan_.event(nextEvent_).frame == at
-                                    ? plan_.event(nextEvent_).change
-                                    : ButtonChange::None;
-    motion_.Frame(f.support, change);
-    const RunnerState& s = motion_.state();
+    const int at = static_cast<int>(frame);
+    while (nextEvent < plan_.size() && plan_.event(nextEvent).frame < at) ++nextEvent;
+    const ButtonChange change =
+        nextEvent < plan_.size() && plan_.event(nextEvent).frame == at ? plan_.event(nextEvent).change : ButtonChange::None;
+    motion.Frame(f.support, change);
+    const RunnerState& s = motion.state();
     const float left = f.x - hw, right = f.x + hw, bottom = s.feet, top = s.feet + numbers.height;
-    if (settledAt_ < 0.0f && at >= lastEvent && s.grounded && !s.pushPending) settledAt_ = f.time;
-    const bool answerable = settledAt_ >= 0.0f && f.time - settledAt_ >= settings.reactionTime;
-    answered_ = answered_ || answerable;
+    if (settledAt < 0.0f && at >= lastEvent && s.grounded && !s.pushPending) settledAt = f.time;
+    const bool answerable = settledAt >= 0.0f && f.time - settledAt >= settings.reactionTime;
+    answered = answered || answerable;
 
     bool wrong = f.groundUnderBox > bottom + kClimbable || bottom < fallLine;
     for (std::size_t i = f.firstObstacle; i < f.endObstacle && !wrong; ++i) {
       const float gap = SquaredSeparation(left, right, bottom, top, obstacles[i]);
-      if (gap <= 0.0f)
+      if (gap <= 0.0f) {
         wrong = true;
-      else if (!answerable)
-        closest_ = std::min(closest_, gap);
+      } else if (!answerable && gap < closest) {
+        closest = gap;
+        room = std::min(settings.clearanceCap, std::sqrt(closest));
+      }
     }
     if (wrong) {
-      verdict_.failTime = f.time;
+      verdict.failTime = f.time;
       failed_ = !answerable;
-      End();
-      return;
+      ended = true;
+      break;
     }
     for (std::size_t i = f.firstPickup; i < f.endPickup; ++i) {
       const CourseTrack::PickupNow& p = pickups[i];
       const uint64_t bit = uint64_t{1} << i;
-      if ((verdict_.taken & bit) == 0 && Touches(left, right, bottom, top, p.x, p.y, p.radius)) {
-        verdict_.taken |= bit;
-        (p.value < 0.0f ? verdict_.harm : verdict_.value) += p.value;
+      if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x, p.y, p.radius)) {
+        verdict.taken |= bit;
+        (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
       }
     }
     // The best this plan could still do: everything ahead taken, no room lost from here on.
-    if (bounded && verdict_.value + track_->valueFrom(f.firstPickup) + verdict_.harm - cost_ +
-                           kClearanceWeight * clearance() + kBoundSlack <
-                       bar) {
-      verdict_.failTime = 0.0f;
+    if (bounded &&
+        verdict.value + track_->valueFrom(f.firstPickup) + verdict.harm - cost_ + kClearanceWeight * room + kBoundSlack <
+            bar) {
+      verdict.failTime = 0.0f;
       failed_ = true;
-      ++frame_;
-      End();
-      return;
+      ended = true;
+      ++frame;
+      break;
     }
   }
-  if (frame_ >= frames.size()) End();
+  motion_ = motion;
+  verdict_ = verdict;
+  frame_ = frame;
+  nextEvent_ = nextEvent;
+  settledAt_ = settledAt;
+  closest_ = closest;
+  answered_ = answered;
+  if (ended || frame_ >= frames.size()) End();
 }
 
 void JudgeRun::End() {

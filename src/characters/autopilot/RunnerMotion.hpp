@@ -34,7 +34,7 @@ struct RunnerState {
 /// given for each frame; the runner lands on it when it comes down onto it.
 class RunnerMotion {
  public:
-  RunnerMotion(const JumpNumbers& numbers, const RunnerState& start) : n_(numbers), s_(start) {}
+  RunnerMotion(const JumpNumbers& numbers, const RunnerState& start) : numbers_(&numbers), s_(start) {}
 
   /// One frame. `support` is the top of the ground under the feet, or -infinity where there is none.
   void Frame(float support, ButtonChange change);
@@ -51,7 +51,7 @@ class RunnerMotion {
   void Release();
   [[nodiscard]] bool JumpAllowed() const;
 
-  const JumpNumbers& n_;
+  const JumpNumbers* numbers_;  // a pointer, so that a motion can be copied back and forth
   RunnerState s_;
   bool jumped_ = false;
   bool landed_ = false;
@@ -66,27 +66,28 @@ constexpr float kContactSlop = 0.02f;
 }  // namespace motion
 
 [[gnu::always_inline]] inline void RunnerMotion::Frame(float support, ButtonChange change) {
+  const JumpNumbers& n = *numbers_;
   jumped_ = false;
   landed_ = false;
-  const float dt = n_.frameTime;
+  const float dt = n.frameTime;
   if (s_.pushPending) s_.pushIn -= dt;
   if (s_.bleedPending) s_.bleedIn -= dt;
   s_.sinceJump += dt;
 
   // The physics steps: the push waits for the first step of a frame whose clock has passed its time.
   s_.stepAccumulator += dt;
-  while (s_.stepAccumulator + motion::kTimeEpsilon >= n_.fixedStep) {
-    s_.stepAccumulator -= n_.fixedStep;
+  while (s_.stepAccumulator + motion::kTimeEpsilon >= n.fixedStep) {
+    s_.stepAccumulator -= n.fixedStep;
     if (s_.pushPending && s_.pushIn <= motion::kTimeEpsilon) {
       s_.pushPending = false;
-      s_.verticalSpeed = n_.jumpForce;
+      s_.verticalSpeed = n.jumpForce;
     }
     PhysicsStep(support);
   }
 
   // The jumper's update (the ground test, the refill on the ground), then the input manager's.
-  s_.grounded = s_.feet - support < n_.groundTolerance;
-  if (s_.grounded && s_.jumpsLeft != n_.jumpsAllowed && s_.sinceJump > n_.minimalDelay) s_.jumpsLeft = n_.jumpsAllowed;
+  s_.grounded = s_.feet - support < n.groundTolerance;
+  if (s_.grounded && s_.jumpsLeft != n.jumpsAllowed && s_.sinceJump > n.minimalDelay) s_.jumpsLeft = n.jumpsAllowed;
   if (change == ButtonChange::Press) Press();
   if (change == ButtonChange::Release) Release();
 
@@ -97,17 +98,18 @@ constexpr float kContactSlop = 0.02f;
   }
   if (s_.bleeding) {
     if (s_.verticalSpeed > 0.0f)
-      s_.verticalSpeed -= n_.releaseBleed * dt;
+      s_.verticalSpeed -= n.releaseBleed * dt;
     else
       s_.bleeding = false;
   }
 }
 
 inline void RunnerMotion::PhysicsStep(float support) {
-  const float h = n_.fixedStep;
+  const JumpNumbers& n = *numbers_;
+  const float h = n.fixedStep;
   const float before = s_.feet;
-  s_.verticalSpeed += n_.gravity * h;
-  if (n_.damping > 0.0f) s_.verticalSpeed *= 1.0f / (1.0f + h * n_.damping);
+  s_.verticalSpeed += n.gravity * h;
+  if (n.damping > 0.0f) s_.verticalSpeed *= 1.0f / (1.0f + h * n.damping);
   s_.feet += s_.verticalSpeed * h;
   // The ground stops a runner that comes down onto it; one already below its top meets it from the side.
   if (s_.feet < support && before >= support - motion::kContactSlop && s_.verticalSpeed <= 0.0f) {
@@ -118,13 +120,15 @@ inline void RunnerMotion::PhysicsStep(float support) {
 }
 
 inline bool RunnerMotion::JumpAllowed() const {
-  if (n_.groundedOnly && !s_.grounded && s_.jumpsLeft == n_.jumpsAllowed) return false;
+  const JumpNumbers& n = *numbers_;
+  if (n.groundedOnly && !s_.grounded && s_.jumpsLeft == n.jumpsAllowed) return false;
   if (s_.jumpsLeft < 1) return false;
-  if (s_.sinceJump >= n_.cooldown) return true;
-  return s_.jumpsLeft == n_.jumpsAllowed;
+  if (s_.sinceJump >= n.cooldown) return true;
+  return s_.jumpsLeft == n.jumpsAllowed;
 }
 
 inline void RunnerMotion::Press() {
+  const JumpNumbers& n = *numbers_;
   s_.held = true;
   // A press stops the bleed of an earlier release, whether or not it jumps.
   s_.bleedPending = false;
@@ -135,16 +139,17 @@ inline void RunnerMotion::Press() {
   // A jump while falling stops the fall first.
   if (s_.verticalSpeed < 0.0f) s_.verticalSpeed = 0.0f;
   s_.pushPending = true;
-  s_.pushIn = n_.pushDelay;
+  s_.pushIn = n.pushDelay;
   jumped_ = true;
 }
 
 inline void RunnerMotion::Release() {
+  const JumpNumbers& n = *numbers_;
   s_.held = false;
-  if (!n_.proportionalToPress) return;
+  if (!n.proportionalToPress) return;
   s_.bleeding = false;
   s_.bleedPending = true;
-  s_.bleedIn = n_.releaseDelay;
+  s_.bleedIn = n.releaseDelay;
 }
 
 }  // namespace dw::autopilot
