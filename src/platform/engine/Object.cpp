@@ -4,10 +4,7 @@
 
 namespace dw {
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
   std::vector<Slot> slots;
@@ -18,6 +15,13 @@ struct Table {
     slots.reserve(4096);
     freeSlots.reserve(4096);
     slots.push_back({});  // index 0 is never used, so a zero handle is always empty
+    Publish();
+  }
+  // Handles resolved while the program shuts down find nothing.
+  ~Table() { detail::gObjectSlotCount = 0; }
+  void Publish() const {
+    detail::gObjectSlots = slots.data();
+    detail::gObjectSlotCount = slots.size();
   }
 };
 
@@ -35,6 +39,7 @@ ObjectId Allocate(Object* object) {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    t.Publish();
   }
   t.slots[index].object = object;
   ++t.live;
@@ -52,13 +57,6 @@ Object::~Object() {
   if (++slot.generation == 0) slot.generation = 1;
   t.freeSlots.push_back(id_.index);
   --t.live;
-}
-
-Object* Object::Resolve(ObjectId id) noexcept {
-  Table& t = TheTable();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::LiveCount() noexcept { return TheTable().live; }
