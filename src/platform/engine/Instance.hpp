@@ -38,10 +38,21 @@ T& Instance() {
 template <class T>
 T* FindInstance() {
   Engine& engine = Engine::Get();
+  // Asked for many times a frame. The registered T found last stays the answer while it lives: the entries
+  // before it are no T, dead or being destroyed, and stay so; registering only adds entries after it.
+  static const Engine* lastEngine = nullptr;
+  static ObjectId last;
+  if (lastEngine == &engine)
+    if (auto* b = static_cast<Behaviour*>(Object::Resolve(last)); b && b->owner() && !b->gameObject().destroying())
+      return TypeCast<T>(b);
   for (ObjectId id : engine.instances()) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(id));
     if (b && b->owner() && !b->gameObject().destroying())
-      if (T* t = TypeCast<T>(b)) return t;
+      if (T* t = TypeCast<T>(b)) {
+        lastEngine = &engine;
+        last = id;
+        return t;
+      }
   }
   return engine.scene().template FindObjectOfType<T>(true);
 }

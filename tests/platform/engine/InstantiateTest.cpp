@@ -1,6 +1,8 @@
 // Instantiate, handles and the managers' Instance rule.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Probe.hpp"
 #include "platform/engine/Instance.hpp"
 #include "support/TestWorld.hpp"
@@ -124,6 +126,27 @@ TEST(Instance, RegisteredThenFoundThenCreated) {
   EXPECT_EQ(created.name(), "Manager");
   EXPECT_EQ(&Instance<Manager>(), &created);
   EXPECT_EQ(world.scene().objectCount(), 1u);
+}
+
+TEST(Instance, TheFirstLiveRegisteredOneIsFoundAgainAfterItGoesAndInAnotherWorld) {
+  std::optional<TestWorld> world(std::in_place);
+  RegisterInstance(world->scene().CreateObject("Other").AddComponent<Holder>());  // registered, of another kind
+  Manager& first = world->scene().CreateObject("First").AddComponent<Manager>();
+  EXPECT_EQ(FindInstance<Manager>(), &first);
+  Manager& second = world->scene().CreateObject("Second").AddComponent<Manager>();
+  EXPECT_EQ(FindInstance<Manager>(), &first) << "registered later, found only once the first goes";
+  EXPECT_EQ(FindInstance<SpecialManager>(), nullptr);
+
+  world->scene().Destroy(first.gameObject());
+  EXPECT_EQ(FindInstance<Manager>(), &second) << "one being destroyed is no longer the instance";
+  world->Step();
+  EXPECT_EQ(FindInstance<Manager>(), &second);
+
+  // A new world has its own instances, whatever was found in the last one.
+  world.emplace();
+  EXPECT_EQ(FindInstance<Manager>(), nullptr);
+  Manager& fresh = world->scene().CreateObject("Fresh").AddComponent<Manager>();
+  EXPECT_EQ(FindInstance<Manager>(), &fresh);
 }
 
 TEST(SceneChange, PersistentObjectsMoveToTheNextSceneAndTheRestIsTornDown) {
