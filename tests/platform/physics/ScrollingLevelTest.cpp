@@ -50,5 +50,29 @@ TEST_F(ScrollingLevelTest, CollidersThatScrollTogetherAndThoseThatDoNotAreAllWhe
   EXPECT_NEAR(runner.transform().position().y, resting.y, 0.02f);
 }
 
+TEST_F(ScrollingLevelTest, AHazardRidingTheScrollMeetsAFixedTriggerWhereItReallyIs) {
+  // Long enough on its way for its body to fall asleep: the shift moves a sleeping body too.
+  GameObject& segment = Make("Segment", {0, 0, 0});
+  for (int i = 0; i < 12; ++i)
+    Make("Tile" + std::to_string(i), {static_cast<float>(i), -0.5f, 0}, &segment.transform())
+        .AddComponent<BoxCollider2D>()
+        .SetSize({1, 1});
+  GameObject& hazard = Make("Hazard", {30, 3, 0}, &segment.transform());
+  hazard.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  hazard.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+  Box("Zone", {4, 3, 0}, {1, 1}, true);
+  Log(hazard);
+  Steps(2);
+  int enteredAt = -1;
+  for (int frame = 1; frame <= 200 && enteredAt < 0; ++frame) {
+    segment.transform().SetPosition(segment.transform().position() + Vector3{-0.15f, 0, 0});
+    Steps(1);
+    if (!journal.empty()) enteredAt = frame;
+  }
+  // Their boxes touch once the hazard's middle is one unit from the zone's: 25 units of scroll.
+  EXPECT_THAT(journal, ::testing::ElementsAre("Hazard.TriggerEnter(Zone)"));
+  EXPECT_NEAR(enteredAt, 167, 1);
+}
+
 }  // namespace
 }  // namespace dw::test
