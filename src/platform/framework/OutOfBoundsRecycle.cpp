@@ -22,7 +22,7 @@ void OutOfBoundsRecycle::Extent(Vector2& lo, Vector2& hi) const {
   for (const Ref<Collider2D>& ref : colliders_) {
     const Collider2D* collider = ref.Get();
     if (!collider || !collider->isActiveAndEnabled()) continue;
-    const auto box = collider->bounds();
+    const auto box = collider->planeBounds();
     const Vector2 a = box.min().xy(), b = box.max().xy();
     lo = any ? Vector2(std::min(lo.x, a.x), std::min(lo.y, a.y)) : a;
     hi = any ? Vector2(std::max(hi.x, b.x), std::max(hi.y, b.y)) : b;

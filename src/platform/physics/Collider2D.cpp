@@ -52,10 +52,14 @@ void Collider2D::SetBounciness(float bounciness) {
 }
 
 ColliderBounds Collider2D::bounds() const {
-  if (!owner()) return {};
-  ColliderBounds b = ShapeBounds(RelativePose(transform(), nullptr));
-  b.center.z = transform().position().z;
+  ColliderBounds b = planeBounds();
+  if (owner()) b.center.z = transform().position().z;
   return b;
+}
+
+ColliderBounds Collider2D::planeBounds() const {
+  if (!owner()) return {};
+  return ShapeBounds(RelativePose(transform(), nullptr));
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -47,6 +47,8 @@ class Collider2D : public Component {
 
   /// The world-space axis-aligned box around the shape, from the transform as it is now.
   [[nodiscard]] ColliderBounds bounds() const;
+  /// bounds() in x and y only, its z left at 0: cheaper, for tests in the plane.
+  [[nodiscard]] ColliderBounds planeBounds() const;
   /// The body this collider is part of, or nullptr for a static collider (and one not in a world).
   [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
   /// The collider is part of a world's simulation (active, enabled and built).
