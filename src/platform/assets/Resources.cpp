@@ -136,7 +136,8 @@ std::optional<ResourceFile> Resources::Locate(std::string_view name, const std::
     ++matches;
     // The file at exactly that path wins; otherwise the shallowest, then the first in name order.
     auto rank = [&](const IndexEntry& x) {
-      return std::make_tuple(x.key != name, std::count(x.key.begin(), x.key.end(), '/'), x.key, x.extension);
+      return std::tuple<bool, std::ptrdiff_t, const std::string&, const std::string&>(
+          x.key != name, std::count(x.key.begin(), x.key.end(), '/'), x.key, x.extension);
     };
     if (!best || rank(e) < rank(*best)) best = &e;
   }
