@@ -118,8 +118,7 @@ void Animator::Enter(int state, float time) {
 
 void Animator::Advance(float seconds) {
   if (state_ < 0) return;
-  const auto controller = controller_;  // an event may swap the controller; keep this one alive meanwhile
-  const auto& state = controller->states()[static_cast<std::size_t>(state_)];
+  const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
   // The first advance in a state also reaches the events at its very start.
   const float before = entered_ ? time_ - 2.0f * kTimeSlack : time_;
   entered_ = false;
@@ -131,9 +130,12 @@ void Animator::Advance(float seconds) {
 
 bool Animator::FireEvents(float before, float after) {
   const int state = state_;
+  if (after <= before) return true;
+  if (const auto& now = controller_->states()[static_cast<std::size_t>(state)].clip; !now || now->events.empty())
+    return true;
+  // An event may swap the controller: this one is kept alive while its events are read.
   const auto controller = controller_;
   const auto& clip = controller->states()[static_cast<std::size_t>(state)].clip;
-  if (!clip || clip->events.empty() || after <= before) return true;
   const float length = clip->length;
   // Every play the interval (before, after] passes through calls the events in it, in order.
   const long firstPlay = clip->loop && length > 0.0f ? static_cast<long>(std::floor(before / length)) : 0;
