@@ -38,7 +38,8 @@ CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const
     f.groundUnderBox = view.GroundTop(left, right);
     // Both lists are sorted by their left edge: what the runner has passed is skipped for good, and a frame's
     // list stops at the first one still ahead of it.
-    while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left) ++firstObstacle;
+    while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left)
+      ++firstObstacle;
     std::size_t endObstacle = firstObstacle;
     while (endObstacle < obstacles.size() && !(obstacles[endObstacle].left - shift - reachOut > right)) ++endObstacle;
     while (firstPickup < pickups.size() && pickups[firstPickup].x + pickups[firstPickup].radius - shift < left)

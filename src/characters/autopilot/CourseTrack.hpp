@@ -40,7 +40,9 @@ class CourseTrack {
   [[nodiscard]] const std::vector<PickupNow>& pickupsNow() const { return pickupsNow_; }
   [[nodiscard]] const LookAhead& view() const { return view_; }
   /// The most that the positive pickups from `first` on could still add.
-  [[nodiscard]] float valueFrom(std::size_t first) const { return first < valueFrom_.size() ? valueFrom_[first] : 0.0f; }
+  [[nodiscard]] float valueFrom(std::size_t first) const {
+    return first < valueFrom_.size() ? valueFrom_[first] : 0.0f;
+  }
 
  private:
   const LookAhead& view_;

@@ -44,7 +44,9 @@ int GroundMask() {
 // Queries see triggers or not as the sensing needs, and the world's setting is given back afterwards.
 class TriggerQueries {
  public:
-  explicit TriggerQueries(bool hit) : before_(Physics2D::queriesHitTriggers()) { Physics2D::SetQueriesHitTriggers(hit); }
+  explicit TriggerQueries(bool hit) : before_(Physics2D::queriesHitTriggers()) {
+    Physics2D::SetQueriesHitTriggers(hit);
+  }
   ~TriggerQueries() { Physics2D::SetQueriesHitTriggers(before_); }
   TriggerQueries(const TriggerQueries&) = delete;
   TriggerQueries& operator=(const TriggerQueries&) = delete;
@@ -104,7 +106,8 @@ void LookAhead::SenseGround(float fromX, float toX, float rayTop) {
   for (int i = 1; i < columns; i += 2) {
     const float left = tops_[static_cast<std::size_t>(i - 1)];
     const float right = i + 1 < columns ? tops_[static_cast<std::size_t>(i + 1)] : left;
-    const bool same = left == right || (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) < kEdgeStep);
+    const bool same =
+        left == right || (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) < kEdgeStep);
     if (same)
       tops_[static_cast<std::size_t>(i)] = left;
     else
@@ -158,7 +161,8 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {
     const float value = PickupValue(runner, *pickup);
     if (value != 0.0f && !pickup->wasCollected)
-      pickups_.push_back({b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), value, Ref<DWPickableObject>(pickup)});
+      pickups_.push_back(
+          {b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), value, Ref<DWPickableObject>(pickup)});
     return;
   }
   if (collider.isTrigger() || object.GetComponentInParent<PlayableCharacter>()) return;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <optional>
-#include <cmath>
 
 #include "CourseTrack.hpp"
 #include "Scoring.hpp"
@@ -102,8 +102,7 @@ Choice PlanChooser::InAir(const CourseTrack& track, const JumpNumbers& numbers, 
   Choice best;
   bool first = true;
   auto consider = [&](const PressPlan& plan) {
-    const Choice c = Judge(track, numbers, state, plan,
-                           first ? -std::numeric_limits<float>::infinity() : best.score);
+    const Choice c = Judge(track, numbers, state, plan, first ? -std::numeric_limits<float>::infinity() : best.score);
     if (first || c.score > best.score) best = c;
     first = false;
   };

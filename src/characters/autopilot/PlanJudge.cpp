@@ -83,8 +83,9 @@ void JudgeRun::Play(int stop, float bar) {
     // The plan's events in frame order, read once each as the frames go by.
     const int at = static_cast<int>(frame);
     while (nextEvent < plan_.size() && plan_.event(nextEvent).frame < at) ++nextEvent;
-    const ButtonChange change =
-        nextEvent < plan_.size() && plan_.event(nextEvent).frame == at ? plan_.event(nextEvent).change : ButtonChange::None;
+    const ButtonChange change = nextEvent < plan_.size() && plan_.event(nextEvent).frame == at
+                                    ? plan_.event(nextEvent).change
+                                    : ButtonChange::None;
     motion.Frame(f.support, change);
     const RunnerState& s = motion.state();
     const float left = f.x - hw, right = f.x + hw, bottom = s.feet, top = s.feet + numbers.height;
@@ -117,9 +118,9 @@ void JudgeRun::Play(int stop, float bar) {
       }
     }
     // The best this plan could still do: everything ahead taken, no room lost from here on.
-    if (bounded &&
-        verdict.value + track_->valueFrom(f.firstPickup) + verdict.harm - cost_ + kClearanceWeight * room + kBoundSlack <
-            bar) {
+    if (bounded && verdict.value + track_->valueFrom(f.firstPickup) + verdict.harm - cost_ + kClearanceWeight * room +
+                           kBoundSlack <
+                       bar) {
       verdict.failTime = 0.0f;
       failed_ = true;
       ended = true;
@@ -143,8 +144,8 @@ void JudgeRun::End() {
   done_ = true;
 }
 
-Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
-                  const PressPlan& plan, const JudgeSettings& settings, float bar) {
+Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start, const PressPlan& plan,
+                  const JudgeSettings& settings, float bar) {
   JudgeRun run(track, numbers, start, plan, settings);
   run.Play(std::numeric_limits<int>::max(), bar);
   return run.verdict();

@@ -93,8 +93,7 @@ class JudgeRun {
 /// the jumper gives, and tells what would happen. With `bar`, a plan that can no longer score above
 /// it (its pickups so far, all those still ahead, its room so far, less its presses) is given up: the verdict
 /// then says unsafe, failing at once, and the chooser would not have taken it anyway.
-Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
-                  const PressPlan& plan, const JudgeSettings& settings,
-                  float bar = -std::numeric_limits<float>::infinity());
+Verdict JudgePlan(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start, const PressPlan& plan,
+                  const JudgeSettings& settings, float bar = -std::numeric_limits<float>::infinity());
 
 }  // namespace dw::autopilot

@@ -174,7 +174,8 @@ class ProxyCollector {
   }
   bool QueryCallback(int32 proxyId) {
     const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-    if (filter_.Accepts(proxy->fixture)) found_.push_back({proxy->fixture, proxy->childIndex, broadPhase_.GetFatAABB(proxyId)});
+    if (filter_.Accepts(proxy->fixture))
+      found_.push_back({proxy->fixture, proxy->childIndex, broadPhase_.GetFatAABB(proxyId)});
     return true;
   }
 

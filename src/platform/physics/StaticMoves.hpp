@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world.h>
+
+#include <vector>
 
 namespace dw {
 

@@ -53,7 +53,7 @@ class Image {
   std::string name_;
   PixelSize size_;
   uint64_t serial_;
-  std::unique_ptr<Svg> svg_;  // parsed when first rasterised (see Image.cpp)
+  std::unique_ptr<Svg> svg_;     // parsed when first rasterised (see Image.cpp)
   std::vector<uint8_t> bitmap_;  // straight RGBA at size_, for bitmaps
 };
 

@@ -72,8 +72,9 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
   // and a segment that scrolls between looks (the world is then shifted under the broad phase).
   GameObject& segment = Make("Segment", {0, 0, 0});
   for (int i = 0; i < 6; ++i) {
-    GameObject& tile = Make("Tile" + std::to_string(i), {static_cast<float>(i) * 1.5f, -1.0f - 0.3f * static_cast<float>(i % 3), 0},
-                            &segment.transform());
+    GameObject& tile =
+        Make("Tile" + std::to_string(i), {static_cast<float>(i) * 1.5f, -1.0f - 0.3f * static_cast<float>(i % 3), 0},
+             &segment.transform());
     tile.AddComponent<BoxCollider2D>().SetSize({1.0f, 1.0f});
   }
   GameObject& tilted = Make("Tilted", {11, -0.5f, 0}, &segment.transform());
@@ -95,7 +96,8 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
       Physics2D::SetQueriesHitTriggers(triggers);
       Physics2D::SetQueriesStartInColliders(startInside);
       for (int look = 0; look < 3; ++look) {
-        SCOPED_TRACE(testing::Message() << "triggers " << triggers << ", start inside " << startInside << ", look " << look);
+        SCOPED_TRACE(testing::Message() << "triggers " << triggers << ", start inside " << startInside << ", look "
+                                        << look);
         Physics2D::RaycastEach(origins, {0, -1}, 8.0f, mask, row);
         ASSERT_EQ(row.size(), origins.size());
         int hits = 0;

@@ -57,7 +57,8 @@ TEST(SvgHeader, PlainSizesAreReadOffTheRootTagAndAnythingElseIsLeftToTheParser) 
   };
   const Case cases[] = {
       {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"28\" viewBox=\"0 0 32 14\">", SvgSize{64, 28}},
-      {"\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- drawn for the city -->\n<!DOCTYPE svg>\n<svg\n  height = '7.5px' width='12'>",
+      {"\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- drawn for the city -->\n<!DOCTYPE svg>\n<svg\n  height = '7.5px' "
+       "width='12'>",
        SvgSize{12, 7.5}},
       {"<svg viewBox='-4,-4 40.5 20'><rect/></svg>", SvgSize{40.5, 20}},
       // Units, percentages, exponents, entities, half a size, doctype definitions, another root: the parser decides.
@@ -84,9 +85,10 @@ TEST(SvgHeader, PlainSizesAreReadOffTheRootTagAndAnythingElseIsLeftToTheParser) 
 
 TEST(SvgImage, AnSvgIsParsedWhenFirstDrawnAndABrokenBodyDrawsTheChecker) {
   std::vector<uint8_t> rgba;
-  const auto red = Image::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
-                                   "<rect width='4' height='2' fill='#ff0000'/></svg>",
-                                   "red");
+  const auto red = Image::FromData(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
+      "<rect width='4' height='2' fill='#ff0000'/></svg>",
+      "red");
   ASSERT_EQ(red->kind(), Image::Kind::Svg);
   EXPECT_EQ(red->size(), (PixelSize{4, 2}));
   ASSERT_EQ(red->Rasterize({8, 4}, rgba), (PixelSize{8, 4}));
