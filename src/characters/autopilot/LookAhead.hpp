@@ -50,8 +50,12 @@ class LookAhead {
     const float origin = firstColumnLeft_ - scrolled_;
     const int last = static_cast<int>(tops_.size()) - 1;
     const int from = ColumnAt(left, origin, last), to = ColumnAt(right, origin, last);
+    // The same as std::max, written out: the compiler then keeps the running top in a register.
     float top = tops_[static_cast<std::size_t>(from)];
-    for (int i = from + 1; i <= to; ++i) top = std::max(top, tops_[static_cast<std::size_t>(i)]);
+    for (int i = from + 1; i <= to; ++i) {
+      const float column = tops_[static_cast<std::size_t>(i)];
+      top = top < column ? column : top;
+    }
     return top;
   }
   /// The lowest ground top seen: a runner below it has fallen.
