@@ -77,6 +77,9 @@ void JudgeRun::Play(int stop, float bar) {
   bool answered = answered_;
   // The clearance so far, worked out again only when the closest gap changes.
   float room = std::min(settings.clearanceCap, std::sqrt(closest));
+  // What the plan has made sure of so far, for the bound: worked out again only when it changes.
+  const auto secured = [&] { return verdict.value + verdict.harm - cost_ + kClearanceWeight * room + kBoundSlack; };
+  float sure = secured();
   bool ended = false;
   for (; frame < until; ++frame) {
     const CourseTrack::Frame& f = frames[frame];
@@ -101,6 +104,7 @@ void JudgeRun::Play(int stop, float bar) {
       } else if (!answerable && gap < closest) {
         closest = gap;
         room = std::min(settings.clearanceCap, std::sqrt(closest));
+        sure = secured();
       }
     }
     if (wrong) {
@@ -115,12 +119,11 @@ void JudgeRun::Play(int stop, float bar) {
       if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x, p.y, p.radius)) {
         verdict.taken |= bit;
         (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
+        sure = secured();
       }
     }
     // The best this plan could still do: everything ahead taken, no room lost from here on.
-    if (bounded && verdict.value + track_->valueFrom(f.firstPickup) + verdict.harm - cost_ + kClearanceWeight * room +
-                           kBoundSlack <
-                       bar) {
+    if (bounded && sure + track_->valueFrom(f.firstPickup) < bar) {
       verdict.failTime = 0.0f;
       failed_ = true;
       ended = true;
