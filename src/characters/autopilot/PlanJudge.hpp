@@ -58,7 +58,6 @@ class JudgeRun {
   void Play(int stop, float bar = -std::numeric_limits<float>::infinity());
   /// The verdict is known: the plan failed, was given up, or the track ended.
   [[nodiscard]] bool done() const { return done_; }
-  [[nodiscard]] int played() const { return static_cast<int>(frame_); }
   /// No frame played so far let the runner answer what comes next (see JudgeSettings::reactionTime): any plan
   /// that presses as this one did so far, and next only from here on, would have played the same frames, or
   /// ended as this one did.

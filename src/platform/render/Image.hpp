@@ -10,7 +10,8 @@
 namespace dw {
 
 /// A picture file decoded once: an SVG document that can be rasterised at any size, a bitmap (PNG), or the
-/// visible "missing" checker that stands in for a file that could not be read.
+/// visible "missing" checker that stands in for a file that could not be read. An SVG whose root tag states its
+/// size plainly is parsed when first rasterised; if its body turns out broken then, it draws as the checker.
 class Image {
  public:
   enum class Kind { Svg, Bitmap, Missing };
