@@ -14,13 +14,13 @@ constexpr float kSameStep = 1e-4f;
 bool Near(b2Vec2 a, b2Vec2 b) { return std::fabs(a.x - b.x) < kSameStep && std::fabs(a.y - b.y) < kSameStep; }
 }  // namespace
 
-void StaticMoves::Teleport(std::size_t from) {
-  for (std::size_t i = from; i < moves_.size(); ++i) moves_[i].body->SetTransform(moves_[i].position, moves_[i].angle);
+void StaticMoves::TeleportAll() {
+  for (const Move& m : moves_) m.body->SetTransform(m.position, m.angle);
 }
 
 void StaticMoves::Apply(b2World& world) {
   if (moves_.size() < kFewestForAShift || world.IsLocked()) {
-    Teleport(0);
+    TeleportAll();
     moves_.clear();
     return;
   }
@@ -48,7 +48,7 @@ void StaticMoves::Apply(b2World& world) {
   // Every body that does not take the step is put back after the shift: the shift must save more than that.
   const std::size_t putBack = static_cast<std::size_t>(world.GetBodyCount()) - sharing;
   if (sharing < kFewestForAShift || putBack >= sharing) {
-    Teleport(0);
+    TeleportAll();
     moves_.clear();
     return;
   }

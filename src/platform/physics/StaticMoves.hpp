@@ -39,7 +39,7 @@ class StaticMoves {
     [[nodiscard]] std::size_t SlotOf(const b2Body* body) const;
     std::vector<const b2Body*> slots_;  // open addressing, at most a quarter full
   };
-  void Teleport(std::size_t from);
+  void TeleportAll();
   std::vector<Move> moves_;
   BodySet shifted_;
   std::vector<Move> others_;
