@@ -107,20 +107,20 @@ TEST(LevelGuiPrefab, TheGoalScreenAndItsAchievementOverlayGiveTheKeyboardTheirFi
 
 // The pause and game-over screens, like the goal screen, hand the keyboard their first button when they show.
 TEST(LevelGuiPrefab, ThePauseAndGameOverScreensGiveTheKeyboardTheirFirstButton) {
-  {
+  struct Case {
+    void (DWGUIManager::*show)(bool);
+    const char* button;
+  };
+  for (const Case& c : {Case{&DWGUIManager::SetPause, "PauseScreen/Panel/Resume"},
+                        Case{&DWGUIManager::SetGameOverScreen, "GameOverNormal/Panel/Restart"}}) {
+    SCOPED_TRACE(c.button);
     GuiWorld w;
     DWGUIManager& gui = w.BuildFromPrefab();
-    gui.SetPause(true);
-    Transform* resume = gui.transform().Find("PauseScreen/Panel/Resume");
-    ASSERT_NE(resume, nullptr);
-    EXPECT_EQ(Selection(), &resume->gameObject());
+    (gui.*c.show)(true);
+    Transform* first = gui.transform().Find(c.button);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Selection(), &first->gameObject());
   }
-  GuiWorld w;
-  DWGUIManager& gui = w.BuildFromPrefab();
-  gui.SetGameOverScreen(true);
-  Transform* restart = gui.transform().Find("GameOverNormal/Panel/Restart");
-  ASSERT_NE(restart, nullptr);
-  EXPECT_EQ(Selection(), &restart->gameObject());
 }
 
 TEST(LevelGuiPrefab, TheEndScreenCaptionIsNotReplacedByTheScreensDefaultText) {
