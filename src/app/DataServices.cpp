@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 #ifndef DASHWELL_DATA_DIR
@@ -24,7 +25,7 @@ DataServices::DataServices(Engine& engine, const CommandLine& options) {
       StoragePaths::SaveFile(StoragePaths::SaveFolder(EditionName(options.edition), options.dataDir)));
   preferences_ = std::make_unique<Preferences>(*saves_);
   settings_ = std::make_unique<DeploymentSettings>(root / "settings/settings.json", StoragePaths::SettingsFile());
-  localization_ = std::make_unique<LocalizationTable>();
+  localization_ = std::make_unique<LocalizationTable>(LocalizedTextKeyNames());
   scenes_ = std::make_unique<SceneManager>(engine, BuildList::Load(EditionName(options.edition)));
 }
 

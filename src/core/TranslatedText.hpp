@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "AssetNames.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/services/AvailableLanguage.hpp"
-#include "platform/services/LocalizedTextKey.hpp"
 
 namespace dw {
 

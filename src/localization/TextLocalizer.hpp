@@ -1,4 +1,5 @@
 #pragma once
+#include "LocalizedTextKey.hpp"
 #include "UILocalizer.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Ref.hpp"

@@ -55,8 +55,14 @@ void LocalizationSubscription::Disconnect() {
   listeners_.reset();
 }
 
-LocalizationTable::LocalizationTable(std::string settingsName)
-    : settingsName_(std::move(settingsName)), listeners_(std::make_shared<LocalizationListeners>()) {}
+LocalizationTable::LocalizationTable(std::span<const std::string_view> keyNames, std::string settingsName)
+    : keyNames_(keyNames.begin(), keyNames.end()),
+      settingsName_(std::move(settingsName)),
+      listeners_(std::make_shared<LocalizationListeners>()) {
+  for (std::size_t i = 0; i < keyNames_.size(); ++i)
+    if (!keyIndex_.emplace(keyNames_[i], i).second)
+      Log::Error("localization: the key '", keyNames_[i], "' is given twice; its first place is used");
+}
 
 LocalizationTable::~LocalizationTable() = default;
 
@@ -82,8 +88,8 @@ std::size_t LocalizationTable::Slot(AvailableLanguage language) {
 void LocalizationTable::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  texts_.assign(kLocalizedTextKeyCount, {});
-  reported_.assign(kLocalizedTextKeyCount, {});
+  texts_.assign(keyNames_.size(), {});
+  reported_.assign(keyNames_.size(), {});
   if (!Resources::Exists()) {
     Log::Error("localization: no resources are open; every text is empty");
     return;
@@ -100,8 +106,8 @@ bool LocalizationTable::Load(const LocalizationSettings& settings, std::string_v
   default_ = current_ = settings.defaultLanguage;
   available_ = {};
   fonts_ = {};
-  texts_.assign(kLocalizedTextKeyCount, {});
-  reported_.assign(kLocalizedTextKeyCount, {});
+  texts_.assign(keyNames_.size(), {});
+  reported_.assign(keyNames_.size(), {});
   for (const auto& [languageName, font] : settings.fonts) {
     if (auto language = EnumFromName<AvailableLanguage>(languageName))
       fonts_[Slot(*language)] = font;
@@ -132,16 +138,16 @@ bool LocalizationTable::Load(const LocalizationSettings& settings, std::string_v
       available_[columnSlot[c]] = true;
     }
   }
-  std::vector<bool> seen(kLocalizedTextKeyCount, false);
+  std::vector<bool> seen(keyNames_.size(), false);
   for (std::size_t r = 1; r < table.rows.size(); ++r) {
     const std::vector<std::string>& row = table.rows[r];
     const std::string where = source + ": line " + std::to_string(table.lines[r]);
-    auto key = EnumFromName<LocalizedTextKey>(row[0]);
-    if (!key) {
+    const auto key = keyIndex_.find(row[0]);
+    if (key == keyIndex_.end()) {
       Log::Warning(where, ": '", row[0], "' is not a text key (row ignored)");
       continue;
     }
-    const auto index = static_cast<std::size_t>(*key);
+    const std::size_t index = key->second;
     if (seen[index]) {
       Log::Warning(where, ": key '", row[0], "' appears twice; the first row is used");
       continue;
@@ -195,23 +201,22 @@ void LocalizationTable::ChangeLanguage(AvailableLanguage language) {
   listeners.Compact();
 }
 
-const std::string& LocalizationTable::Text(LocalizedTextKey key) { return Text(key, currentLanguage()); }
+const std::string& LocalizationTable::Text(std::size_t key) { return Text(key, currentLanguage()); }
 
-const std::string& LocalizationTable::Text(LocalizedTextKey key, AvailableLanguage language) {
+const std::string& LocalizationTable::Text(std::size_t index, AvailableLanguage language) {
   EnsureLoaded();
   static const std::string kNone;
-  const auto index = static_cast<std::size_t>(key);
   if (index >= texts_.size()) return kNone;
   const std::size_t slot = Slot(language), fallback = Slot(default_);
   const std::array<std::string, kSlots>& row = texts_[index];
   if (slot && !row[slot].empty()) return row[slot];
   // The empty key is empty on purpose.
-  if (key == LocalizedTextKey::Empty) return kNone;
+  if (index == kEmptyKey) return kNone;
   const bool useFallback = slot != fallback && !row[fallback].empty();
   if (!reported_[index][slot]) {
     reported_[index][slot] = true;
     Log::Warning("localization: no ", slot ? EnumToName(language) : std::string_view("such-language"), " text for ",
-                 EnumToName(key), useFallback ? "; the default language's is shown" : "; nothing is shown");
+                 keyNames_[index], useFallback ? "; the default language's is shown" : "; nothing is shown");
   }
   return useFallback ? row[fallback] : kNone;
 }

@@ -4,12 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "AvailableLanguage.hpp"
-#include "LocalizedTextKey.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/assets/Service.hpp"
 
@@ -59,11 +60,16 @@ struct LocalizationSettings {
 /// The game's texts: one row per key, one column per language, a font per language, the current and the
 /// default language. Changing the language tells every registered listener at once. A text missing in the
 /// current language falls back to the default language's, with one log line per key and language.
+///
+/// The table knows no keys of its own: it is given the list of key names, and a key is its place in that list
+/// (an enumeration whose values are those places can be passed as it is). The first key is the empty key: it
+/// shows nothing and is never reported missing.
 class LocalizationTable : public Service<LocalizationTable> {
  public:
-  /// A table that reads the settings record `settingsName` (and the text table it names) from the current
-  /// Resources the first time it is used.
-  explicit LocalizationTable(std::string settingsName = "LocalizationTable");
+  /// A table of the keys named `keyNames` that reads the settings record `settingsName` (and the text table it
+  /// names) from the current Resources the first time it is used.
+  explicit LocalizationTable(std::span<const std::string_view> keyNames,
+                             std::string settingsName = "LocalizationTable");
   ~LocalizationTable();
 
   /// The game's one table. With none, or more than one, logs "LocalizationTable is null!" or
@@ -77,9 +83,19 @@ class LocalizationTable : public Service<LocalizationTable> {
   [[nodiscard]] AvailableLanguage defaultLanguage();
   /// Makes `language` current, then refreshes every listener (even when it already was current).
   void ChangeLanguage(AvailableLanguage language);
-  /// The key's text in the current language (or the default language's when missing; empty if both are).
-  [[nodiscard]] const std::string& Text(LocalizedTextKey key);
-  [[nodiscard]] const std::string& Text(LocalizedTextKey key, AvailableLanguage language);
+  /// The key's text in the current language (or the default language's when missing; empty if both are, and
+  /// for a key the table was not given).
+  [[nodiscard]] const std::string& Text(std::size_t key);
+  [[nodiscard]] const std::string& Text(std::size_t key, AvailableLanguage language);
+  template <class Key>
+  requires std::is_enum_v<Key>
+  [[nodiscard]] const std::string& Text(Key key) { return Text(static_cast<std::size_t>(key)); }
+  template <class Key>
+  requires std::is_enum_v<Key>
+  [[nodiscard]] const std::string& Text(Key key, AvailableLanguage language) {
+    return Text(static_cast<std::size_t>(key), language);
+  }
+  [[nodiscard]] std::size_t keyCount() const { return keyNames_.size(); }
   /// The font of the current language.
   [[nodiscard]] const std::string& FontName();
   [[nodiscard]] const std::string& FontName(AvailableLanguage language);
@@ -93,10 +109,13 @@ class LocalizationTable : public Service<LocalizationTable> {
   [[nodiscard]] std::size_t listenerCount() const;
 
  private:
+  static constexpr std::size_t kEmptyKey = 0;
   static constexpr std::size_t kSlots = 5;  // indexed by language value; 0 is unused
   void EnsureLoaded();
   static std::size_t Slot(AvailableLanguage language);
 
+  std::vector<std::string> keyNames_;
+  std::map<std::string, std::size_t, std::less<>> keyIndex_;
   std::string settingsName_;
   bool loaded_ = false;
   AvailableLanguage default_ = AvailableLanguage::English;

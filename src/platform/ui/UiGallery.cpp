@@ -75,20 +75,20 @@ UiGallery BuildUiGallery(Scene& scene, const std::string& dataDir) {
   groundRect.SetAnchoredPosition({0, 0});
   ground.raycastTarget = false;
 
-  Text& title = ui.CreateText(root, "Title", "Dashwell — UI toolkit", 64, {{0, 468}, {1400, 90}},
-                              TextAnchor::MiddleCenter, FontStyle::Bold);
+  Text& title =
+      ui.CreateText(root, "Title", "UI toolkit", 64, {{0, 468}, {1400, 90}}, TextAnchor::MiddleCenter, FontStyle::Bold);
   title.color = ui.skin().lightTextColor;
   title.outlineWidth = 4.0f;
   title.outlineColor = ui.skin().textColor;
   parts.richLine = &ui.CreateText(root, "Rich Line",
-                                  "Collect the <color=red>red</color> letters and the <color=#FFC933>gold</color> "
-                                  "coins — déjà vu, 5 €, Straße!",
+                                  "Rich text: <color=red>red</color> and <color=#FFC933>gold</color> words, "
+                                  "accents and signs — déjà vu, 5 €, Straße!",
                                   32, {{0, 400}, {1400, 48}}, TextAnchor::MiddleCenter, FontStyle::Bold);
   parts.richLine->color = ui.skin().lightTextColor;
   parts.richLine->outlineWidth = 2.5f;
   parts.richLine->outlineColor = ui.skin().textColor;
 
-  // Controls: buttons in every style, toggles, a progress line and a coin count.
+  // Controls: buttons in every style, toggles and a progress line.
   Transform& controls = Card(ui, root, "Controls", -620);
   parts.play = &ui.CreateButton(controls, "Play", "Play", {{0, 270}, {420, 88}}, ButtonStyle::Primary);
   ui.CreateButton(controls, "Settings", "Settings", {{0, 168}, {420, 88}}, ButtonStyle::Secondary);
@@ -100,8 +100,7 @@ UiGallery BuildUiGallery(Scene& scene, const std::string& dataDir) {
   parts.music = &ui.CreateToggle(controls, "Music", "Music", {{-10, -136}, {400, 58}}, true);
   ui.CreateToggle(controls, "Sound", "Sound effects", {{-10, -206}, {400, 58}}, false);
   Caption(ui, controls, "Level progress", -268);
-  parts.progress = &ui.CreateProgressBar(controls, "Progress", {{-40, -318}, {380, 44}}, 0.62f);
-  ui.CreateImage(controls, "Coin", ui.skin().coin, {{190, -318}, {56, 56}});
+  parts.progress = &ui.CreateProgressBar(controls, "Progress", {{0, -318}, {420, 44}}, 0.62f);
 
   // A registration form: fields of each content type, a drop-down and a submit button.
   Transform& form = Card(ui, root, "Register", 0);

@@ -17,7 +17,6 @@ UiSkin UiSkin::Load(const std::string& dataDir) {
   skin.listItem = load("list_item.svg");
   skin.progressTrack = load("progress_track.svg");
   skin.progressFill = load("progress_fill.svg");
-  skin.coin = load("coin.svg");
   skin.lock = load("lock.svg");
   skin.focusFrame = load("focus_frame.svg");
   skin.font = Font::Default();
@@ -27,7 +26,7 @@ UiSkin UiSkin::Load(const std::string& dataDir) {
 std::optional<SpriteBorder> UiSkin::BorderOf(std::string_view spriteName) {
   static const UiSkin kDefaults;
   static const std::pair<const char*, SpriteBorder> kBorders[] = {
-      {"ui/button_green", kDefaults.buttonBorder}, {"ui/button_blue", kDefaults.buttonBorder},
+      {"ui/button_green", kDefaults.buttonBorder},  {"ui/button_blue", kDefaults.buttonBorder},
       {"ui/button_orange", kDefaults.buttonBorder}, {"ui/button_red", kDefaults.buttonBorder},
       {"ui/panel", kDefaults.panelBorder},          {"ui/header", kDefaults.headerBorder},
       {"ui/input_field", kDefaults.fieldBorder},    {"ui/toggle_box", kDefaults.fieldBorder},

@@ -26,7 +26,6 @@ struct UiSkin {
   std::shared_ptr<const Sprite> listItem;
   std::shared_ptr<const Sprite> progressTrack;
   std::shared_ptr<const Sprite> progressFill;
-  std::shared_ptr<const Sprite> coin;
   std::shared_ptr<const Sprite> lock;
   std::shared_ptr<const Sprite> focusFrame;
   SpriteBorder buttonBorder{32, 32, 32, 32};

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/LocalizationTable.hpp"
@@ -34,7 +35,7 @@ struct LocalizedWorld {
   }
 
   TestWorld world;
-  LocalizationTable table;
+  LocalizationTable table{LocalizedTextKeyNames()};
 };
 
 }  // namespace dw::test

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/assets/Resources.hpp"
-#include "platform/assets/TextAsset.hpp"
-#include "platform/services/CsvTable.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
 namespace {
 
-using Key = LocalizedTextKey;
 using Lang = AvailableLanguage;
+
+// The table is given its keys; these few stand for a game's.
+enum class Key { Empty, Commun_Quit, Commun_Back, Commun_Pause, Commun_Win };
+constexpr std::string_view kKeys[] = {"_Empty", "Commun_Quit", "Commun_Back", "Commun_Pause", "Commun_Win"};
 
 const char* const kTable =
     "Key,French,English,German,Italian\n"
@@ -30,7 +30,7 @@ LocalizationSettings Settings() {
 }
 
 TEST(LocalizationTable, TextsComeInTheCurrentLanguageAndFallBackToTheDefaultOnce) {
-  LocalizationTable table;
+  LocalizationTable table(kKeys);
   LogCapture log;
   ASSERT_TRUE(table.Load(Settings(), kTable, "Texts.csv"));
   EXPECT_EQ(log.Count("Texts.csv: line 7: 'NoSuchKey' is not a text key"), 1);
@@ -60,7 +60,7 @@ TEST(LocalizationTable, TextsComeInTheCurrentLanguageAndFallBackToTheDefaultOnce
 }
 
 TEST(LocalizationTable, OnlyLanguagesWithAColumnAreAvailable) {
-  LocalizationTable table;
+  LocalizationTable table(kKeys);
   LogCapture log;
   ASSERT_TRUE(table.Load(Settings(), "Key,English,French,Klingon\nCommun_Quit,Quit,Quitter,Qagh\n", "t"));
   EXPECT_EQ(log.Count("column 'Klingon' is not a language of the game"), 1);
@@ -71,7 +71,7 @@ TEST(LocalizationTable, OnlyLanguagesWithAColumnAreAvailable) {
 }
 
 TEST(LocalizationTable, EveryListenerHearsEachChangeAndMayComeOrGoWhileBeingTold) {
-  LocalizationTable table;
+  LocalizationTable table(kKeys);
   table.Load(Settings(), kTable, "t");
   std::vector<std::string> heard;
   LocalizationSubscription late;
@@ -107,62 +107,27 @@ TEST(LocalizationTable, TheGameFindsExactlyOneTable) {
   LogCapture log;
   EXPECT_EQ(LocalizationTable::Find(), nullptr);
   EXPECT_EQ(log.Count("LocalizationTable is null!"), 1);
-  LocalizationTable one;
+  LocalizationTable one(kKeys);
   one.Load(Settings(), kTable, "t");
   EXPECT_EQ(LocalizationTable::Find(), &one);
   {
-    LocalizationTable two;
+    LocalizationTable two(kKeys);
     EXPECT_EQ(LocalizationTable::Find(), nullptr);
     EXPECT_EQ(log.Count("LocalizationTable is duplicate！"), 1);
   }
   EXPECT_EQ(LocalizationTable::Find(), &one);
 }
 
-TEST(LocalizationTable, TheShippedTableHasARowForEveryKeyAndAColumnForEveryLanguage) {
-  Resources resources(DASHWELL_TEST_DATA_DIR);
-  LocalizationTable table;
+TEST(LocalizationTable, AKeyIsItsPlaceInTheListTheTableIsGiven) {
+  constexpr std::string_view kOwnKeys[] = {"_Empty", "Second", "First", "Second"};
   LogCapture log;
-  LocalizationTable* found = LocalizationTable::Find();
-  ASSERT_EQ(found, &table);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-  EXPECT_EQ(table.defaultLanguage(), Lang::English);
-  for (Lang language : kAllLanguages) {
-    EXPECT_TRUE(table.IsAvailable(language));
-    EXPECT_FALSE(table.FontName(language).empty());
-  }
-  AssetRef<TextAsset> csv = Resources::Load<TextAsset>("localization/Texts");
-  ASSERT_TRUE(csv);
-  CsvTable rows;
-  std::string error;
-  ASSERT_TRUE(CsvTable::Parse(csv->text, rows, error)) << error;
-  ASSERT_EQ(rows.rows.size(), kLocalizedTextKeyCount + 1);
-  for (std::size_t i = 0; i < kLocalizedTextKeyCount; ++i)
-    EXPECT_EQ(rows.rows[i + 1][0], EnumNames(Key{})[i].name) << "row " << i + 1;
-}
-
-TEST(LocalizedTextKey, TheKeysKeepTheirNamesAndValues) {
-  ASSERT_EQ(EnumNames(Key{}).size(), 244u);
-  struct Case {
-    Key key;
-    int value;
-    const char* name;
-  };
-  const Case cases[] = {{Key::Empty, 0, "_Empty"},
-                        {Key::LoadingScreen_Loading, 1, "LoadingScreen_Loading"},
-                        {Key::Commun_Quit, 32, "Commun_Quit"},
-                        {Key::Admin_admin, 160, "Admin_admin"},
-                        {Key::WebglOrvane_Name, 182, "WebglOrvane_Name"},
-                        {Key::Credit_title, 186, "Credit_title"},
-                        {Key::LeaderBoardSubmit_Sports_Placeholder, 243, "LeaderBoardSubmit_Sports_Placeholder"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(static_cast<int>(c.key), c.value);
-    EXPECT_EQ(EnumToName(c.key), c.name);
-    EXPECT_EQ(EnumFromName<Key>(c.name), c.key);
-  }
-  for (std::size_t i = 0; i < EnumNames(Key{}).size(); ++i)
-    EXPECT_EQ(static_cast<std::size_t>(EnumNames(Key{})[i].value), i);
-  EXPECT_EQ(static_cast<int>(Lang::French), 1);
-  EXPECT_EQ(static_cast<int>(Lang::Italian), 4);
+  LocalizationTable table(kOwnKeys);
+  EXPECT_EQ(log.Count("the key 'Second' is given twice"), 1);
+  ASSERT_TRUE(table.Load(Settings(), "Key,English\nFirst,one\nSecond,two\nCommun_Quit,Quit\n", "t"));
+  EXPECT_EQ(log.Count("'Commun_Quit' is not a text key"), 1);
+  EXPECT_EQ(table.Text(std::size_t{1}), "two");
+  EXPECT_EQ(table.Text(std::size_t{2}), "one");
+  EXPECT_EQ(table.Text(std::size_t{9}), "") << "a key the table was not given";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -43,7 +44,7 @@ class MenuWorld {
 
   Resources resources{DASHWELL_TEST_DATA_DIR};
   SaveStore store;
-  LocalizationTable localization;
+  LocalizationTable localization{LocalizedTextKeyNames()};
   AudioModule audio{AudioModule::Device::Silent};
   UiWorld ui;
 };

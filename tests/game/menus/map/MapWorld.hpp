@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Date.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -69,7 +70,7 @@ class MapWorld {
   Resources resources{DASHWELL_TEST_DATA_DIR};
   SaveStore store;
   Preferences preferences;
-  LocalizationTable localization;
+  LocalizationTable localization{LocalizedTextKeyNames()};
   AudioModule audio{AudioModule::Device::Silent};
   std::vector<std::string> loadedScenes;
   std::vector<int> loadedIndexes;

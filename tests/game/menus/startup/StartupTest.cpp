@@ -4,6 +4,7 @@
 
 #include "LoadingWorld.hpp"
 #include "core/DWSoundManager.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "menus/startup/Startup.hpp"
 #include "menus/startup/StartupLanguage.hpp"
 #include "platform/framework/DeviceLanguage.hpp"
@@ -70,7 +71,7 @@ TEST(StartupLanguageTest, TheStoredLanguageWinsElseTheDevicesIfOfferedElseEnglis
   for (const LanguageCase& c : cases) {
     SCOPED_TRACE(c.story);
     SaveStore saves{""};
-    LocalizationTable table;
+    LocalizationTable table{LocalizedTextKeyNames()};
     ASSERT_TRUE(table.Load(Settings(), kThreeLanguages, "Texts.csv"));
     if (c.stored) saves.Save(kCurrentLanguageKey, *c.stored);
     EXPECT_EQ(ChooseStartupLanguage(&saves, &table, c.device), c.expected);
@@ -81,7 +82,7 @@ TEST(StartupLanguageTest, TheStoredLanguageWinsElseTheDevicesIfOfferedElseEnglis
 TEST(StartupLanguageTest, AnUnreadableStoredLanguageIsSetAsideAndChosenAfresh) {
   LogCapture log;
   SaveStore saves{""};
-  LocalizationTable table;
+  LocalizationTable table{LocalizedTextKeyNames()};
   ASSERT_TRUE(table.Load(Settings(), kThreeLanguages, "Texts.csv"));
   for (const char* bad : {"7", "\"Klingon\"", "[1]"}) {
     SCOPED_TRACE(bad);
@@ -116,7 +117,7 @@ class StartupSceneTest : public ::testing::Test, public LoadingWorld {
   }
   SaveStore saves{""};
   GameServices services;
-  LocalizationTable table;
+  LocalizationTable table{LocalizedTextKeyNames()};
   FakeDisplay display{{1920, 1080}};
 };
 

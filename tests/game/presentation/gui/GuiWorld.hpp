@@ -10,6 +10,7 @@
 #include "core/DWLevelManager.hpp"
 #include "core/RunCoreComponents.hpp"
 #include "localization/LocalizationComponents.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "menus/map/MapComponents.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
@@ -240,7 +241,7 @@ class GuiWorld {
   InputModule input;
   Resources resources{DASHWELL_TEST_DATA_DIR};
   SaveStore store{""};
-  LocalizationTable localization;
+  LocalizationTable localization{LocalizedTextKeyNames()};
   GameServices services;
   DWGameManager* game = nullptr;
   DWLevelManager* level = nullptr;

@@ -5,6 +5,7 @@
 #include "PopUpWorld.hpp"
 #include "core/GameEvents.hpp"
 #include "localization/LocalizationComponents.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
@@ -37,7 +38,7 @@ struct ShippedPopUps : PopUpWorld {
   }
 
   Resources resources{DASHWELL_TEST_DATA_DIR};
-  LocalizationTable table;
+  LocalizationTable table{LocalizedTextKeyNames()};
 };
 
 TEST(PopUpPrefabTest, EveryPopUpLoadsCleanlyWithItsPartsWiredAndItsTemplateNameAsItsRootsName) {

@@ -6,6 +6,7 @@
 
 #include "PopUpWorld.hpp"
 #include "localization/LocalizationComponents.hpp"
+#include "localization/LocalizedTextKey.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/render/RenderModule.hpp"
@@ -90,7 +91,7 @@ struct DrawnPopUps : PopUpWorld {
   }
 
   Resources resources{DASHWELL_TEST_DATA_DIR};
-  LocalizationTable table;
+  LocalizationTable table{LocalizedTextKeyNames()};
   std::unique_ptr<SdlRenderer> renderer;
   RenderModule render;
   ui::UiModule ui;
