@@ -71,7 +71,7 @@ void BM_SvgLoad128(benchmark::State& state) {
   const std::string svg = text.str();
   std::vector<uint8_t> pixels;
   for (auto _ : state) {
-    const auto image = Image::FromData(svg, "runner.svg");
+    const auto image = Picture::FromData(svg, "runner.svg");
     benchmark::DoNotOptimize(image->Rasterize({77, 128}, pixels));
   }
 }

@@ -34,7 +34,7 @@ constexpr int kPickupFrames = 4;
 
 Autopilot& Autopilot::StartPersistent(Scene& scene) {
   GameObject& pilot = scene.CreateObject("Autopilot");
-  pilot.DontDestroyOnLoad();
+  pilot.KeepAcrossScenes();
   return pilot.AddComponent<Autopilot>();
 }
 

@@ -15,7 +15,6 @@ bool SameClip(const std::shared_ptr<const AudioClip>& a, const std::shared_ptr<c
 }
 }  // namespace
 
-
 void DWBackgroundMusic::Awake() {
   initTime = NextWakeOrder();
   for (BackgroundMusic* other : Engine::Get().scene().FindObjectsOfType<BackgroundMusic>(true))
@@ -23,7 +22,7 @@ void DWBackgroundMusic::Awake() {
   if (RegisteredInstance<BackgroundMusic>()) return;
   RegisterInstance(*this);
   transform().SetParent(nullptr);
-  gameObject().DontDestroyOnLoad();
+  gameObject().KeepAcrossScenes();
 }
 
 void DWBackgroundMusic::Start() {

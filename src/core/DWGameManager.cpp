@@ -17,7 +17,7 @@ void DWGameManager::PauseWithOutEvent() {
   }
 }
 
-void DWGameManager::OnApplicationFocus(bool focused) {
+void DWGameManager::OnFocusChanged(bool focused) {
   // Only a run in progress: a pop-up or an end screen has already stopped time, and pausing over them would let
   // the pause screen's resume start the game under them.
   if (!focused && Status() == GameStatus::GameInProgress) Pause();

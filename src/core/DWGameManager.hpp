@@ -19,7 +19,7 @@ class DWGameManager : public GameManager {
 
   /// A run that loses the window's focus pauses as the pause button would (raising "PauseOn", so the pause
   /// screen shows); it stays paused when the focus comes back, until the player resumes.
-  void OnApplicationFocus(bool focused) override;
+  void OnFocusChanged(bool focused) override;
 };
 
 }  // namespace dw

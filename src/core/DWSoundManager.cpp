@@ -15,7 +15,7 @@ AudioSource* DWSoundManager::PlaySound(const std::shared_ptr<const AudioClip>& s
   return PlayEffect(sfx, location, loop, volume);
 }
 
-void DWSoundManager::OnApplicationFocus(bool focused) {
+void DWSoundManager::OnFocusChanged(bool focused) {
   if (AudioModule* audio = AudioModule::Current()) audio->backend().SetMasterVolume(focused ? 1.0f : 0.0f);
 }
 

@@ -24,7 +24,7 @@ class DWSoundManager : public SoundManager {
 
   /// Everything is silent while the window is in the background (menus and runs alike), and sounds again when the
   /// focus comes back; the player's switches stay as they are.
-  void OnApplicationFocus(bool focused) override;
+  void OnFocusChanged(bool focused) override;
 };
 
 }  // namespace dw

@@ -38,9 +38,9 @@ void PowerUpEffect::LateUpdate() {
   Transform& t = follower->transform();
   const Vector3 now = t.position();
   const float dt = Time::DeltaTime();
-  t.SetPosition({math::SmoothDamp(now.x, target.x, velocity.x, smoothTime, dt),
-                 math::SmoothDamp(now.y, target.y, velocity.y, smoothTime, dt),
-                 math::SmoothDamp(now.z, target.z, velocity.z, smoothTime, dt)});
+  t.SetPosition({math::SpringTowards(now.x, target.x, velocity.x, smoothTime, dt),
+                 math::SpringTowards(now.y, target.y, velocity.y, smoothTime, dt),
+                 math::SpringTowards(now.z, target.z, velocity.z, smoothTime, dt)});
 }
 
 void PowerUpEffect::SetUpEffect(AssetRef<PowerUp> record) {

@@ -5,7 +5,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/framework/SceneLoading.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/scene/AsyncOperation.hpp"
+#include "platform/scene/SceneLoad.hpp"
 
 namespace dw {
 namespace {
@@ -101,7 +101,7 @@ void DWLoadingSceneManager::ScreenTouched() {
   if (waitForTouch) ScreenTouch = true;
 }
 
-void DWLoadingSceneManager::GiveUp(const AsyncOperation& load) {
+void DWLoadingSceneManager::GiveUp(const SceneLoad& load) {
   const std::string target = sceneToLoad();
   Log::Error("loading screen: '", target, "' cannot be opened (", load.error(), ")");
   Shared().loadOneTime = true;
@@ -111,13 +111,13 @@ void DWLoadingSceneManager::GiveUp(const AsyncOperation& load) {
 Routine DWLoadingSceneManager::Loading() {
   const int index = Shared().indexSceneToLoad;
   Shared().indexSceneToLoad = -1;
-  std::shared_ptr<AsyncOperation> load = LoadTargetInBackground(index);
+  std::shared_ptr<SceneLoad> load = LoadTargetInBackground(index);
   if (!load) {
     Shared().loadOneTime = true;
     co_return;
   }
   while (load->progress() < kLoadedProgress) {
-    if (load->isDone()) {  // done before it was built: the scene could not be loaded
+    if (load->done()) {  // done before it was built: the scene could not be loaded
       GiveUp(*load);
       co_return;
     }
@@ -127,14 +127,14 @@ Routine DWLoadingSceneManager::Loading() {
   LoadingPercentage = 1.0f;
   if (basicLoading) {
     Shared().loadOneTime = true;
-    load->allowSceneActivation = true;
+    load->activateWhenBuilt = true;
     co_return;
   }
   waitForTouch = true;
   for (;;) {
     if (ScreenTouch) {
       Shared().loadOneTime = true;
-      load->allowSceneActivation = true;
+      load->activateWhenBuilt = true;
       co_return;
     }
     if (Input::GetButton("MainAction")) ScreenTouch = true;

@@ -11,7 +11,7 @@
 
 namespace dw {
 
-class AsyncOperation;
+class SceneLoad;
 
 /// The loading screen's manager: every scene change of the game goes through it. A request opens the loading
 /// scene once (later requests made before the next scene activates only change the target); the loading scene
@@ -86,7 +86,7 @@ class DWLoadingSceneManager : public LoadingSceneManager {
   Routine Loading();
   /// A load that cannot finish: logged, the lock released, and the player sent to the menu (unless that was
   /// what failed).
-  void GiveUp(const AsyncOperation& load);
+  void GiveUp(const SceneLoad& load);
 };
 
 }  // namespace dw

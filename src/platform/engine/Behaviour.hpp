@@ -38,7 +38,7 @@ class Behaviour : public Component {
   virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
   /// The window gained (true) or lost (false) the focus.
-  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
 
   [[nodiscard]] bool started() const { return started_; }
 

@@ -26,9 +26,9 @@ void GameObject::SetLayer(int layer) {
   transform_.MarkChangedWithoutMoving();
 }
 
-void GameObject::DontDestroyOnLoad() {
+void GameObject::KeepAcrossScenes() {
   if (transform_.parent()) {
-    transform_.root()->gameObject().DontDestroyOnLoad();
+    transform_.root()->gameObject().KeepAcrossScenes();
     return;
   }
   persistent_ = true;

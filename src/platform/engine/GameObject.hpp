@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Component.hpp"
-#include "TypeCast.hpp"
 #include "Transform.hpp"
+#include "TypeCast.hpp"
 
 namespace dw {
 
@@ -35,7 +35,7 @@ class GameObject : public Object {
   void SetActive(bool active);
 
   /// Marks a root object to survive scene changes.
-  void DontDestroyOnLoad();
+  void KeepAcrossScenes();
   [[nodiscard]] bool persistent() const { return persistent_; }
   /// Destroy has been called and takes effect at the end of the frame.
   [[nodiscard]] bool destroying() const { return destroying_; }

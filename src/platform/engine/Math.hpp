@@ -93,7 +93,7 @@ constexpr Color Lerp(Color a, Color b, float t) {
 }
 /// Moves `current` towards `target` like a critically damped spring that settles in about `smoothTime` seconds,
 /// keeping its speed in `velocity` between calls; it never overshoots the target.
-inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+inline float SpringTowards(float current, float target, float& velocity, float smoothTime, float dt) {
   const float omega = 2.0f / std::max(smoothTime, 1e-4f);
   const float x = omega * dt;
   const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);

@@ -13,7 +13,8 @@ template <class F>
 void ForEachInTree(GameObject& root, F&& f) {
   f(root);
   // Index loop: hooks may add children while we walk.
-  for (std::size_t i = 0; i < root.transform().childCount(); ++i) ForEachInTree(root.transform().GetChild(i)->gameObject(), f);
+  for (std::size_t i = 0; i < root.transform().childCount(); ++i)
+    ForEachInTree(root.transform().GetChild(i)->gameObject(), f);
 }
 
 class CloneRemap final : public RefVisitor {
@@ -74,7 +75,8 @@ void Scene::Wake(GameObject& root) {
   RefreshTree(root);
 }
 
-std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& source, std::vector<std::pair<ObjectId, ObjectId>>& map) {
+std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& source,
+                                             std::vector<std::pair<ObjectId, ObjectId>>& map) {
   auto copy = std::make_unique<GameObject>(source.name);
   copy->tag = source.tag;
   copy->layer_ = source.layer_;
@@ -159,7 +161,8 @@ void Scene::RefreshComponent(Component& c, bool tearingDown) {
     SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   }
   // Deactivating the object (not merely disabling the behaviour) stops its routines.
-  if (behaviour && behaviour->routineCount_ > 0 && (tearingDown || !go.activeInHierarchy())) behaviour->StopAllRoutines();
+  if (behaviour && behaviour->routineCount_ > 0 && (tearingDown || !go.activeInHierarchy()))
+    behaviour->StopAllRoutines();
 }
 
 void Scene::Activate(Behaviour& b) {
@@ -222,9 +225,8 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::BroadcastFocus(bool focused) {
-  ForEachActiveBehaviour([focused](Behaviour& b) {
-    SafeCall(b, "OnApplicationFocus", [&b, focused] { b.OnApplicationFocus(focused); });
-  });
+  ForEachActiveBehaviour(
+      [focused](Behaviour& b) { SafeCall(b, "OnFocusChanged", [&b, focused] { b.OnFocusChanged(focused); }); });
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
@@ -249,7 +251,8 @@ void Scene::RunDestruction(double gameTime) {
     auto it = std::find_if(go.components_.begin(), go.components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it != go.components_.end()) go.components_.erase(it);
   }
-  componentDestroyQueue_.erase(componentDestroyQueue_.begin(), componentDestroyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
+  componentDestroyQueue_.erase(componentDestroyQueue_.begin(),
+                               componentDestroyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
 
   bool any = false;
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
@@ -261,9 +264,9 @@ void Scene::RunDestruction(double gameTime) {
   }
   CompactActive();
   if (any) {
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
-                                       [](const PendingDestroy& p) { return !p.object; }),
-                        destroyQueue_.end());
+    destroyQueue_.erase(
+        std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const PendingDestroy& p) { return !p.object; }),
+        destroyQueue_.end());
   }
   CompactObjects();
 }

@@ -40,15 +40,15 @@ bool LoadingSceneManager::OpenScene(const std::string& sceneName) {
   return true;
 }
 
-std::shared_ptr<AsyncOperation> LoadingSceneManager::LoadTargetInBackground(int buildIndex) {
+std::shared_ptr<SceneLoad> LoadingSceneManager::LoadTargetInBackground(int buildIndex) {
   if (!SceneManager::Exists()) {
     Log::Error("loading: cannot load scene '", sceneToLoad(), "': no scene manager is running");
     return nullptr;
   }
   SceneManager& scenes = SceneManager::Get();
-  std::shared_ptr<AsyncOperation> load =
+  std::shared_ptr<SceneLoad> load =
       buildIndex >= 0 ? scenes.LoadSceneAsync(buildIndex) : scenes.LoadSceneAsync(sceneToLoad());
-  load->allowSceneActivation = false;
+  load->activateWhenBuilt = false;
   return load;
 }
 

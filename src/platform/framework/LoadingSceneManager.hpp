@@ -6,7 +6,7 @@
 
 namespace dw {
 
-class AsyncOperation;
+class SceneLoad;
 
 /// The base of a loading screen's manager. The scene to open next and the name of the loading scene are
 /// shared by the whole program (they survive scene changes): a request stores the target and opens the
@@ -35,7 +35,7 @@ class LoadingSceneManager : public Behaviour {
  protected:
   /// Starts loading the target in the background, held back from activation: by `buildIndex` when it is 0 or
   /// more, else by the stored name. nullptr (logged) when no scene manager runs.
-  static std::shared_ptr<AsyncOperation> LoadTargetInBackground(int buildIndex);
+  static std::shared_ptr<SceneLoad> LoadTargetInBackground(int buildIndex);
   /// Opens `sceneName` in place of the current scene; false (logged) when no scene manager runs.
   static bool OpenScene(const std::string& sceneName);
 };

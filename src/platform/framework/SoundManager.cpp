@@ -19,7 +19,7 @@ bool SoundManager::KeepSingle() {
   }
   RegisterInstance(*this);
   transform().SetParent(nullptr);
-  gameObject().DontDestroyOnLoad();
+  gameObject().KeepAcrossScenes();
   return true;
 }
 
@@ -51,8 +51,10 @@ AudioSource* SoundManager::PlayEffect(const std::shared_ptr<const AudioClip>& sf
   source.SetVolume(volume);
   source.SetLoop(loop);
   source.Play();
-  if (loop) loopingSounds.emplace_back(source);
-  else Destroy(temp, sfx->length());
+  if (loop)
+    loopingSounds.emplace_back(source);
+  else
+    Destroy(temp, sfx->length());
   return &source;
 }
 
@@ -68,8 +70,10 @@ void SoundManager::PlayBackgroundMusic(AudioSource& music) {
   backgroundMusic = Ref<AudioSource>(music);
   music.SetVolume(MusicVolume);
   music.SetLoop(true);
-  if (Settings.MusicOn) music.Play();
-  else music.Stop();
+  if (Settings.MusicOn)
+    music.Play();
+  else
+    music.Stop();
 }
 
 AudioSource* SoundManager::GetBackgroundMusic() const { return backgroundMusic.Get(); }
@@ -79,8 +83,10 @@ void SoundManager::SetMusic(bool status) {
   SaveSoundSettings();
   AudioSource* music = backgroundMusic.Get();
   if (!music) return;
-  if (status) music->Play();
-  else music->Stop();
+  if (status)
+    music->Play();
+  else
+    music->Stop();
 }
 
 void SoundManager::SfxOn() {

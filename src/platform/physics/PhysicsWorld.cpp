@@ -291,10 +291,10 @@ void PhysicsWorld::BuildBody(Rigidbody2D& b) {
   def.angularVelocity = b.link_.angularVelocity;
   def.linearDamping = b.drag();
   def.angularDamping = b.angularDrag();
-  def.allowSleep = b.sleepMode() != RigidbodySleepMode2D::NeverSleep;
-  def.awake = b.sleepMode() != RigidbodySleepMode2D::StartAsleep;
+  def.allowSleep = b.sleepRule() != SleepRule::Never;
+  def.awake = b.sleepRule() != SleepRule::StartAsleep;
   def.fixedRotation = b.freezeRotation();
-  def.bullet = b.collisionDetectionMode() == CollisionDetectionMode2D::Continuous;
+  def.bullet = b.contactDetection() == ContactDetection::Continuous;
   def.enabled = b.simulated();
   def.gravityScale = b.gravityScale();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);

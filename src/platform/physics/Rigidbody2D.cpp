@@ -60,14 +60,14 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   link_.world->ApplyMass(*this);
 }
 
-void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
-  sleepMode_ = mode;
-  if (link_.body) link_.body->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+void Rigidbody2D::SetSleepRule(SleepRule mode) {
+  sleepRule_ = mode;
+  if (link_.body) link_.body->SetSleepingAllowed(mode != SleepRule::Never);
 }
 
-void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+void Rigidbody2D::SetContactDetection(ContactDetection mode) {
   detection_ = mode;
-  if (link_.body) link_.body->SetBullet(mode == CollisionDetectionMode2D::Continuous);
+  if (link_.body) link_.body->SetBullet(mode == ContactDetection::Continuous);
 }
 
 Vector3 Rigidbody2D::velocity() const {
@@ -150,44 +150,44 @@ void Rigidbody2D::MoveRotation(float degrees) {
   link_.moveAngle = degrees * math::kDeg2Rad;
 }
 
-void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+void Rigidbody2D::AddForce(Vector2 force, ForceKind mode) {
   if (bodyType_ != RigidbodyType2D::Dynamic) return;
   const b2Vec2 f = ToB2(force);
   if (link_.body) {
-    if (mode == ForceMode2D::Force) {
+    if (mode == ForceKind::Force) {
       link_.body->ApplyForceToCenter(f, true);
     } else {
       link_.body->ApplyLinearImpulseToCenter(f, true);
     }
-  } else if (mode == ForceMode2D::Force) {
+  } else if (mode == ForceKind::Force) {
     link_.pendingForce += f;
   } else {
     link_.velocity += (1.0f / mass_) * f;
   }
 }
 
-void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
+void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceKind mode) {
   if (!link_.body) {
     AddForce(force, mode);
     return;
   }
   if (bodyType_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Force) {
+  if (mode == ForceKind::Force) {
     link_.body->ApplyForce(ToB2(force), ToB2(position), true);
   } else {
     link_.body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
   }
 }
 
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+void Rigidbody2D::AddTorque(float torque, ForceKind mode) {
   if (bodyType_ != RigidbodyType2D::Dynamic) return;
   if (link_.body) {
-    if (mode == ForceMode2D::Force) {
+    if (mode == ForceKind::Force) {
       link_.body->ApplyTorque(torque, true);
     } else {
       link_.body->ApplyAngularImpulse(torque, true);
     }
-  } else if (mode == ForceMode2D::Force) {
+  } else if (mode == ForceKind::Force) {
     link_.pendingTorque += torque;
   }
 }

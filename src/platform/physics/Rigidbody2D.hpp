@@ -13,12 +13,12 @@ class PhysicsWorld;
 /// How a body moves: by forces and gravity, only as told (velocity, transform), or not at all.
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 /// A force spread over the next physics step, or an instant change of momentum.
-enum class ForceMode2D { Force, Impulse };
+enum class ForceKind { Force, Impulse };
 /// Whether a body may fall asleep when it rests. The world scrolls under resting bodies in this game, so a
 /// body never sleeps unless told otherwise: a sleeping body would miss the triggers that move onto it.
-enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
+enum class SleepRule { Never, StartAwake, StartAsleep };
 /// Continuous detection keeps fast bodies from passing through each other (a Box2D bullet).
-enum class CollisionDetectionMode2D { Discrete, Continuous };
+enum class ContactDetection { Discrete, Continuous };
 
 /// A Box2D body for its object: the colliders on the object and below it (down to another Rigidbody2D) are its
 /// shapes. Dynamic bodies write their simulated pose to the transform after each step; moving the transform
@@ -53,10 +53,10 @@ class Rigidbody2D final : public Component {
   void SetAngularDrag(float drag);
   [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
-  [[nodiscard]] RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
-  void SetSleepMode(RigidbodySleepMode2D mode);
-  [[nodiscard]] CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
-  void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
+  [[nodiscard]] SleepRule sleepRule() const { return sleepRule_; }
+  void SetSleepRule(SleepRule mode);
+  [[nodiscard]] ContactDetection contactDetection() const { return detection_; }
+  void SetContactDetection(ContactDetection mode);
 
   /// Linear velocity in units per second; z is not simulated and is carried along as it was set.
   [[nodiscard]] Vector3 velocity() const;
@@ -77,11 +77,11 @@ class Rigidbody2D final : public Component {
 
   /// A force applies over the next step (velocity changes by force × step / mass); an impulse changes the
   /// velocity at once by impulse / mass. Only dynamic bodies respond.
-  void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+  void AddForce(Vector2 force, ForceKind mode = ForceKind::Force);
   /// As AddForce, applied at a world point, so the body also spins.
-  void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
+  void AddForceAtPosition(Vector2 force, Vector2 position, ForceKind mode = ForceKind::Force);
   /// Torque in newton-metres (or an angular impulse).
-  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+  void AddTorque(float torque, ForceKind mode = ForceKind::Force);
 
   [[nodiscard]] bool IsAwake() const;
   [[nodiscard]] bool IsSleeping() const { return !IsAwake(); }
@@ -105,8 +105,8 @@ class Rigidbody2D final : public Component {
     v("drag", drag_);
     v("angularDrag", angularDrag_);
     v("freezeRotation", freezeRotation_);
-    v("sleepMode", sleepMode_);
-    v("collisionDetectionMode", detection_);
+    v("sleepRule", sleepRule_);
+    v("contactDetection", detection_);
   }
 
   /// The Box2D body while the component is in a world (nullptr otherwise).
@@ -161,8 +161,8 @@ class Rigidbody2D final : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
-  RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::NeverSleep;
-  CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+  SleepRule sleepRule_ = SleepRule::Never;
+  ContactDetection detection_ = ContactDetection::Discrete;
   bool simulated_ = true;
   bool freezeRotation_ = false;
 };

@@ -91,7 +91,7 @@ void SpriteBatch::DrawOne(Renderer& renderer, TextureCache& textures, const Item
                           float pixelsPerUnit, float viewWidth, float viewHeight) {
   SpriteRenderer& sprite = *item.sprite;
   const Sprite& picture = *sprite.sprite();
-  const Image& image = picture.image();
+  const Picture& image = picture.picture();
   const Vector3 scale = sprite.transform().lossyScale();
   const bool mirrorX = sprite.flipX != (scale.x < 0.0f);
   const bool mirrorY = sprite.flipY != (scale.y < 0.0f);

@@ -8,7 +8,7 @@ TextureCache::TextureCache(Renderer& renderer, int idleFrames) : renderer_(rende
 
 TextureCache::~TextureCache() { Clear(); }
 
-TextureId TextureCache::Get(const Image& image, PixelSize size, PixelSize* made) {
+TextureId TextureCache::Get(const Picture& image, PixelSize size, PixelSize* made) {
   if (!image.scalable()) size = image.size();
   const Key key{image.serial(), size.width, size.height};
   auto it = entries_.find(key);

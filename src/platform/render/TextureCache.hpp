@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace dw {
@@ -19,7 +19,7 @@ class TextureCache {
 
   /// A texture of `image` at `size` pixels (a bitmap always at its natural size), made on the first request.
   /// The size of what was made is in `made`; an empty id if the renderer could not make it.
-  TextureId Get(const Image& image, PixelSize size, PixelSize* made = nullptr);
+  TextureId Get(const Picture& image, PixelSize size, PixelSize* made = nullptr);
   /// Ends a frame: frees the textures that stayed unused too long.
   void EndFrame();
   void Clear();

@@ -15,7 +15,7 @@ SceneManager::SceneManager(Engine& engine, BuildList buildList) : engine_(engine
 
 SceneManager::~SceneManager() { engine_.RemoveModule(*this); }
 
-void SceneManager::Finish(AsyncOperation& operation, std::string error, bool logged) {
+void SceneManager::Finish(SceneLoad& operation, std::string error, bool logged) {
   operation.done_ = true;
   if (error.empty()) {
     operation.progress_ = 1.0f;
@@ -25,14 +25,14 @@ void SceneManager::Finish(AsyncOperation& operation, std::string error, bool log
   if (!logged) Log::Error("scenes: ", operation.error_);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view sceneName) {
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view sceneName) {
   return Queue(std::string(sceneName), buildList_.IndexOf(sceneName));
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
   const std::string* name = buildList_.NameAt(buildIndex);
   if (!name) {
-    auto operation = std::make_shared<AsyncOperation>(std::string(), buildIndex);
+    auto operation = std::make_shared<SceneLoad>(std::string(), buildIndex);
     Finish(*operation, "there is no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
                            std::to_string(buildList_.count()) + ")");
     return operation;
@@ -40,8 +40,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return Queue(*name, buildIndex);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::Queue(const std::string& sceneName, int buildIndex) {
-  auto operation = std::make_shared<AsyncOperation>(sceneName, buildIndex);
+std::shared_ptr<SceneLoad> SceneManager::Queue(const std::string& sceneName, int buildIndex) {
+  auto operation = std::make_shared<SceneLoad>(sceneName, buildIndex);
   if (buildIndex < 0) {
     Finish(*operation, "scene '" + sceneName + "' is not in the build list");
     return operation;
@@ -50,7 +50,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(const std::string& sceneName
   return operation;
 }
 
-std::unique_ptr<SceneFileBuilder> SceneManager::MakeBuilder(AsyncOperation& operation) {
+std::unique_ptr<SceneFileBuilder> SceneManager::MakeBuilder(SceneLoad& operation) {
   if (!Resources::Exists()) {
     Finish(operation, "scene '" + operation.sceneName() + "' cannot be loaded: no resources are open");
     return nullptr;
@@ -77,7 +77,7 @@ void SceneManager::FrameEnd() {
   // Loads that failed or were finished elsewhere leave the queue; then the front one advances.
   while (!loads_.empty()) {
     Load& load = loads_.front();
-    if (load.operation->isDone()) {
+    if (load.operation->done()) {
       loads_.pop_front();
       continue;
     }
@@ -101,15 +101,15 @@ void SceneManager::FrameEnd() {
     }
     load.operation->progress_ = std::min(kBuiltProgress, kBuiltProgress * load.builder->progress());
   }
-  if (load.builder->complete() && load.operation->allowSceneActivation) {
+  if (load.builder->complete() && load.operation->activateWhenBuilt) {
     Activate(load);
     loads_.pop_front();
   }
 }
 
 bool SceneManager::LoadSceneImmediately(std::string_view sceneName) {
-  std::shared_ptr<AsyncOperation> operation = LoadSceneAsync(sceneName);
-  if (operation->isDone()) return false;
+  std::shared_ptr<SceneLoad> operation = LoadSceneAsync(sceneName);
+  if (operation->done()) return false;
   // Take it out of the queue and do all of its work now.
   auto it = std::find_if(loads_.begin(), loads_.end(), [&](const Load& l) { return l.operation == operation; });
   Load load = std::move(*it);

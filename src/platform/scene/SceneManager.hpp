@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "AsyncOperation.hpp"
 #include "BuildList.hpp"
+#include "SceneLoad.hpp"
 #include "platform/assets/SceneFileBuilder.hpp"
 #include "platform/assets/Service.hpp"
 #include "platform/engine/Engine.hpp"
@@ -23,15 +23,14 @@ class SceneManager final : public EngineModule, public Service<SceneManager> {
   SceneManager(Engine& engine, BuildList buildList);
   ~SceneManager() override;
 
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view sceneName);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view sceneName);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
   /// Builds and activates the scene at once; only between frames (start-up, `--scene`). False on failure.
   bool LoadSceneImmediately(std::string_view sceneName);
 
   /// The current scene.
   [[nodiscard]] Scene& GetActiveScene() { return engine_.scene(); }
   [[nodiscard]] const BuildList& buildList() const { return buildList_; }
-  [[nodiscard]] int sceneCountInBuildSettings() const { return buildList_.count(); }
 
   /// Objects and components built per frame while loading (a large scene spreads over more frames).
   void SetWorkPerFrame(std::size_t units) { workPerFrame_ = units > 0 ? units : 1; }
@@ -40,14 +39,14 @@ class SceneManager final : public EngineModule, public Service<SceneManager> {
 
  private:
   struct Load {
-    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<SceneLoad> operation;
     std::unique_ptr<SceneFileBuilder> builder;
   };
-  std::shared_ptr<AsyncOperation> Queue(const std::string& sceneName, int buildIndex);
-  std::unique_ptr<SceneFileBuilder> MakeBuilder(AsyncOperation& operation);
+  std::shared_ptr<SceneLoad> Queue(const std::string& sceneName, int buildIndex);
+  std::unique_ptr<SceneFileBuilder> MakeBuilder(SceneLoad& operation);
   void Activate(Load& load);
   /// Ends the load; an error is logged unless whoever found it already did.
-  static void Finish(AsyncOperation& operation, std::string error, bool logged = false);
+  static void Finish(SceneLoad& operation, std::string error, bool logged = false);
 
   Engine& engine_;
   BuildList buildList_;

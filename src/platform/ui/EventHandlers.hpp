@@ -35,8 +35,6 @@ struct PointerEventData : BaseEventData {
   bool dragging = false;
   /// Still a click if released now (a drag that began cancels it).
   bool eligibleForClick = false;
-  /// The object the pointer is over now, whatever handles it.
-  Ref<GameObject> pointerCurrentRaycast;
   Ref<GameObject> pointerEnter;
   /// The object that took the press (its down or click handler).
   Ref<GameObject> pointerPress;

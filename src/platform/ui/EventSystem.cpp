@@ -169,7 +169,6 @@ void EventSystem::ProcessPointer() {
   GameObject* over = hit ? &hit->gameObject() : nullptr;
   // A finger that lifted leaves nothing under it: no hover stays behind a tap.
   if (lastPressWasTouch_ && !pressed && !pointerHeld_ && touches == 0) over = nullptr;
-  pointer_.pointerCurrentRaycast = over;
 
   if (pressed) {
     lastPressWasTouch_ = touchBegan;

@@ -46,8 +46,6 @@ class EventSystem : public Behaviour {
   /// has it. Ignored (and logged) while a selection change is already under way.
   void SetSelectedGameObject(GameObject* selected);
   [[nodiscard]] bool alreadySelecting() const { return selecting_; }
-  /// Whether the pointer is over a UI graphic that takes it.
-  [[nodiscard]] bool IsPointerOverGameObject() const { return static_cast<bool>(pointer_.pointerCurrentRaycast); }
   /// True since the last navigation or submit from keys or a controller, until the pointer moves or presses:
   /// the selection then shows as selected, and the main action submits.
   [[nodiscard]] bool navigating() const { return navigating_; }

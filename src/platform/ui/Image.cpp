@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 #include "platform/ui/ImageComposer.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSkin.hpp"
@@ -160,7 +160,7 @@ void Image::DrawDirect(UiDrawContext& context, const Sprite* picture, const Affi
     if (aligned) context.renderer.FillRect(ToOutput(m.Bounds(part), context.outputHeight), tint);
     return;
   }
-  const ::dw::Image& bitmap = picture->image();
+  const ::dw::Picture& bitmap = picture->picture();
   const RectFloat& sr = picture->rect();
   // The whole shown rectangle, of which `part` is the filled share.
   const float shownW = part.width / std::max(1e-6f, uv[1] - uv[0]) * m.ScaleX();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 
 namespace dw::ui {
 namespace {
@@ -50,7 +50,7 @@ bool ComposeImage(const ImageLook& look, std::vector<uint8_t>& out, std::vector<
     Tint(out, look.color);
     return true;
   }
-  const ::dw::Image& picture = look.sprite->image();
+  const ::dw::Picture& picture = look.sprite->picture();
   const PixelSize natural = picture.size();
   const RectFloat& sr = look.sprite->rect();
   if (natural.width <= 0 || natural.height <= 0 || sr.w <= 0 || sr.h <= 0) return false;

@@ -213,8 +213,8 @@ void ScrollRect::LateUpdate() {
       float& speed = Along(velocity, axis);
       if (movementType == MovementType::Elastic && Along(offset, axis) != 0.0f) {
         const float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
-        Along(position, axis) =
-            math::SmoothDamp(Along(current, axis), Along(current, axis) + Along(offset, axis), speed, smoothTime, dt);
+        Along(position, axis) = math::SpringTowards(Along(current, axis), Along(current, axis) + Along(offset, axis),
+                                                    speed, smoothTime, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
       } else if (inertia) {
         speed *= std::pow(decelerationRate, dt);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 
 namespace dw::ui {
 namespace {
@@ -18,10 +18,10 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-PixelSize RasterSizer::Choose(const ::dw::Image& picture, PixelSize wanted) {
+PixelSize RasterSizer::Choose(const ::dw::Picture& picture, PixelSize wanted) {
   if (!picture.scalable()) return picture.size();
-  if (image_ != &picture || raster_.width == 0) {
-    image_ = &picture;
+  if (picture_ != &picture || raster_.width == 0) {
+    picture_ = &picture;
     raster_ = wanted;
     stableFrames_ = 0;
   } else if (!(wanted == raster_)) {
@@ -40,7 +40,7 @@ PixelSize RasterSizer::Choose(const ::dw::Image& picture, PixelSize wanted) {
 void DrawSlicedSprite(UiDrawContext& context, const Sprite& sliced, const SpriteBorder& border,
                       float pixelsPerUnitMultiplier, bool fillCenter, const Affine2& m, const Rect& r, Color tint,
                       RasterSizer& raster) {
-  const ::dw::Image& picture = sliced.image();
+  const ::dw::Picture& picture = sliced.picture();
   const PixelSize natural = picture.size();
   const RectFloat& sr = sliced.rect();
   if (natural.width <= 0 || natural.height <= 0 || sr.w <= 0 || sr.h <= 0) return;

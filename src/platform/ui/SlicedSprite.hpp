@@ -3,10 +3,6 @@
 #include "platform/ui/UiDrawContext.hpp"
 #include "platform/ui/UiGeometry.hpp"
 
-namespace dw {
-class Image;
-}
-
 namespace dw::ui {
 
 /// The borders of a sliced picture, in its natural pixels.
@@ -27,10 +23,10 @@ struct SpriteBorder {
 /// frame of a pulse or a zoom (that would rasterise it every frame).
 class RasterSizer {
  public:
-  PixelSize Choose(const ::dw::Image& picture, PixelSize wanted);
+  PixelSize Choose(const ::dw::Picture& picture, PixelSize wanted);
 
  private:
-  const ::dw::Image* image_ = nullptr;
+  const ::dw::Picture* picture_ = nullptr;
   PixelSize raster_;
   PixelSize lastWanted_;
   int stableFrames_ = 0;

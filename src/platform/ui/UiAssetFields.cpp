@@ -19,14 +19,14 @@ void ReadValue(const Json& in, std::shared_ptr<const Sprite>& out, FieldContext&
     context.Error("sprite '" + name + "' cannot be loaded: no resources are open");
   else if (!(file = Resources::Get().Locate(name, {".svg", ".png"})))
     context.Error("no sprite named '" + name + "' in the data folder");
-  out = file ? Sprite::Load(file->path.string()) : Sprite::FromImage(Image::MakeMissing(name));
+  out = file ? Sprite::Load(file->path.string()) : Sprite::FromPicture(Picture::MakeMissing(name));
 }
 
 std::optional<std::string> SpriteResourceName(const Sprite& sprite) {
   if (Resources::Exists())
     if (std::optional<std::string> name = Resources::Get().NameOf(sprite.name())) return name;
   // A sprite named in a file but missing from the data tree keeps the name it was asked for.
-  if (sprite.image().kind() == Image::Kind::Missing && IsValidResourceName(sprite.name())) return sprite.name();
+  if (sprite.picture().kind() == Picture::Kind::Missing && IsValidResourceName(sprite.name())) return sprite.name();
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localization/LocalizedTextKey.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "support/TestWorld.hpp"
@@ -31,7 +31,7 @@ struct LocalizedWorld {
 
   /// A picture made in code with a name of its own, to tell pictures apart.
   static std::shared_ptr<const Sprite> Picture(const std::string& name) {
-    return Sprite::FromImage(Image::MakeMissing(name, 8));
+    return Sprite::FromPicture(Picture::MakeMissing(name, 8));
   }
 
   TestWorld world;

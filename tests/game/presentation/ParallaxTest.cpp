@@ -5,7 +5,7 @@
 #include "characters/DWJumper.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/framework/LevelManager.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "presentation/DWParallax.hpp"
@@ -33,7 +33,7 @@ struct LayerWorld {
     hills.transform().SetPosition(layerAt);
     SpriteOptions options;
     options.pixelsPerUnit = 16.0f;
-    hills.AddComponent<SpriteRenderer>().SetSprite(Sprite::FromImage(Image::MakeMissing("hills", 64), options));
+    hills.AddComponent<SpriteRenderer>().SetSprite(Sprite::FromPicture(Picture::MakeMissing("hills", 64), options));
     layer = &hills.AddComponent<DWParallax>();
     layer->ParallaxDirection = direction;
     layer->ParallaxSpeed = 6.0f;  // with a run speed of 10: 6 units per second, 0.1 per frame

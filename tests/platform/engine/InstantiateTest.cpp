@@ -154,7 +154,7 @@ TEST(SceneChange, PersistentObjectsMoveToTheNextSceneAndTheRestIsTornDown) {
   TestWorld world;
   GameObject& music = world.scene().CreateObject("Music");
   music.AddComponent<Probe>(&journal);
-  music.DontDestroyOnLoad();
+  music.KeepAcrossScenes();
   world.scene().CreateObject("Level").AddComponent<Probe>(&journal);
   world.Step();
   journal.clear();

@@ -10,13 +10,13 @@ class RigidbodyTest : public PhysicsTest {};
 
 TEST_F(RigidbodyTest, ForceActsOverTheStepAndImpulseAtOnce) {
   struct Case {
-    ForceMode2D mode;
+    ForceKind mode;
     Vector2 push;
     Vector2 expected;  // velocity change, mass 2, step 0.02 s
   };
-  const Case cases[] = {{ForceMode2D::Force, {100, 50}, {1.0f, 0.5f}}, {ForceMode2D::Impulse, {4, -2}, {2.0f, -1.0f}}};
+  const Case cases[] = {{ForceKind::Force, {100, 50}, {1.0f, 0.5f}}, {ForceKind::Impulse, {4, -2}, {2.0f, -1.0f}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode == ForceMode2D::Force ? "force" : "impulse");
+    SCOPED_TRACE(c.mode == ForceKind::Force ? "force" : "impulse");
     // A large collider: the mass stays the one set, whatever the area.
     GameObject& crate = Box("Crate", {0, 0, 0}, {3, 3}, false, true);
     auto& body = *crate.GetComponent<Rigidbody2D>();
@@ -24,7 +24,7 @@ TEST_F(RigidbodyTest, ForceActsOverTheStepAndImpulseAtOnce) {
     body.SetMass(2.0f);
     Steps(1);
     body.AddForce(c.push, c.mode);
-    if (c.mode == ForceMode2D::Impulse) {
+    if (c.mode == ForceKind::Impulse) {
       EXPECT_NEAR(body.velocity().x, c.expected.x, 1e-4f);  // before any step
     }
     Steps(1);

@@ -95,13 +95,13 @@ TEST(SpriteRendering, MissingAndCorruptImagesShowTheCheckerAndLogOnce) {
   auto missing = Sprite::Load(RenderFixture("no-such-picture.svg"));
   auto again = Sprite::Load(RenderFixture("no-such-picture.svg"));
   auto corrupt = Sprite::Load(RenderFixture("corrupt.svg"));
-  EXPECT_EQ(missing->image().kind(), Image::Kind::Missing);
-  EXPECT_EQ(corrupt->image().kind(), Image::Kind::Missing);
+  EXPECT_EQ(missing->picture().kind(), Picture::Kind::Missing);
+  EXPECT_EQ(corrupt->picture().kind(), Picture::Kind::Missing);
   EXPECT_EQ(log.Count("no-such-picture.svg"), 1);
   EXPECT_EQ(log.Count("corrupt.svg"), 1);
 
   // The 64-pixel checker at 10 pixels per unit is drawn 128 pixels wide around the centre, in 32-pixel cells.
-  rw.AddSprite("Missing", Sprite::FromImage(missing->imagePtr(), {10.0f, {0.5f, 0.5f}, {}}), {0, 0});
+  rw.AddSprite("Missing", Sprite::FromPicture(missing->picturePtr(), {10.0f, {0.5f, 0.5f}, {}}), {0, 0});
   rw.world().Step();
   ExpectColor(rw.grab.At(140, 40), {255, 0, 255}, "first cell");
   ExpectColor(rw.grab.At(180, 40), {0, 0, 0}, "second cell");
@@ -111,7 +111,7 @@ TEST(SpriteRendering, MissingAndCorruptImagesShowTheCheckerAndLogOnce) {
 TEST(SpriteRendering, PngSpritesDrawAtTheirOwnPixels) {
   RenderWorld rw;
   auto green = Sprite::Load(RenderFixture("green.png"), {20.0f, {0.5f, 0.5f}, {}});
-  EXPECT_EQ(green->image().kind(), Image::Kind::Bitmap);
+  EXPECT_EQ(green->picture().kind(), Picture::Kind::Bitmap);
   EXPECT_EQ(green->size(), (Vector2{1.0f, 1.0f}));
   rw.AddSprite("Green", green, {2.0f, 2.0f});
   rw.world().Step();

@@ -25,10 +25,10 @@ class SceneManagerTest : public ::testing::Test {
 TEST_F(SceneManagerTest, TheOldSceneGoesThenTheNewOneWakesInFileOrderAndStartsNextFrame) {
   world.scene().CreateObject("Old").AddComponent<Journal>();
   Journal::Lines().clear();
-  std::shared_ptr<AsyncOperation> load = scenes.LoadSceneAsync("Alpha");
-  EXPECT_FALSE(load->isDone());
+  std::shared_ptr<SceneLoad> load = scenes.LoadSceneAsync("Alpha");
+  EXPECT_FALSE(load->done());
   world.Step();
-  ASSERT_TRUE(load->isDone());
+  ASSERT_TRUE(load->done());
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
   EXPECT_EQ(scenes.GetActiveScene().name(), "Alpha");
   EXPECT_EQ(scenes.GetActiveScene().buildIndex(), 0);
@@ -48,7 +48,7 @@ TEST_F(SceneManagerTest, ObjectsMarkedToSurviveMoveToTheNewScene) {
   GameObject& keeper = world.scene().CreateObject("Keeper");
   keeper.AddComponent<Journal>();
   world.scene().CreateObject("Child", &keeper.transform());
-  keeper.DontDestroyOnLoad();
+  keeper.KeepAcrossScenes();
   Ref<GameObject> plain = world.scene().CreateObject("Plain");
   world.Step();
   scenes.LoadSceneAsync(1);
@@ -76,8 +76,8 @@ TEST_F(SceneManagerTest, ABigSceneLoadsOverFramesAndWaitsAtNineTenthsUntilAllowe
   manager.SetWorkPerFrame(100);
   world.scene().CreateObject("Loading");
 
-  std::shared_ptr<AsyncOperation> load = manager.LoadSceneAsync("Big");
-  load->allowSceneActivation = false;
+  std::shared_ptr<SceneLoad> load = manager.LoadSceneAsync("Big");
+  load->activateWhenBuilt = false;
   float last = 0.0f;
   int frames = 0;
   while (load->progress() < 0.9f && frames < 1000) {
@@ -90,13 +90,13 @@ TEST_F(SceneManagerTest, ABigSceneLoadsOverFramesAndWaitsAtNineTenthsUntilAllowe
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
   world.Step(10);
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
-  EXPECT_FALSE(load->isDone());
+  EXPECT_FALSE(load->done());
   EXPECT_NE(world.scene().Find("Loading"), nullptr);
   EXPECT_TRUE(Journal::Lines().empty());
 
-  load->allowSceneActivation = true;
+  load->activateWhenBuilt = true;
   world.Step();
-  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(load->done());
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
   EXPECT_EQ(world.scene().name(), "Big");
   EXPECT_EQ(world.scene().objectCount(), 600u);
@@ -107,7 +107,7 @@ TEST_F(SceneManagerTest, ABigSceneLoadsOverFramesAndWaitsAtNineTenthsUntilAllowe
 TEST_F(SceneManagerTest, LoadsThatCannotHappenAreDoneAtOnceWithAnErrorAndKeepTheScene) {
   world.scene().CreateObject("Here");
   struct Case {
-    std::shared_ptr<AsyncOperation> (*request)(SceneManager&);
+    std::shared_ptr<SceneLoad> (*request)(SceneManager&);
     const char* logged;
   };
   const Case cases[] = {
@@ -121,9 +121,9 @@ TEST_F(SceneManagerTest, LoadsThatCannotHappenAreDoneAtOnceWithAnErrorAndKeepThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
     LogCapture log;
-    std::shared_ptr<AsyncOperation> load = c.request(scenes);
+    std::shared_ptr<SceneLoad> load = c.request(scenes);
     world.Step(2);
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->done());
     EXPECT_FALSE(load->error().empty());
     EXPECT_FLOAT_EQ(load->progress(), 0.0f);
     EXPECT_EQ(log.Count(c.logged), 1) << (log.lines().empty() ? "nothing logged" : log.lines().front());
@@ -132,14 +132,14 @@ TEST_F(SceneManagerTest, LoadsThatCannotHappenAreDoneAtOnceWithAnErrorAndKeepThe
 }
 
 TEST_F(SceneManagerTest, QueuedLoadsActivateInTurn) {
-  std::shared_ptr<AsyncOperation> first = scenes.LoadSceneAsync("Alpha");
-  std::shared_ptr<AsyncOperation> second = scenes.LoadSceneAsync("Beta");
+  std::shared_ptr<SceneLoad> first = scenes.LoadSceneAsync("Alpha");
+  std::shared_ptr<SceneLoad> second = scenes.LoadSceneAsync("Beta");
   world.Step();
-  EXPECT_TRUE(first->isDone());
-  EXPECT_FALSE(second->isDone());
+  EXPECT_TRUE(first->done());
+  EXPECT_FALSE(second->done());
   EXPECT_EQ(world.scene().name(), "Alpha");
   world.Step();
-  EXPECT_TRUE(second->isDone());
+  EXPECT_TRUE(second->done());
   EXPECT_EQ(world.scene().name(), "Beta");
 }
 

@@ -12,22 +12,22 @@ namespace dw {
 /// A picture file decoded once: an SVG document that can be rasterised at any size, a bitmap (PNG), or the
 /// visible "missing" checker that stands in for a file that could not be read. An SVG whose root tag states its
 /// size plainly is parsed when first rasterised; if its body turns out broken then, it draws as the checker.
-class Image {
+class Picture {
  public:
   enum class Kind { Svg, Bitmap, Missing };
 
   /// The image at `path`, shared with every other user of the same path while any holds it; the 64 most
   /// recently loaded stay shared after their last user lets go. A file that cannot be read gives the missing
   /// image and one log line.
-  static std::shared_ptr<const Image> Load(const std::string& path);
+  static std::shared_ptr<const Picture> Load(const std::string& path);
   /// An image from file contents in memory (SVG or PNG, told apart by their contents); `name` is for logs.
-  static std::shared_ptr<const Image> FromData(std::string_view data, const std::string& name);
+  static std::shared_ptr<const Picture> FromData(std::string_view data, const std::string& name);
   /// The magenta and black checker, `size` pixels square.
-  static std::shared_ptr<const Image> MakeMissing(const std::string& name, int size = 64);
+  static std::shared_ptr<const Picture> MakeMissing(const std::string& name, int size = 64);
 
-  ~Image();
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   [[nodiscard]] Kind kind() const { return kind_; }
   [[nodiscard]] const std::string& name() const { return name_; }
@@ -46,7 +46,7 @@ class Image {
 
  private:
   struct Svg;
-  Image(Kind kind, std::string name, PixelSize size);
+  Picture(Kind kind, std::string name, PixelSize size);
   PixelSize RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const;
   PixelSize RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const;
 
@@ -54,7 +54,7 @@ class Image {
   std::string name_;
   PixelSize size_;
   uint64_t serial_;
-  std::unique_ptr<Svg> svg_;     // parsed when first rasterised (see Image.cpp)
+  std::unique_ptr<Svg> svg_;     // parsed when first rasterised (see Picture.cpp)
   std::vector<uint8_t> bitmap_;  // straight RGBA at size_, for bitmaps
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 #include "platform/render/SvgHeader.hpp"
 #include "support/LogCapture.hpp"
 
@@ -24,7 +24,7 @@ class ImageLoading : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("dashwell_image_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("dashwell_picture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -35,17 +35,17 @@ TEST_F(ImageLoading, APictureLetGoOfIsStillSharedUntilManyOthersHaveBeenLoaded) 
   const std::string coin = WriteSvg(dir_, 0);
   uint64_t serial = 0;
   {
-    const auto first = Image::Load(coin);
-    ASSERT_EQ(first->kind(), Image::Kind::Svg);
+    const auto first = Picture::Load(coin);
+    ASSERT_EQ(first->kind(), Picture::Kind::Svg);
     EXPECT_EQ(first->size(), (PixelSize{8, 4}));
     serial = first->serial();
   }
   // A reward flight's icon comes back moments after the last flight let go of it: no second read.
-  EXPECT_EQ(Image::Load(coin)->serial(), serial);
+  EXPECT_EQ(Picture::Load(coin)->serial(), serial);
 
   // Enough other pictures push it out, so memory stays bounded; it is then read again, the same picture.
-  for (int i = 1; i <= 100; ++i) EXPECT_EQ(Image::Load(WriteSvg(dir_, i))->size().width, 8 + i);
-  const auto reread = Image::Load(coin);
+  for (int i = 1; i <= 100; ++i) EXPECT_EQ(Picture::Load(WriteSvg(dir_, i))->size().width, 8 + i);
+  const auto reread = Picture::Load(coin);
   EXPECT_NE(reread->serial(), serial);
   EXPECT_EQ(reread->size(), (PixelSize{8, 4}));
 }
@@ -85,11 +85,11 @@ TEST(SvgHeader, PlainSizesAreReadOffTheRootTagAndAnythingElseIsLeftToTheParser) 
 
 TEST(SvgImage, AnSvgIsParsedWhenFirstDrawnAndABrokenBodyDrawsTheChecker) {
   std::vector<uint8_t> rgba;
-  const auto red = Image::FromData(
+  const auto red = Picture::FromData(
       "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
       "<rect width='4' height='2' fill='#ff0000'/></svg>",
       "red");
-  ASSERT_EQ(red->kind(), Image::Kind::Svg);
+  ASSERT_EQ(red->kind(), Picture::Kind::Svg);
   EXPECT_EQ(red->size(), (PixelSize{4, 2}));
   ASSERT_EQ(red->Rasterize({8, 4}, rgba), (PixelSize{8, 4}));
   EXPECT_EQ(rgba[0], 255);
@@ -98,7 +98,7 @@ TEST(SvgImage, AnSvgIsParsedWhenFirstDrawnAndABrokenBodyDrawsTheChecker) {
 
   // The size was plain, the rest is not a document: found out, and logged, at the first drawing.
   LogCapture log;
-  const auto broken = Image::FromData("<svg width='4' height='4'><rect", "broken");
+  const auto broken = Picture::FromData("<svg width='4' height='4'><rect", "broken");
   EXPECT_EQ(broken->size(), (PixelSize{4, 4}));
   EXPECT_EQ(log.Count("cannot read SVG image 'broken'"), 0);
   ASSERT_EQ(broken->Rasterize({8, 8}, rgba), (PixelSize{8, 8}));
@@ -110,17 +110,17 @@ TEST(SvgImage, AnSvgIsParsedWhenFirstDrawnAndABrokenBodyDrawsTheChecker) {
   EXPECT_EQ(log.Count("cannot read SVG image"), 1);
 
   // A size in units goes to the parser at once; what is no document at all is the checker from the start.
-  const auto inEm = Image::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='2em' height='3em'/>", "em");
-  EXPECT_EQ(inEm->kind(), Image::Kind::Svg);
+  const auto inEm = Picture::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='2em' height='3em'/>", "em");
+  EXPECT_EQ(inEm->kind(), Picture::Kind::Svg);
   EXPECT_GT(inEm->size().width, 2);
-  EXPECT_EQ(Image::FromData("<svg width='4em' height='4'><rect", "garbled")->kind(), Image::Kind::Missing);
-  EXPECT_EQ(Image::FromData("plain text", "text")->kind(), Image::Kind::Missing);
+  EXPECT_EQ(Picture::FromData("<svg width='4em' height='4'><rect", "garbled")->kind(), Picture::Kind::Missing);
+  EXPECT_EQ(Picture::FromData("plain text", "text")->kind(), Picture::Kind::Missing);
   EXPECT_EQ(log.Count("cannot read SVG image 'garbled'"), 1);
 }
 
 TEST_F(ImageLoading, AnAbsentFileGivesTheChecker) {
   LogCapture log;
-  EXPECT_EQ(Image::Load((dir_ / "absent.svg").string())->kind(), Image::Kind::Missing);
+  EXPECT_EQ(Picture::Load((dir_ / "absent.svg").string())->kind(), Picture::Kind::Missing);
   EXPECT_TRUE(log.Contains("cannot read image"));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/render/Image.hpp"
+#include "platform/render/Picture.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,22 +23,22 @@ namespace {
 uint64_t gNextSerial = 1;
 constexpr int kMaxRasterSide = 4096;
 
-std::map<std::string, std::weak_ptr<const Image>>& LoadedImages() {
-  static std::map<std::string, std::weak_ptr<const Image>> images;
+std::map<std::string, std::weak_ptr<const Picture>>& LoadedPictures() {
+  static std::map<std::string, std::weak_ptr<const Picture>> images;
   return images;
 }
 
 // Short-lived objects (a coin's reward flight, a pooled power-up's indicator) would otherwise read and parse
 // their picture again each time the last holder lets go, and the renderer would rasterise it again under a new
 // serial. The most recently loaded images are held on to, so memory stays bounded.
-constexpr std::size_t kRecentImagesKept = 64;
+constexpr std::size_t kRecentPicturesKept = 64;
 
-void KeepRecent(const std::shared_ptr<const Image>& image) {
-  static std::deque<std::shared_ptr<const Image>> recent;
+void KeepRecent(const std::shared_ptr<const Picture>& image) {
+  static std::deque<std::shared_ptr<const Picture>> recent;
   if (!recent.empty() && recent.front() == image) return;
   if (auto it = std::find(recent.begin(), recent.end(), image); it != recent.end()) recent.erase(it);
   recent.push_front(image);
-  if (recent.size() > kRecentImagesKept) recent.pop_back();
+  if (recent.size() > kRecentPicturesKept) recent.pop_back();
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -80,7 +80,7 @@ void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::v
 
 // A document whose root tag gives its size plainly is parsed when first drawn: a run that never draws (a
 // headless one) never pays for it, and one that does pays at the same first frame as before.
-struct Image::Svg {
+struct Picture::Svg {
   RsvgHandle* handle = nullptr;
   std::string source;  // the document until it is parsed
   bool unreadable = false;
@@ -106,13 +106,13 @@ PixelSize NaturalSize(double width, double height) {
 }
 }  // namespace
 
-Image::Image(Kind kind, std::string name, PixelSize size)
+Picture::Picture(Kind kind, std::string name, PixelSize size)
     : kind_(kind), name_(std::move(name)), size_(size), serial_(gNextSerial++) {}
 
-Image::~Image() = default;
+Picture::~Picture() = default;
 
-std::shared_ptr<const Image> Image::Load(const std::string& path) {
-  auto& loaded = LoadedImages();
+std::shared_ptr<const Picture> Picture::Load(const std::string& path) {
+  auto& loaded = LoadedPictures();
   if (auto it = loaded.find(path); it != loaded.end()) {
     if (auto image = it->second.lock()) {
       KeepRecent(image);
@@ -120,7 +120,7 @@ std::shared_ptr<const Image> Image::Load(const std::string& path) {
     }
   }
   std::string data;
-  std::shared_ptr<const Image> image;
+  std::shared_ptr<const Picture> image;
   if (!ReadFile(path, data)) {
     Log::Warning("render: cannot read image '", path, "': no such file or it cannot be opened");
     image = MakeMissing(path);
@@ -132,7 +132,7 @@ std::shared_ptr<const Image> Image::Load(const std::string& path) {
   return image;
 }
 
-std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::string& name) {
+std::shared_ptr<const Picture> Picture::FromData(std::string_view data, const std::string& name) {
   if (LooksLikePng(data)) {
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
@@ -143,7 +143,7 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
       Log::Warning("render: cannot decode PNG image '", name, "': ", IMG_GetError());
       return MakeMissing(name);
     }
-    std::shared_ptr<Image> image(new Image(Kind::Bitmap, name, {rgba->w, rgba->h}));
+    std::shared_ptr<Picture> image(new Picture(Kind::Bitmap, name, {rgba->w, rgba->h}));
     image->bitmap_.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
     for (int y = 0; y < rgba->h; ++y)
       std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rgba->w * 4,
@@ -158,7 +158,7 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     svg->source.assign(data);
     svg->width = declared->width;
     svg->height = declared->height;
-    std::shared_ptr<Image> image(new Image(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
+    std::shared_ptr<Picture> image(new Picture(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
     image->svg_ = std::move(svg);
     return image;
   }
@@ -178,16 +178,16 @@ std::shared_ptr<const Image> Image::FromData(std::string_view data, const std::s
     Log::Warning("render: SVG image '", name, "' has no size (width, height or viewBox)");
     return MakeMissing(name);
   }
-  std::shared_ptr<Image> image(new Image(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
+  std::shared_ptr<Picture> image(new Picture(Kind::Svg, name, NaturalSize(svg->width, svg->height)));
   image->svg_ = std::move(svg);
   return image;
 }
 
-std::shared_ptr<const Image> Image::MakeMissing(const std::string& name, int size) {
-  return std::shared_ptr<const Image>(new Image(Kind::Missing, name, {size, size}));
+std::shared_ptr<const Picture> Picture::MakeMissing(const std::string& name, int size) {
+  return std::shared_ptr<const Picture>(new Picture(Kind::Missing, name, {size, size}));
 }
 
-PixelSize Image::Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const {
+PixelSize Picture::Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const {
   switch (kind_) {
     case Kind::Bitmap: rgba = bitmap_; return size_;
     case Kind::Svg: return RasterizeSvg(size, rgba);
@@ -196,12 +196,12 @@ PixelSize Image::Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const {
   return {};
 }
 
-PixelSize Image::RasterSize(PixelSize size) const {
+PixelSize Picture::RasterSize(PixelSize size) const {
   if (kind_ == Kind::Bitmap) return size_;
   return {std::clamp(size.width, 1, kMaxRasterSide), std::clamp(size.height, 1, kMaxRasterSide)};
 }
 
-PixelSize Image::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
+PixelSize Picture::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
   if (!svg_->handle && !svg_->unreadable) {
     svg_->handle = ParseSvg(svg_->source, name_);
     svg_->unreadable = svg_->handle == nullptr;
@@ -236,7 +236,7 @@ PixelSize Image::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const 
   return size;
 }
 
-PixelSize Image::RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const {
+PixelSize Picture::RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const {
   size.width = std::clamp(size.width, 1, kMaxRasterSide);
   size.height = std::clamp(size.height, 1, kMaxRasterSide);
   const int cell = std::max(1, std::min(size.width, size.height) / 4);
