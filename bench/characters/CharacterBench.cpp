@@ -7,7 +7,6 @@
 
 #include "characters/CharacterComponents.hpp"
 #include "characters/DWJumper.hpp"
-#include "platform/framework/DeathBounds.hpp"
 #include "core/DWGameManager.hpp"
 #include "core/DWInputManager.hpp"
 #include "core/DWLevelManager.hpp"
@@ -17,6 +16,7 @@
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
@@ -50,7 +50,7 @@ class BenchLevel {
     GameObject& root = scene.CreateDormantObject("Level");
     root.AddComponent<DWGameManager>();
     root.AddComponent<DWInputManager>();
-    root.AddComponent<DeathBounds>();
+    root.AddComponent<LevelBox>();
     GameObject& start = scene.CreateDormantObject("Start", &root.transform());
     start.transform().SetPosition({-4.0f, 0.05f, 0.0f});
     prefab = Resources::Load<Prefab>("prefabs/characters/Runner");

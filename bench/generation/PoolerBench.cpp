@@ -13,13 +13,13 @@
 #include "generation/DWLinkedSpawnedObject.hpp"
 #include "generation/FollowingChunkPooler.hpp"
 #include "generation/LevelSpawner.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/framework/LevelBox.hpp"
+#include "platform/framework/LevelManager.hpp"
 #include "platform/framework/MovingObject.hpp"
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/framework/OutOfBoundsRecycle.hpp"
-#include "platform/framework/RecycleBounds.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/framework/GameManager.hpp"
-#include "platform/framework/LevelManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "support/AllocationCounter.hpp"
@@ -143,7 +143,9 @@ std::size_t SteadyRunFrameAllocations() {
   level.countdownLength = 0;
   level.Speed = level.MaximumSpeed = 14.7f;
   level.SpeedAcceleration = 0.0f;
-  managerObject.AddComponent<RecycleBounds>();
+  auto& recycleBox = managerObject.AddComponent<LevelBox>();
+  recycleBox.kind = LevelBoxKind::Recycle;
+  recycleBox.size = {60.0f, 40.0f};
   scene.Wake(managerObject);
   scene.CreateObject("ObjectMover").AddComponent<ObjectMover>();
 

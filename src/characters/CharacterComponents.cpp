@@ -4,9 +4,9 @@
 #include "Autopilot.hpp"
 #include "DWJumper.hpp"
 #include "ModelContainer.hpp"
-#include "platform/framework/DeathBounds.hpp"
-#include "platform/framework/SpriteAppearance.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "platform/framework/LevelBox.hpp"
+#include "platform/framework/SpriteAppearance.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CapsuleCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -25,7 +25,7 @@ void RegisterCharacterComponents() {
   registry.Register<SpriteRenderer>();
   registry.Register<Animator>();
   registry.Register<SpriteAppearance>();
-  registry.Register<DeathBounds>();
+  registry.Register<LevelBox>();
   registry.Register<GroundedCharacter>();
   registry.Register<Jumper>();
   registry.Register<DWJumper>();

@@ -2,13 +2,13 @@
 
 #include "AIController.hpp"
 #include "ModelContainer.hpp"
-#include "platform/framework/DeathBounds.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/framework/GameManager.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/framework/RunnerEvents.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Animator.hpp"
@@ -58,7 +58,7 @@ void DWJumper::FixedUpdate() {
 }
 
 void DWJumper::CheckDeathConditions() {
-  if (isAI() || !DeathBounds::IsOutOfLevel(GetPlayableCharacterBounds())) return;
+  if (isAI() || !LevelBox::IsOutOfLevel(GetPlayableCharacterBounds())) return;
   // Forced: falling out of the level cannot be cancelled by god mode or a protecting effect.
   if (DWLevelManager* level = DWLevelManager::Instance())
     level->KillCharacter(*this, true);

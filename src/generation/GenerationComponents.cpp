@@ -4,14 +4,14 @@
 #include "DWLinkedSpawner.hpp"
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/framework/LinkedSpawnedObject.hpp"
 #include "platform/framework/LinkedSpawner.hpp"
 #include "platform/framework/MovingObject.hpp"
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/framework/ObjectPooler.hpp"
 #include "platform/framework/OutOfBoundsRecycle.hpp"
-#include "platform/framework/RecycleBounds.hpp"
-#include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
 
@@ -23,7 +23,7 @@ void RegisterGenerationComponents() {
   registry.Register<MovingObject>();
   registry.Register<ObjectMover>();
   registry.Register<OutOfBoundsRecycle>();
-  registry.Register<RecycleBounds>();
+  registry.Register<LevelBox>();
   registry.Register<FollowingChunkPooler>();
   registry.Register<DWLinkedSpawner>();
   registry.Register<DWLinkedSpawnedObject>();

@@ -70,10 +70,10 @@ def managers(endless):
                          "InitialSpeed": INITIAL_SPEED, "MaximumSpeed": MAXIMUM_SPEED,
                          "SpeedAcceleration": SPEED_ACCELERATION}},
              # Segments leave the run 40 units behind the runner; the join at x = 26 is inside the box.
-             {"type": "RecycleBounds", "fields": {"center": [0, 4], "size": [80, 40]}},
+             {"type": "LevelBox", "fields": {"kind": "Recycle", "center": [0, 4], "size": [80, 40]}},
              # A fall between two roofs ends the run once the runner has dropped out of the view, and a runner
              # that a kerb pushes back out of the view's left edge is out too, within a second.
-             {"type": "DeathBounds", "fields": {"center": [17, 6], "size": [46, 24]}},
+             {"type": "LevelBox", "fields": {"kind": "Death", "center": [17, 6], "size": [46, 24]}},
          ]},
         {"name": "ObjectMover", "components": [{"type": "ObjectMover"}]},
         {"name": "StartPosition", "transform": {"position": [0, 0.05]}},

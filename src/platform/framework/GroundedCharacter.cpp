@@ -1,6 +1,6 @@
 #include "GroundedCharacter.hpp"
 
-#include "DeathBounds.hpp"
+#include "LevelBox.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/framework/LevelManager.hpp"
@@ -69,7 +69,7 @@ bool GroundedCharacter::DetermineIfGroudedConditionsAreMet() {
 }
 
 void GroundedCharacter::CheckDeathConditions() {
-  if (!DeathBounds::IsOutOfLevel(GetPlayableCharacterBounds())) return;
+  if (!LevelBox::IsOutOfLevel(GetPlayableCharacterBounds())) return;
   LevelManager::Instance().KillCharacter(*this);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "RecycleBounds.hpp"
+#include "LevelBox.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/physics/Collider2D.hpp"
 
@@ -32,7 +32,7 @@ void OutOfBoundsRecycle::Extent(Vector2& lo, Vector2& hi) const {
 }
 
 void OutOfBoundsRecycle::Update() {
-  const RecycleBounds* bounds = RecycleBounds::Current();
+  const LevelBox* bounds = LevelBox::Current(LevelBoxKind::Recycle);
   if (!bounds) return;
   Vector2 lo, hi;
   Extent(lo, hi);

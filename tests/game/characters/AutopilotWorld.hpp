@@ -19,7 +19,7 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/framework/DeathBounds.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/framework/MovingObject.hpp"
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -84,7 +84,7 @@ class AutopilotWorld {
     game->totalLives = 1;
     root.AddComponent<DWInputManager>();
     root.AddComponent<DWSoundManager>();
-    root.AddComponent<DeathBounds>().size = {60.0f, 30.0f};
+    root.AddComponent<LevelBox>().size = {60.0f, 30.0f};
     GameObject& start = scene().CreateDormantObject("Start", &root.transform());
     start.transform().SetPosition({kColumn, 0.05f, 0.0f});
     runnerPrefab = Resources::Load<Prefab>("prefabs/characters/Runner");

@@ -9,7 +9,6 @@
 #include "characters/CharacterComponents.hpp"
 #include "characters/DWJumper.hpp"
 #include "characters/ModelContainer.hpp"
-#include "platform/framework/DeathBounds.hpp"
 #include "core/DWGameManager.hpp"
 #include "core/DWInputManager.hpp"
 #include "core/DWLevelManager.hpp"
@@ -19,6 +18,7 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/framework/RunnerEvents.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
@@ -104,8 +104,8 @@ class CharacterWorld {
     GameObject& root = scene().CreateDormantObject("Level");
     game = &root.AddComponent<DWGameManager>();
     root.AddComponent<DWInputManager>();
-    deathBounds = &root.AddComponent<DeathBounds>();
-    deathBounds->size = {60.0f, 30.0f};
+    deathBox = &root.AddComponent<LevelBox>();
+    deathBox->size = {60.0f, 30.0f};
     GameObject& start = scene().CreateDormantObject("Start", &root.transform());
     start.transform().SetPosition({kColumn, 0.05f, 0.0f});
 
@@ -171,7 +171,7 @@ class CharacterWorld {
   AssetRef<Prefab> prefab;
   DWGameManager* game = nullptr;
   DWLevelManager* level = nullptr;
-  DeathBounds* deathBounds = nullptr;
+  LevelBox* deathBox = nullptr;
 };
 
 }  // namespace dw::test

@@ -13,9 +13,9 @@
 #include "generation/DWLinkedSpawner.hpp"
 #include "generation/FollowingChunkPooler.hpp"
 #include "generation/LevelSpawner.hpp"
+#include "platform/framework/LevelBox.hpp"
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/framework/ObjectPooler.hpp"
-#include "platform/framework/RecycleBounds.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
@@ -47,7 +47,9 @@ class LevelScene {
     level->Endless = endless;
     level->InitialSpeed = level->MaximumSpeed = kMaximumSpeed;
     level->countdownLength = countdown;
-    managerObject.AddComponent<RecycleBounds>().size = {60.0f, 40.0f};
+    auto& recycleBox = managerObject.AddComponent<LevelBox>();
+    recycleBox.kind = LevelBoxKind::Recycle;
+    recycleBox.size = {60.0f, 40.0f};
     scene().Wake(managerObject);
     scene().CreateObject("ObjectMover").AddComponent<ObjectMover>();
 
@@ -191,7 +193,7 @@ TEST(LevelSpawner, AnEndlessRunRecyclesItsSegmentsAndStaysJoinedAtTheMaximumSpee
   EXPECT_LT(level.worstGap, 1e-4f);
   // Segments came back to their pool once they had left the bounds: a few instances served the whole run.
   EXPECT_LE(level.levelPooler->_pooledObjects.size(), 10u);
-  const auto* bounds = level.level->GetComponent<RecycleBounds>();
+  const auto* bounds = LevelBox::Current(LevelBoxKind::Recycle);
   for (const auto& instance : level.levelPooler->_pooledObjects) {
     if (!instance->activeSelf()) continue;
     const auto* segment = instance->GetComponent<DWLinkedSpawnedObject>();
