@@ -7,6 +7,7 @@
 
 #include "ComponentTypes.hpp"
 #include "characters/Autopilot.hpp"
+#include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
 
@@ -87,6 +88,9 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
 }
 
 bool GameSession::BuildFirstScene() {
+  // Whichever scene opens first, the progress and the language are those the player has: a level opened
+  // directly must not save a fresh list over the stored one.
+  LoadPlayerSettings();
   if (options_.scene == kUiGalleryScene) {
     ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot().string());
     return true;

@@ -1,5 +1,6 @@
 #include "PlayerData.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "core/LevelList.hpp"
@@ -70,16 +71,56 @@ void LoadOrCreate(SaveStore* store, const char* key, T& value, T fallback, Write
   }
 }
 
+/// The stored progress list, read record by record: a record that cannot be read is kept aside on its own (as
+/// "playerLevelDataList[i]") and logged, and every other one is kept, so the next save loses only what was
+/// already unreadable. A list that is not a list at all is kept aside whole. A missing list is written empty.
+std::vector<PlayerLevelData> LoadLevelRecords(SaveStore* store) {
+  const char* key = PlayerData::kPlayerLevelDataListKey;
+  std::vector<PlayerLevelData> records;
+  if (!store) return records;
+  const std::optional<std::string> text = store->LoadText(key);
+  if (!text) {
+    store->Save(key, records);
+    return records;
+  }
+  Json json;
+  bool parsed = true;
+  try {
+    json = Json::parse(*text);
+  } catch (const Json::parse_error& e) {
+    parsed = false;
+    store->Quarantine(key, *text, std::string("malformed JSON: ") + e.what());
+  }
+  if (!parsed || !json.is_array()) {
+    if (parsed) store->Quarantine(key, *text, "it is not a list of level records");
+    Log::Error("PlayerData: the saved '", key, "' could not be read; starting from its default");
+    return records;
+  }
+  records.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const std::string itemKey = std::string(key) + "[" + std::to_string(i) + "]";
+    FieldContext context("save value '" + itemKey + "'");
+    // Members a newer or older version of the game wrote are not errors.
+    context.reportUnknown = false;
+    PlayerLevelData record;
+    if (json[i].is_object() && ReadJson(json[i], record, context)) {
+      records.push_back(std::move(record));
+      continue;
+    }
+    store->Quarantine(itemKey, json[i].dump(), "its shape does not match a level record");
+    Log::Error("PlayerData: record ", i, " of the saved '", key,
+               "' could not be read and is kept aside; the other records are kept");
+  }
+  return records;
+}
+
 }  // namespace
 
 void PlayerData::LoadSaveData() {
   Store& s = State();
   SaveStore* store = OpenStore();
   LoadOrCreate(store, kGenderKey, s.gender, Gender::Men, WriteGender);
-  std::vector<PlayerLevelData> list;
-  LoadOrCreate(store, kPlayerLevelDataListKey, list, {}, [] {
-    if (SaveStore* st = OpenStore()) st->Save(kPlayerLevelDataListKey, std::vector<PlayerLevelData>{});
-  });
+  const std::vector<PlayerLevelData> list = LoadLevelRecords(store);
   s.playerLevelDataList.assign(list.begin(), list.end());
   LoadOrCreate(store, kPopUpOccurKey, s.popUpOccur, {}, WritePopUps);
   // The index describes the list just read: entries of an earlier list would point past its end.

@@ -1,14 +1,10 @@
 #include "Startup.hpp"
 
-#include "StartupLanguage.hpp"
+#include "PlayerSettingsLoad.hpp"
 #include "core/DWSoundManager.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/framework/DeviceLanguage.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/services/GameServices.hpp"
-#include "platform/services/LocalizationTable.hpp"
-#include "platform/storage/SaveStore.hpp"
-#include "progress/PlayerData.hpp"
 
 namespace dw {
 
@@ -23,13 +19,9 @@ void Startup::Awake() {
   const PixelSize size = StartupResolution(ScreenMode::CurrentResolution());
   ScreenMode::SetResolution(size.width, size.height, true);
   ScreenMode::SetTargetFrameRate(kTargetFrameRate);
-  PlayerData::LoadSaveData();
+  LoadPlayerSettings();
   if (!DWSoundManager::Instance()) Log::Error("start-up: another kind of sound manager holds the program's slot");
   GameServices::Instance().SignIn(&Startup::LoginComplete);
-  SaveStore* saves = SaveStore::Exists() ? &SaveStore::Get() : nullptr;
-  LocalizationTable* table = LocalizationTable::Find();
-  const AvailableLanguage language = ChooseStartupLanguage(saves, table, DeviceLanguage::SystemLanguage());
-  if (table) table->ChangeLanguage(language);
   ScreenMode::SetFullScreen(true);
   Log::SetEnabled(logEnable);
 }

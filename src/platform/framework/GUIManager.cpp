@@ -31,6 +31,13 @@ std::int64_t ShownPoints(float points) {
 
 std::string ShownPointsText(float points) { return std::to_string(ShownPoints(points)); }
 
+int RecordedPoints(float points) {
+  if (std::isnan(points)) return 0;
+  if (points <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (points >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(points);
+}
+
 GUIManager* GUIManager::Instance() { return FindInstance<GUIManager>(); }
 
 void GUIManager::Awake() { RegisterInstance(*this); }

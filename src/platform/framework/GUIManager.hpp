@@ -18,6 +18,9 @@ namespace dw {
 [[nodiscard]] std::int64_t ShownPoints(float points);
 /// The shown points as a plain decimal number.
 [[nodiscard]] std::string ShownPointsText(float points);
+/// Points as a run's record keeps them and as they are sent: truncated towards zero, held within an int, NaN
+/// as 0. The end screens show these, so a best score never reads lower than the score just made.
+[[nodiscard]] int RecordedPoints(float points);
 
 /// The base in-run GUI manager: the pause screen, the game-over screen, the points text, the fader and the start
 /// countdown, shown by switching their objects on and off. Game GUIs derive from it and fill the texts and

@@ -58,7 +58,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   DWLevelManager* level = DWLevelManager::Instance();
   const float points = GameManager::Instance().Points();
   if (level && level->Endless) {
-    SetText(gameOverEndlessScore, scoreTranslateText.ToString() + "  " + ShownPointsText(points));
+    SetText(gameOverEndlessScore, scoreTranslateText.ToString() + "  " + std::to_string(RecordedPoints(points)));
     SetText(gameOverEndlessBestScore,
             bestScoreTranslateText.ToString() + "  " + std::to_string(record ? record->maxScoreEndless : 0));
     Show(gameOverEndlessView, state);
@@ -69,7 +69,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
       const std::string leaderboard(EnumToName(level->levelData->leaderboardName));
       if (GameObject* display = gameServicesDisplay.Get())
         if (auto* view = display->GetComponent<GameServicesView>()) view->SetLeaderboard(leaderboard);
-      GameServices::Instance().SubmitScore(leaderboard, ShownPoints(points));
+      GameServices::Instance().SubmitScore(leaderboard, RecordedPoints(points));
     }
     if (record) CheckAchievement(*record);
     return;
@@ -79,7 +79,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   Show(gameOverNormalView, state);
   Focus(gameOverNormalView);
   LoadEndScreenData(gameOverNormalText.Get(), gameOverNormalImage.Get());
-  SetText(gameOverNormalScore, ShownPointsText(points));
+  SetText(gameOverNormalScore, std::to_string(RecordedPoints(points)));
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
 }
 
@@ -90,12 +90,14 @@ void DWGUIManager::SetGoalReachedScreen(bool state) {
   const bool offered = NextLevelButtonShown(next, startDate, endDate, currentTime());
   if (LevelSelector* button = levelSelector.Get()) {
     button->LevelName = next;
+    // By its name: the button's own index (the menu's, by default) would open that scene instead.
+    button->indexLevel = -1;
     button->gameObject().SetActive(offered);
   }
   UpdateCollectibles();
   SetText(bestScoreText,
           bestScoreTranslateText.ToString() + " : " + std::to_string(record ? record->maxScoreNormal : 0));
-  SetText(scoreText, ShownPointsText(GameManager::Instance().Points()));
+  SetText(scoreText, std::to_string(RecordedPoints(GameManager::Instance().Points())));
   Show(winScreen, state);
   Show(achivementScreen, false);
   Focus(winScreen);

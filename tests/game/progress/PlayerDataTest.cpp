@@ -1,5 +1,3 @@
-#include "progress/PlayerData.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/storage/SaveStore.hpp"
+#include "progress/PlayerData.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -153,6 +152,36 @@ TEST_F(PlayerDataTest, AnUnreadableSavedListIsReportedKeptAsideAndNotOverwritten
   const std::optional<SaveProblem> problem = store->TakeProblem();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->unreadableKeys, std::vector<std::string>{"playerLevelDataList"});
+}
+
+// One unreadable record costs only itself: the others are read, it is kept aside under its own name and logged,
+// and the next save writes back every record that could be read.
+TEST_F(PlayerDataTest, AStoredListIsReadRecordByRecordAndOnlyTheUnreadableOneIsKeptAside) {
+  const Json city = {{"levelName", "LevelCity"}, {"maxScoreNormal", 604}, {"hasPassedFinishLine", true}};
+  const Json broken = {{"levelName", 42}};
+  const Json lake = {{"levelName", "LevelLake"}, {"maxScoreEndless", 310}};
+  store->SaveJson("playerLevelDataList", Json::array({city, broken, lake, "not a record"}));
+  LogCapture log;
+  PlayerData::LoadSaveData();
+  ASSERT_EQ(PlayerData::playerLevelDataList().size(), 2u);
+  EXPECT_EQ(PlayerData::GetPlayerLevelData("LevelCity")->maxScoreNormal, 604);
+  EXPECT_EQ(PlayerData::GetPlayerLevelData("LevelLake")->maxScoreEndless, 310);
+  EXPECT_TRUE(log.Contains("record 1 of the saved 'playerLevelDataList' could not be read"));
+  EXPECT_TRUE(log.Contains("record 3 of the saved 'playerLevelDataList' could not be read"));
+  const std::optional<SaveProblem> problem = store->TakeProblem();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->unreadableKeys, (std::vector<std::string>{"playerLevelDataList[1]", "playerLevelDataList[3]"}));
+
+  PlayerLevelData* work = PlayerData::GetPlayerLevelData("LevelWork");
+  ASSERT_NE(work, nullptr);
+  PlayerData::SetPlayerLevelData(*work);
+  const Json saved = Stored("playerLevelDataList");
+  ASSERT_TRUE(saved.is_array());
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0]["levelName"], "LevelCity");
+  EXPECT_EQ(saved[0]["maxScoreNormal"], 604);
+  EXPECT_EQ(saved[1]["levelName"], "LevelLake");
+  EXPECT_EQ(saved[2]["levelName"], "LevelWork");
 }
 
 }  // namespace

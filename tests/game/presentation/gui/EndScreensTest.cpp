@@ -108,7 +108,7 @@ TEST(GameOverScreen, ANormalRunWithoutEndScreenDataKeepsTheScenesCaptionAndPictu
   EXPECT_FALSE(Shown(gui.gameOverEndlessView));
   EXPECT_EQ(gui.gameOverNormalText->text, "You lost!");
   EXPECT_EQ(SpriteName(gui.gameOverNormalImage->sprite), SpriteName(w.defaultPicture));
-  EXPECT_EQ(gui.gameOverNormalScore->text, "42");
+  EXPECT_EQ(gui.gameOverNormalScore->text, "41") << "the score as the run records it, truncated";
   EXPECT_EQ(gui.backButton().name(), "BackToMenu");
 }
 
@@ -147,6 +147,30 @@ TEST(GameOverScreen, AnEndlessRunShowsItsLinesAndReportsItsScore) {
   EXPECT_EQ(display.shown, "LeaderboardCity");
   EXPECT_EQ(w.services.BestScores("LeaderboardCity"), (std::vector<std::int64_t>{42}));
   EXPECT_EQ(gui.backButton().name(), "BackToMenu");
+}
+
+// The end screens show the score as the record keeps it (truncated), so a best score just set never reads lower
+// than the score beside it: 604.6 points read 604 and 604, not 605 and 604.
+TEST(EndScreens, TheScoreShownIsTheOneRecordedSoTheNewBestNeverReadsLower) {
+  {
+    GuiWorld w;
+    DWGUIManager& gui = w.Build();
+    w.game->SetPoints(604.6f);
+    w.level->ReachGoal();
+    EXPECT_EQ(PlayerData::GetPlayerLevelData("LevelCity")->maxScoreNormal, 604);
+    EXPECT_EQ(gui.scoreText->text, "604");
+    EXPECT_EQ(gui.bestScoreText->text, "Best score : 604");
+  }
+  GuiWorld w;
+  DWGUIManager& gui = w.Build({.endless = true});
+  w.game->SetLives(1);
+  w.game->SetPoints(310.7f);
+  w.level->AllCharactersAreDead();
+  EXPECT_EQ(PlayerData::GetPlayerLevelData("LevelCity")->maxScoreEndless, 310);
+  EXPECT_TRUE(Shown(gui.gameOverEndlessView));
+  EXPECT_EQ(gui.gameOverEndlessScore->text, "Score  310");
+  EXPECT_EQ(gui.gameOverEndlessBestScore->text, "Best score  310");
+  EXPECT_EQ(w.services.BestScores("LeaderboardCity"), (std::vector<std::int64_t>{310})) << "sent as recorded too";
 }
 
 TEST(Achievement, ThreeObjectivesOpenTheOverlayAndTheAchievementIsSubmittedOnce) {
