@@ -27,14 +27,6 @@ constexpr float kLetterRewardDelay = 0.5f;
 constexpr float kLastLifeDelay = 1.0f;
 constexpr std::size_t kCollectiblesPerLevel = 6;
 
-/// Points as they are stored: truncated towards zero (and kept within an int).
-int TruncatePoints(float points) {
-  if (std::isnan(points)) return 0;
-  if (points <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  if (points >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(points);
-}
-
 int WholeTickets(float weight) { return weight >= 1.0f ? static_cast<int>(std::floor(std::min(weight, 1e6f))) : 0; }
 
 /// The weighted draw among `count` candidates whose weights `weightOf(i)` gives.
@@ -62,8 +54,10 @@ float WeightOf(const AssetRef<PowerUp>& powerUp) { return powerUp ? powerUp->wei
 DWLevelManager* DWLevelManager::Instance() { return SlotInstance<LevelManager, DWLevelManager>(); }
 
 void DWLevelManager::LevelDataInit() {
-  if (levelData) levelName = levelData->levelName;
-  else Log::Error(name(), ": the level manager has no level data");
+  if (levelData)
+    levelName = levelData->levelName;
+  else
+    Log::Error(name(), ": the level manager has no level data");
 }
 
 void DWLevelManager::Awake() {
@@ -120,6 +114,7 @@ void DWLevelManager::LevelStart() {
 
 void DWLevelManager::Update() {
   preventNextKill = false;
+  sparedThisFrame_.clear();
   GameManager& game = GameManager::Instance();
   const float dt = Time::DeltaTime();
   if (game.Status() == GameStatus::GameInProgress) {
@@ -149,9 +144,7 @@ void DWLevelManager::AddSpeed(float speedAdded) { SetSpeed(speed + speedAdded); 
 void DWLevelManager::UpdateSpeedFactor() { Speed = speed * speedFactor; }
 void DWLevelManager::ReseTemporarySpeedFactor() { temporarySpeedFactorRemainingTime = 0.0f; }
 
-int DWLevelManager::LetterCount() const {
-  return LevelLetter ? static_cast<int>(LevelLetter->letterList.size()) : 0;
-}
+int DWLevelManager::LetterCount() const { return LevelLetter ? static_cast<int>(LevelLetter->letterList.size()) : 0; }
 
 SpriteRef DWLevelManager::GetCurrentLetter() const {
   const int count = LetterCount();
@@ -184,8 +177,9 @@ Routine DWLevelManager::LetterReward() {
   GameObject* score = gui ? gui->ScoreGameView() : nullptr;
   const Vector2 from = letters ? letters->transform().position().xy() : Vector2();
   Vector2 to = from;
-  if (score) to = score->transform().childCount() > 0 ? score->transform().GetChild(0)->position().xy()
-                                                       : score->transform().position().xy();
+  if (score)
+    to = score->transform().childCount() > 0 ? score->transform().GetChild(0)->position().xy()
+                                             : score->transform().position().xy();
   const Ref<DWLevelManager> self(*this);
   for (int i = 0; i < lettersCollectionReward; ++i) {
     GameObject& flight = Instantiate(trail->gameObject(), trail->transform().parent());
@@ -220,8 +214,7 @@ int DWLevelManager::GetIndexUsingWeight(const std::vector<AssetRef<PowerUp>>& po
 }
 
 AssetRef<PowerUp> DWLevelManager::GetCurrentPowerUp() const {
-  if (!powerUpList || currentPowerUpIndex < 0 ||
-      currentPowerUpIndex >= static_cast<int>(powerUpList->powerUps.size()))
+  if (!powerUpList || currentPowerUpIndex < 0 || currentPowerUpIndex >= static_cast<int>(powerUpList->powerUps.size()))
     return AssetRef<PowerUp>();
   return powerUpList->powerUps[static_cast<std::size_t>(currentPowerUpIndex)];
 }
@@ -234,21 +227,40 @@ void DWLevelManager::PowerUpPickUp(int index) {
   const bool setAside = count >= 2 && index >= 0 && static_cast<std::size_t>(index) < count;
   const std::size_t skipped = setAside ? static_cast<std::size_t>(index) : count;
   auto fullIndex = [&](std::size_t i) { return i < skipped ? i : i + 1; };
-  const int chosen = DrawWeighted(setAside ? count - 1 : count,
-                                  [&](std::size_t i) { return WeightOf(all[fullIndex(i)]); });
+  const int chosen =
+      DrawWeighted(setAside ? count - 1 : count, [&](std::size_t i) { return WeightOf(all[fullIndex(i)]); });
   currentPowerUpIndex = static_cast<int>(fullIndex(static_cast<std::size_t>(chosen)));
   RaiseGameEvent(events::kPowerUpChange);
 }
 
 void DWLevelManager::KillCharacter(PlayableCharacter& player) {
   if (godMode) return;
+  const Ref<PlayableCharacter> earlier = characterBeingKilled_;
+  characterBeingKilled_ = Ref<PlayableCharacter>(player);
   RaiseGameEvent(events::kKillPlayer);
-  if (!preventNextKill) LevelManager::KillCharacter(player);
+  characterBeingKilled_ = earlier;
+  if (!KillPrevented(player)) LevelManager::KillCharacter(player);
+}
+
+void DWLevelManager::PreventKill() {
+  preventNextKill = true;
+  if (characterBeingKilled_) sparedThisFrame_.push_back(characterBeingKilled_);
+}
+
+bool DWLevelManager::KillPrevented(const PlayableCharacter& player) const {
+  if (!preventNextKill) return false;
+  // A cancellation made outside any kill covers the frame's kills, whoever they are about.
+  if (sparedThisFrame_.empty()) return true;
+  for (const Ref<PlayableCharacter>& spared : sparedThisFrame_)
+    if (spared.Get() == &player) return true;
+  return false;
 }
 
 void DWLevelManager::KillCharacter(PlayableCharacter& player, bool force) {
-  if (force) LevelManager::KillCharacter(player);
-  else KillCharacter(player);
+  if (force)
+    LevelManager::KillCharacter(player);
+  else
+    KillCharacter(player);
 }
 
 Routine DWLevelManager::KillCharacterCo(Ref<PlayableCharacter> player) {
@@ -277,7 +289,7 @@ void DWLevelManager::AllCharactersAreDead() {
     return;
   }
   if (Endless) {
-    const int score = TruncatePoints(game.Points());
+    const int score = RecordedPoints(game.Points());
     if (PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName)) {
       if (record->maxScoreEndless < score) record->maxScoreEndless = score;
       if (levelData && score >= levelData->endlessScoreToBeat && !record->hasBeatedTragetScore)
@@ -289,8 +301,10 @@ void DWLevelManager::AllCharactersAreDead() {
   if (GUIManager* gui = GUIManager::Instance()) gui->SetGameOverScreen(true);
   // Time stops first: stopping it saves the status and reads Paused, and a finished run must read GameOver,
   // which is what the end screen and the restart by the main action look for.
-  if (DWGameManager* dwGame = DWGameManager::Instance()) dwGame->PauseWithOutEvent();
-  else game.SetTimeScale(0.0f);
+  if (DWGameManager* dwGame = DWGameManager::Instance())
+    dwGame->PauseWithOutEvent();
+  else
+    game.SetTimeScale(0.0f);
   game.SetStatus(GameStatus::GameOver);
   RaiseGameEvent(events::kGameOver);
 }
@@ -299,7 +313,7 @@ void DWLevelManager::ReachGoal() {
   GameManager& game = GameManager::Instance();
   if (PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName)) {
     if (!Endless) {
-      const int points = TruncatePoints(game.Points());
+      const int points = RecordedPoints(game.Points());
       if (record->maxScoreNormal < points) record->maxScoreNormal = points;
       if (asPickUpCollectableObject && selectedCollectableObject) {
         const std::string assetName(AssetFileName(selectedCollectableObject.name()));
@@ -320,8 +334,10 @@ void DWLevelManager::ReachGoal() {
 }
 
 void DWLevelManager::GotoLevel(std::string_view NewLevelName, int index) {
-  if (NewLevelName.empty()) LoadThroughLoadingScene("Menu", -1);
-  else LoadThroughLoadingScene(std::string(NewLevelName), index);
+  if (NewLevelName.empty())
+    LoadThroughLoadingScene("Menu", -1);
+  else
+    LoadThroughLoadingScene(std::string(NewLevelName), index);
 }
 
 }  // namespace dw

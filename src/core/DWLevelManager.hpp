@@ -102,8 +102,12 @@ class DWLevelManager : public LevelManager {
   /// A pickup gave the power-up `index`: the next offer is drawn among the others; raises "PowerUpChange".
   void PowerUpPickUp(int index);
 
-  /// Cancels the kill of the current frame (called by "KillPlayer" listeners).
-  void PreventKill() { preventNextKill = true; }
+  /// Cancels the kill of the current frame (called by "KillPlayer" listeners). Called while a character's kill
+  /// is raised, it cancels that character's kills only, so a computer-driven runner's protection never spares
+  /// the player; called outside a kill, it cancels every kill of the frame.
+  void PreventKill();
+  /// The character whose kill the "KillPlayer" being raised is about; nullptr outside that event.
+  [[nodiscard]] PlayableCharacter* CharacterBeingKilled() const { return characterBeingKilled_.Get(); }
   /// Kills the character unless god mode is on or a "KillPlayer" listener cancels it.
   void KillCharacter(PlayableCharacter& player) override;
   /// With `force`, kills whatever god mode and the listeners say (and raises no event).
@@ -138,6 +142,11 @@ class DWLevelManager : public LevelManager {
   void ChooseCollectableObject();
   Routine LetterReward();
   [[nodiscard]] int LetterCount() const;
+  [[nodiscard]] bool KillPrevented(const PlayableCharacter& player) const;
+
+  Ref<PlayableCharacter> characterBeingKilled_;
+  /// The characters whose kills a listener cancelled in this frame.
+  std::vector<Ref<PlayableCharacter>> sparedThisFrame_;
 };
 
 }  // namespace dw

@@ -15,6 +15,8 @@ struct LevelStartData {
   AnimatorControllerRef characterAnimatorController;
   /// The bike previews' animation set; empty hides the previews' "Bike" children.
   AnimatorControllerRef bikeAnimatorController;
+  /// The level counts towards the levels a player finishes to unlock endless mode.
+  bool isActive = false;
 
   template <class V>
   void Fields(V& v) {
@@ -22,6 +24,7 @@ struct LevelStartData {
     v("levelNameText", levelNameText);
     v("characterAnimatorController", characterAnimatorController);
     v("bikeAnimatorController", bikeAnimatorController);
+    v("isActive", isActive);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/DWJumper.hpp"
+#include "core/DWLevelManager.hpp"
 #include "core/DWSoundManager.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/assets/Prefab.hpp"
@@ -20,6 +21,18 @@ PowerUpEffect* PowerUpEffect::ActiveOn(const GameObject& object) {
   for (const auto& component : object.components())
     if (auto* effect = dynamic_cast<PowerUpEffect*>(component.get()); effect && !effect->isDestroying) return effect;
   return nullptr;
+}
+
+bool PowerUpEffect::OnPlayer() const {
+  const PlayableCharacter* own = character.Get();
+  return own && own->gameObject().CompareTag("Player");
+}
+
+bool PowerUpEffect::KillIsOurs() const {
+  const DWLevelManager* level = DWLevelManager::Instance();
+  const PlayableCharacter* killed = level ? level->CharacterBeingKilled() : nullptr;
+  if (!killed) return OnPlayer();
+  return killed == character.Get();
 }
 
 void PowerUpEffect::OnEnable() {

@@ -70,6 +70,13 @@ class PowerUpEffect : public Behaviour {
   /// The character's effect that is not already being removed, or nullptr.
   static PowerUpEffect* ActiveOn(const GameObject& object);
 
+  /// Whether the effect's character is the player's ("Player"): only then may it change the player's lives or
+  /// the whole game (its speed, the music). A computer-driven runner's effect acts on that runner alone.
+  [[nodiscard]] bool OnPlayer() const;
+  /// Whether the "KillPlayer" being delivered is about the effect's character: the level manager names the
+  /// character it kills; a kill raised without one is the player's.
+  [[nodiscard]] bool KillIsOurs() const;
+
  protected:
   /// Plays a record sound where the effect is through the game's sound manager, at full volume.
   void PlayRecordSound(const AudioClipRef& clip) const;

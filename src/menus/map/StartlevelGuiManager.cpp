@@ -83,7 +83,8 @@ void StartlevelGuiManager::InitStartLevelGui() {
   }
   if (!presented) Log::Warning("start screen: no start record for ", levelName);
 
-  if (hasPassedFinishLineSixTime == RequiredFinishedCount()) {
+  // At least the required count: a player who finishes one level more must not lose endless mode again.
+  if (hasPassedFinishLineSixTime >= RequiredFinishedCount()) {
     unlockEndless = true;
     if (!popUpEndlessUnLock.name().empty() && !PlayerData::CheckIfPopUpHasOccur(PopUpName(popUpEndlessUnLock))) {
       SpawnPopUp(popUpEndlessUnLock, transform());
@@ -101,10 +102,11 @@ void StartlevelGuiManager::InitStartLevelGui() {
 }
 
 int StartlevelGuiManager::RequiredFinishedCount() const {
-  // Every start record stands for a level the map offers; the event's own level only counts once the event
-  // has ended, when the map reaches it.
+  // The active levels count, one fewer until the event has ended.
   const LevelStartDataList* starts = levelStartDataList.Get();
-  int required = starts ? static_cast<int>(starts->levelStartDatas.size()) : 0;
+  int required = 0;
+  if (starts)
+    for (const LevelStartData& record : starts->levelStartDatas) required += record.isActive ? 1 : 0;
   if (MenuClock::Now() < endDate.Midnight()) required -= 1;
   return required;
 }

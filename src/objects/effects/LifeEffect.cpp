@@ -8,8 +8,6 @@ namespace dw {
 
 namespace {
 constexpr float kBlinkStep = 0.1f;
-constexpr int kLivesWithExtra = 2;
-constexpr int kLivesWithout = 1;
 }  // namespace
 
 void LifeEffect::ResetBonus() {
@@ -18,18 +16,28 @@ void LifeEffect::ResetBonus() {
   if (isDestroying) return;
   if (powerUp) PlayRecordSound(powerUp->pickUpSound);
   spriteRenderer = Ref<SpriteRenderer>(ModelSprite());
-  GameManager::Instance().SetLives(kLivesWithExtra);
+  // One life more than the player has; a computer-driven runner has no lives of the player's to add to.
+  extraLifeHeld = OnPlayer();
+  if (extraLifeHeld) {
+    GameManager& game = GameManager::Instance();
+    game.SetLives(game.CurrentLives() + 1);
+  }
 }
 
 void LifeEffect::OnGameEvent(const GameEvent& gameEvent) {
   PowerUpEffect::OnGameEvent(gameEvent);
   if (isDestroying) return;
-  if (gameEvent.EventName == events::kKillPlayer) {
+  if (gameEvent.EventName == events::kKillPlayer && KillIsOurs()) {
     DespawnIndicator();
-    GameManager::Instance().SetLives(kLivesWithout);
+    // The hit costs the extra life, once: further hits during the blink are spared for nothing.
+    if (extraLifeHeld) {
+      GameManager& game = GameManager::Instance();
+      game.SetLives(game.CurrentLives() - 1);
+      extraLifeHeld = false;
+    }
     invulnerabilityRoutine = StartRoutine(Blink());
     if (DWLevelManager* level = DWLevelManager::Instance()) level->PreventKill();
-  } else if (gameEvent.EventName == events::kLifeLost) {
+  } else if (gameEvent.EventName == events::kLifeLost && OnPlayer()) {
     RemoveBonus();
   }
 }

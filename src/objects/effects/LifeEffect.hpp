@@ -3,8 +3,9 @@
 
 namespace dw {
 
-/// One extra life: the first deadly hit is survived, costing the extra life and blinking the character for
-/// the record's value in seconds, during which every kill is prevented too.
+/// One extra life: the pickup gives the player one life more than they have, and the first deadly hit is
+/// survived, taking that life back and blinking the character for the record's value in seconds, during which
+/// every kill of the character is prevented too. On a computer-driven runner it protects that runner only.
 class LifeEffect : public PowerUpEffect {
  public:
   DASHWELL_COMPONENT(LifeEffect)
@@ -13,6 +14,8 @@ class LifeEffect : public PowerUpEffect {
   /// The model's sprite.
   Ref<SpriteRenderer> spriteRenderer;
   RoutineHandle invulnerabilityRoutine;
+  /// The life the pickup added is still there for the first hit to take back.
+  bool extraLifeHeld = false;
 
   void ResetBonus() override;
   /// The base handling; "KillPlayer" is survived, "LifeLost" ends the effect.

@@ -136,7 +136,8 @@ void LevelManager::ResetLevel() {
 
 void LevelManager::GameOverAction() {
   GameManager::Instance().ResetTimeScale();
-  ReloadCurrentScene();
+  // The restart goes the way every scene change goes: through the loading screen and its tutorial page.
+  LoadThroughLoadingScene(Engine::Get().scene().name(), -1);
 }
 
 }  // namespace dw

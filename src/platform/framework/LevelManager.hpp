@@ -90,7 +90,7 @@ class LevelManager : public Behaviour {
   virtual void AllCharactersAreDead();
   /// Creates the characters again and prepares a new start.
   virtual void ResetLevel();
-  /// After a game over: time runs again and the scene is loaded anew.
+  /// After a game over: time runs again and the scene is opened anew through the loading screen.
   virtual void GameOverAction();
 
   template <class V>

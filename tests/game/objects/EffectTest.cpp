@@ -55,43 +55,90 @@ class EffectTest : public ::testing::Test {
   ObjectsWorld run;
 };
 
-TEST_F(EffectTest, TheExtraLifeSurvivesTheFirstHitBlinksForItsValueAndLeavesWithItsSound) {
-  Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
-  DWJumper& runner = *run.Runner();
-  auto* life = dynamic_cast<LifeEffect*>(Take(run, 0));
-  ASSERT_NE(life, nullptr);
-  EXPECT_EQ(run.game->CurrentLives(), 2);
-  EXPECT_EQ(run.SoundsPlaying("extra_life"), 1);
-  ASSERT_TRUE(life->indicator);
-  SpriteRenderer* sprite = life->spriteRenderer.Get();
-  ASSERT_NE(sprite, nullptr);
-  ASSERT_EQ(sprite, runner.ModelContainer->spriteRenderer.Get());
+// The pickup gives one life more than the runner has, and the hit it absorbs takes exactly that one back: with
+// one life that is two, then one; with three, four, then three (setting the lives to 2 would cost one).
+TEST(ExtraLife, TheFirstHitTakesBackTheLifeThePickupGaveBlinksForItsValueAndLeavesWithItsSound) {
+  for (const int lives : {1, 3}) {
+    SCOPED_TRACE(std::to_string(lives) + " lives");
+    ObjectsWorld run;
+    run.BuildLevel({.lives = lives});
+    Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
+    DWJumper& runner = *run.Runner();
+    auto* life = dynamic_cast<LifeEffect*>(Take(run, 0));
+    ASSERT_NE(life, nullptr);
+    EXPECT_EQ(run.game->CurrentLives(), lives + 1);
+    EXPECT_EQ(run.SoundsPlaying("extra_life"), 1);
+    ASSERT_TRUE(life->indicator);
+    SpriteRenderer* sprite = life->spriteRenderer.Get();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite, runner.ModelContainer->spriteRenderer.Get());
 
-  HazardAt(run, runner.transform().position(), false);
-  StepUntilHit(run, runner, 2);
-  EXPECT_FALSE(runner.IsDead());
-  EXPECT_EQ(run.game->CurrentLives(), 1);
-  EXPECT_FALSE(life->indicator);
-  int toggles = 0;
-  bool visible = sprite->enabled();
-  for (int i = 0; i < 60; ++i) {
-    run.world.Step();
-    if (sprite->enabled() != visible) {
-      visible = sprite->enabled();
-      ++toggles;
+    HazardAt(run, runner.transform().position(), false);
+    StepUntilHit(run, runner, lives + 1);
+    EXPECT_FALSE(runner.IsDead());
+    EXPECT_EQ(run.game->CurrentLives(), lives);
+    EXPECT_FALSE(life->indicator);
+    int toggles = 0;
+    bool visible = sprite->enabled();
+    for (int i = 0; i < 60; ++i) {
+      run.world.Step();
+      if (sprite->enabled() != visible) {
+        visible = sprite->enabled();
+        ++toggles;
+      }
     }
-  }
-  EXPECT_GE(toggles, 9) << "about every 0.1 s";
-  HazardAt(run, runner.transform().position(), false);
-  run.world.Step(4);
-  EXPECT_FALSE(runner.IsDead()) << "hits during the blink are prevented too";
-  EXPECT_EQ(run.SoundsPlaying("powerup_end"), 0);
+    EXPECT_GE(toggles, 9) << "about every 0.1 s";
+    HazardAt(run, runner.transform().position(), false);
+    run.world.Step(4);
+    EXPECT_FALSE(runner.IsDead()) << "hits during the blink are prevented too";
+    EXPECT_EQ(run.game->CurrentLives(), lives) << "and cost nothing more";
+    EXPECT_EQ(run.SoundsPlaying("powerup_end"), 0);
 
-  run.world.StepSeconds(1.0);
-  EXPECT_EQ(PowerUpEffect::ActiveOn(runner.gameObject()), nullptr);
-  EXPECT_EQ(run.SoundsPlaying("powerup_end"), 1);
-  EXPECT_TRUE(sprite->enabled());
-  EXPECT_EQ(run.game->CurrentLives(), 1);
+    run.world.StepSeconds(1.0);
+    EXPECT_EQ(PowerUpEffect::ActiveOn(runner.gameObject()), nullptr);
+    EXPECT_EQ(run.SoundsPlaying("powerup_end"), 1);
+    EXPECT_TRUE(sprite->enabled());
+    EXPECT_EQ(run.game->CurrentLives(), lives);
+  }
+}
+
+// A computer-driven runner's power-up acts on that runner alone: neither its extra life nor its invulnerability
+// touches the player's lives, the game's speed or the player's kills; and the player's extra life is not spent
+// on a kill of that runner.
+TEST(RunnersOwnEffects, AnEffectOnAComputerRunnerNeverActsOnThePlayer) {
+  {
+    ObjectsWorld run;
+    run.BuildLevel({.lives = 3});
+    Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f), ValueRecord("InvulnerabilityEffect", 0.0f, 30.0f)});
+    DWJumper& runner = *run.Runner();
+    DWJumper& npc = run.SpawnNPC(4.0f);
+
+    ASSERT_NE(dynamic_cast<LifeEffect*>(Take(run, 0, &npc.gameObject())), nullptr);
+    EXPECT_EQ(run.game->CurrentLives(), 3) << "the runner's extra life is not the player's";
+    run.level->KillCharacter(npc);
+    EXPECT_EQ(run.game->CurrentLives(), 3);
+
+    ASSERT_NE(dynamic_cast<InvulnerabilityEffect*>(Take(run, 1, &npc.gameObject())), nullptr);
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "the game does not speed up for another runner";
+    HazardAt(run, runner.transform().position(), false);
+    StepUntilHit(run, runner, 3);
+    EXPECT_TRUE(runner.IsDead()) << "the runner's invulnerability does not spare the player";
+  }
+  ObjectsWorld other;
+  other.BuildLevel({.lives = 3});
+  Offer(other, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
+  DWJumper& player = *other.Runner();
+  DWJumper& rival = other.SpawnNPC(4.0f);
+  auto* life = dynamic_cast<LifeEffect*>(Take(other, 0));
+  ASSERT_NE(life, nullptr);
+  ASSERT_EQ(other.game->CurrentLives(), 4);
+  other.level->KillCharacter(rival);
+  EXPECT_EQ(other.game->CurrentLives(), 4) << "the player's extra life is not spent on another runner's kill";
+  EXPECT_TRUE(life->indicator);
+  HazardAt(other, player.transform().position(), false);
+  StepUntilHit(other, player, 4);
+  EXPECT_FALSE(player.IsDead());
+  EXPECT_EQ(other.game->CurrentLives(), 3);
 }
 
 TEST_F(EffectTest, InvulnerabilitySpeedsTheGameAndTheMusicThenPutsBothBackExactly) {

@@ -5,6 +5,7 @@
 #include "MapBuilder.hpp"
 #include "core/LevelData.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
+#include "platform/assets/Resources.hpp"
 #include "support/MakeAsset.hpp"
 
 namespace dw::test {
@@ -17,12 +18,18 @@ inline AssetRef<Prefab> PopUpTemplate(const std::string& name) {
   return AssetRef<Prefab>(entry);
 }
 
-/// One start record per level of the map; the Country's character rides a bike.
+/// One start record per level of the map, active as the shipped records are; the Country's character rides a
+/// bike.
 inline AssetRef<LevelStartDataList> StartRecords() {
+  const AssetRef<LevelStartDataList> shipped =
+      Resources::Load<LevelStartDataList>("prefabs/menus/map/LevelStartDataList");
   LevelStartDataList list;
   for (const std::string& level : MapLevels()) {
     LevelStartData record;
     record.levelName = level;
+    if (shipped)
+      for (const LevelStartData& own : shipped->levelStartDatas)
+        if (own.levelName == level) record.isActive = own.isActive;
     record.levelNameText.keyName = "MapScreen_" + level.substr(5) + "Name";
     record.levelNameText.FindCorrectKey();
     if (level == "LevelCountry") record.bikeAnimatorController = AnimatorControllerRef("animators/characters/Runner");

@@ -18,16 +18,18 @@ class StartScreenTest : public ::testing::Test {
   std::unique_ptr<MapWorld> world = std::make_unique<MapWorld>(folder);
 };
 
-TEST_F(StartScreenTest, EndlessModeUnlocksWhenExactlyTheRequiredNumberOfLevelsIsFinished) {
+TEST_F(StartScreenTest, EndlessModeUnlocksOnceTheRequiredNumberOfLevelsIsFinished) {
   struct Case {
     std::time_t now;
     int finished;
     bool unlocked;
   };
-  // Until the event ends the map offers nine levels, afterwards all ten; the test is equality.
+  // The seven active levels count, one fewer until the event ends: six, then seven. Finishing more keeps endless
+  // open (an exact match would lock it again at the seventh).
   const Case cases[] = {
-      {kBeforeEventEnds, 0, false},  {kBeforeEventEnds, 8, false}, {kBeforeEventEnds, 9, true},
-      {kBeforeEventEnds, 10, false}, {kAfterEvent, 9, false},      {kAfterEvent, 10, true},
+      {kBeforeEventEnds, 0, false}, {kBeforeEventEnds, 5, false}, {kBeforeEventEnds, 6, true},
+      {kBeforeEventEnds, 7, true},  {kBeforeEventEnds, 10, true}, {kAfterEvent, 6, false},
+      {kAfterEvent, 7, true},       {kAfterEvent, 10, true},
   };
   for (const Case& c : cases) {
     TempFolder run;
@@ -45,7 +47,7 @@ TEST_F(StartScreenTest, EndlessModeUnlocksWhenExactlyTheRequiredNumberOfLevelsIs
 }
 
 TEST_F(StartScreenTest, TheUnlockPopUpIsShownUntilThePlayerHasClosedItOnce) {
-  MapWorld::Finish(FirstLevels(9));
+  MapWorld::Finish(FirstLevels(6));
   MenuClock::Fixed clock(kBeforeEventEnds);
   const BuiltStartScreen built = BuildStartScreen(*world);
   built.OpenFor(*world, "LevelCity");
