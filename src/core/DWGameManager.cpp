@@ -26,6 +26,7 @@ void DWGameManager::OnFocusChanged(bool focused) {
 void DWGameManager::UnPauseWithOutEvent() {
   ResetTimeScale();
   SetStatus(StatusBeforePause());
+  NoteResumed();
 }
 
 }  // namespace dw

@@ -258,8 +258,8 @@ TEXTS_A = {
                                           "Knack das Endlos-Punkteziel", "Batti l'obiettivo in modalità Infinita"),
     "LoadingScreen_Start": ("Appuie pour jouer !", "Tap to play!", "Tippen und los!", "Tocca per giocare!"),
     "LoadingScreen_StartLong": (
-        "Touche l'écran ou appuie sur le bouton pour commencer",
-        "Tap the screen or press the button to start",
-        "Tippe auf den Bildschirm oder drücke die Taste, um zu starten",
-        "Tocca lo schermo o premi il pulsante per iniziare"),
+        "Touche l'écran, ou appuie sur Espace ou sur le bouton A de la manette pour commencer",
+        "Tap the screen, or press Space or a controller's A button to start",
+        "Tippe auf den Bildschirm oder drücke die Leertaste oder die A-Taste am Controller, um zu starten",
+        "Tocca lo schermo, o premi Spazio o il tasto A del controller per iniziare"),
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/Keys.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/ExecuteEvents.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -14,6 +15,22 @@ bool IsWithin(const GameObject& object, const GameObject& root) {
   for (const Transform* t = &object.transform(); t; t = t->parent())
     if (&t->gameObject() == &root) return true;
   return false;
+}
+
+/// The selection the main action of this frame should press, or nullptr: the event system presses it itself
+/// once the player navigates, and always on Return, so those are left to it.
+GameObject* SelectionForMainAction() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (!events || events->navigating() || !Input::GetButtonDown("MainAction")) return nullptr;
+  if (Input::GetKeyDown(keys::kReturn) || Input::GetKeyDown(keys::kKeypadEnter)) return nullptr;
+  if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return nullptr;
+  GameObject* selected = events->currentSelectedGameObject();
+  return selected && selected->activeInHierarchy() ? selected : nullptr;
+}
+
+bool Press(GameObject& selected) {
+  ui::BaseEventData data;
+  return ui::events::Execute<ui::SubmitHandler>(&selected, [&](ui::SubmitHandler& h) { h.OnSubmit(data); });
 }
 
 }  // namespace
@@ -29,13 +46,15 @@ void FocusFirstControl(GameObject& view) {
 }
 
 bool PressSelectionOnMainAction(const GameObject* skip) {
-  ui::EventSystem* events = ui::EventSystem::current();
-  if (!events || events->navigating() || !Input::GetButtonDown("MainAction")) return false;
-  if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return false;
-  GameObject* selected = events->currentSelectedGameObject();
-  if (!selected || !selected->activeInHierarchy() || (skip && IsWithin(*selected, *skip))) return false;
-  ui::BaseEventData data;
-  return ui::events::Execute<ui::SubmitHandler>(selected, [&](ui::SubmitHandler& h) { h.OnSubmit(data); });
+  GameObject* selected = SelectionForMainAction();
+  if (!selected || (skip && IsWithin(*selected, *skip))) return false;
+  return Press(*selected);
+}
+
+bool PressSelectionWithinOnMainAction(const GameObject& view) {
+  GameObject* selected = SelectionForMainAction();
+  if (!selected || !IsWithin(*selected, view)) return false;
+  return Press(*selected);
 }
 
 }  // namespace dw

@@ -15,4 +15,7 @@ void FocusFirstControl(GameObject& view);
 /// action itself) are left alone. True when it pressed.
 bool PressSelectionOnMainAction(const GameObject* skip);
 
+/// The same for a view in front (a pop-up): presses the selection only when it lies within `view`.
+bool PressSelectionWithinOnMainAction(const GameObject& view);
+
 }  // namespace dw

@@ -29,8 +29,13 @@ void GameManager::Pause() {
 void GameManager::UnPause() {
   ResetTimeScale();
   status_ = statusBeforePause_;
+  NoteResumed();
   RaiseGameEvent("PauseOff");
 }
+
+void GameManager::NoteResumed() { resumedFrame_ = Time::FrameCount(); }
+
+bool GameManager::ResumedThisFrame() const { return resumedFrame_ >= 0 && resumedFrame_ == Time::FrameCount(); }
 
 void GameManager::SetTimeScale(float scale) {
   timeScale_ = scale < 0.0f ? 0.0f : scale;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "GameStatus.hpp"
 #include "platform/engine/Behaviour.hpp"
 
@@ -36,6 +38,9 @@ class GameManager : public Behaviour {
   virtual void Pause();
   /// Restores the time scale and the saved status and raises "PauseOff".
   virtual void UnPause();
+  /// Whether a pause ended during this frame: the press that lifted it (Return on the pause screen, Space on a
+  /// pop-up) is not also meant for the run.
+  [[nodiscard]] bool ResumedThisFrame() const;
   /// The manager's time scale, applied to the engine at once.
   [[nodiscard]] float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale);
@@ -60,12 +65,17 @@ class GameManager : public Behaviour {
   /// Back to a fresh run: no points, full lives, normal time, BeforeGameStart; raises "GameStart".
   virtual void Reset();
 
+ protected:
+  /// Remembers that a pause ended in this frame (UnPause does; so must other ways of resuming).
+  void NoteResumed();
+
  private:
   GameStatus status_ = GameStatus::BeforeGameStart;
   GameStatus statusBeforePause_ = GameStatus::BeforeGameStart;
   float timeScale_ = 1.0f;
   float points_ = 0.0f;
   int currentLives_ = 0;
+  int64_t resumedFrame_ = -1;
 };
 
 }  // namespace dw

@@ -21,6 +21,7 @@ inline constexpr int kRight = 79;
 inline constexpr int kLeft = 80;
 inline constexpr int kDown = 81;
 inline constexpr int kUp = 82;
+inline constexpr int kKeypadEnter = 88;
 inline constexpr int kLeftShift = 225;
 inline constexpr int kRightShift = 229;
 }  // namespace keys

@@ -6,9 +6,11 @@
 #include "menus/main/MenuFocus.hpp"
 #include "menus/map/GameServicesDisplay.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "platform/framework/InputManager.hpp"
+#include "platform/framework/LevelManager.hpp"
 #include "platform/framework/ManagerInstance.hpp"
 #include "platform/framework/SceneLoading.hpp"
 #include "platform/input/Input.hpp"
@@ -42,6 +44,7 @@ void DWGUIManager::DeclareMessages() {
   DefineMessage("BackToMenu", &DWGUIManager::BackToMenu);
   DefineMessage("BackToWinScreen", &DWGUIManager::BackToWinScreen);
   DefineMessage("SetGameManagerPause", &DWGUIManager::SetGameManagerPause);
+  DefineMessage("ResumeFromPause", &DWGUIManager::ResumeFromPause);
   DefineMessage("Quit", &DWGUIManager::Quit);
   DefineMessage("playEndScreenSound", &DWGUIManager::playEndScreenSound);
   // The on-screen jump button of touch screens.
@@ -51,12 +54,33 @@ void DWGUIManager::DeclareMessages() {
 
 void DWGUIManager::Update() {
   RefreshPoints();
-  // An open pop-up answers Escape itself (it closes); pausing under it as well would leave the pause screen up
-  // over a run that the pop-up's closing sets going again.
-  if (!Input::GetKeyDown(keys::kEscape) || PopUp::IsAnyOpen()) return;
+  // An open pop-up answers Escape and the main action itself (it closes); pausing under it as well would leave
+  // the pause screen up over a run that the pop-up's closing sets going again.
+  if (PopUp::IsAnyOpen()) return;
+  PressFocusedButtonOnMainAction();
+  if (!Input::GetKeyDown(keys::kEscape)) return;
   // The leaderboard or trophies board opened from an end screen closes first; the screen under it stays.
   if (CloseGameServicesBoard()) return;
   backButton_();
+}
+
+void DWGUIManager::PressFocusedButtonOnMainAction() {
+  auto shown = [](const Ref<GameObject>& view) { return view && view->activeInHierarchy(); };
+  const bool gameOver = shown(gameOverNormalView) || shown(gameOverEndlessView);
+  const bool screenShown = gameOver || shown(pauseScreen) || shown(winScreen) || shown(achivementScreen);
+  const double now = Engine::Get().clock().unscaledTime;
+  if (screenShown && !screenWasShown_) screenShownAt_ = now;
+  screenWasShown_ = screenShown;
+  // The jump pressed as the run ended is not a choice on the screen that it brought up.
+  if (!screenShown || now - screenShownAt_ < kEndScreenInputDelay) return;
+  // Under one-button schemes the main action restarts a lost run itself (the input manager).
+  if (gameOver && !shown(achivementScreen)) {
+    const LevelManager* level = FindInstance<LevelManager>();
+    const bool oneButton =
+        level && (level->controlScheme == ControlScheme::SingleButton || level->controlScheme == ControlScheme::Swipe);
+    if (oneButton) return;
+  }
+  PressSelectionOnMainAction(nullptr);
 }
 
 bool DWGUIManager::CloseGameServicesBoard() {
@@ -75,6 +99,8 @@ void DWGUIManager::SetBackButton(std::string name, std::function<void()> action)
 }
 
 void DWGUIManager::Initialize() {
+  // Nothing raises "GameStart" in a level, so the run's Escape is set here, once the level begins.
+  OnGameStart();
   RefreshPoints();
   LetterSetup();
   InitView();
@@ -100,7 +126,8 @@ void DWGUIManager::SetPause(bool paused) {
   if (paused) {
     // Return presses the pause screen's first button without a first arrow press, as on the end screens.
     if (GameObject* screen = pauseScreen.Get()) FocusFirstControl(*screen);
-    SetBackButton("BackToMenu", [this] { BackToMenu(); });
+    // One Escape, one step back: from the pause screen that is the run; its Menu button leaves it.
+    SetBackButton("ResumeFromPause", [this] { ResumeFromPause(); });
   } else {
     SetBackButton("SetGameManagerPause", [this] { SetGameManagerPause(); });
   }
@@ -191,6 +218,13 @@ void DWGUIManager::InitCollectibles() {
 }
 
 void DWGUIManager::SetGameManagerPause() { GameManager::Instance().Pause(); }
+
+void DWGUIManager::ResumeFromPause() {
+  GameManager& game = GameManager::Instance();
+  if (game.Status() != GameStatus::Paused) return;
+  PlayNavigationSound(backSound);
+  game.UnPause();
+}
 
 void DWGUIManager::BackToMenu() {
   PlayNavigationSound(backSound);

@@ -103,7 +103,8 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   std::function<std::time_t()> currentTime = [] { return std::time(nullptr); };
 
   void DeclareMessages() override;
-  /// Shows the points, then runs the back-button action when Escape went down.
+  /// Shows the points; on the pause and end screens the main action from a key or a controller presses the
+  /// focused button; Escape runs the back-button action.
   void Update() override;
 
   /// Points, letters, views and collectibles for a new start; no lives display is built.
@@ -132,6 +133,8 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   void BackToMenu();
   void BackToWinScreen();
   void SetGameManagerPause();
+  /// Escape on the pause screen: back to the run, as its Continue button does.
+  void ResumeFromPause();
   void Quit();
   /// Logs `message` and runs the input manager's operation of that name ("MainActionButtonDown").
   void SendMessageToInput(std::string_view message);
@@ -194,13 +197,21 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   /// Opens the achievement overlay and submits the achievement when the level's three objectives are met and
   /// the achievement was never unlocked.
   void CheckAchievement(const PlayerLevelData& record);
+  /// A controller's A (or Space) presses the pause or end screen's focused button without a direction press
+  /// first, as on the menus; Return is the event system's own.
+  void PressFocusedButtonOnMainAction();
   /// Closes the game-services board opened from an end screen; false when none is open.
   bool CloseGameServicesBoard();
   /// Plays a navigation sound at the manager's position at full volume.
   void PlayNavigationSound(const AudioClipRef& clip);
 
  private:
+  /// Seconds of real time a pause or end screen is up before the main action presses its focused button.
+  static constexpr double kEndScreenInputDelay = 0.4;
+
   BackButtonAction backButton_;
+  bool screenWasShown_ = false;
+  double screenShownAt_ = 0.0;
 };
 
 }  // namespace dw

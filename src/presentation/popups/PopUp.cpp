@@ -5,11 +5,14 @@
 
 #include "core/DWGameManager.hpp"
 #include "localization/BracketColorTag.hpp"
+#include "menus/main/MenuFocus.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "progress/PlayerData.hpp"
 
 namespace dw {
@@ -66,12 +69,43 @@ void PopUp::Start() {
   if (ui::Button* button = backButton.Get())
     backListener_ = button->onClick.AddListener([this] { OnBackButtonPress(); });
   if (ui::Text* shown = text.Get()) shown->text = ReplaceBracketByColorTag(shown->text);
+  FocusMainButton();
+}
+
+void PopUp::FocusMainButton() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (!events || events->alreadySelecting()) return;
+  ui::Selectable* chosen = nullptr;
+  for (ui::Selectable* control : gameObject().GetComponentsInChildren<ui::Selectable>()) {
+    if (!control->IsInteractable() || control->navigation.mode == ui::NavigationMode::None) continue;
+    if (!chosen) chosen = control;
+    if (control != backButton.Get()) {
+      chosen = control;
+      break;
+    }
+  }
+  if (!chosen) return;
+  selectionBefore_ = events->currentSelectedGameObject();
+  events->SetSelectedGameObject(&chosen->gameObject());
+}
+
+void PopUp::GiveBackSelection() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  GameObject* before = selectionBefore_.Get();
+  if (!events || events->alreadySelecting() || !before || !before->activeInHierarchy()) return;
+  GameObject* now = events->currentSelectedGameObject();
+  if (!now || now->transform().IsChildOf(transform())) events->SetSelectedGameObject(before);
 }
 
 void PopUp::Update() {
-  if (closing_ || !Input::GetKeyDown(keys::kEscape)) return;
+  if (closing_) return;
   const std::vector<Ref<PopUp>>& open = OpenPopUps();
-  if (!open.empty() && open.back().Get() == this) OnBackButtonPress();
+  if (open.empty() || open.back().Get() != this) return;
+  if (Input::GetKeyDown(keys::kEscape)) {
+    OnBackButtonPress();
+    return;
+  }
+  PressSelectionWithinOnMainAction(gameObject());
 }
 
 void PopUp::OnBackButtonPress() { Close(false); }
@@ -88,6 +122,7 @@ void PopUp::Close(bool validated) {
     if (DWGameManager* game = DWGameManager::Instance()) game->UnPauseWithOutEvent();
   }
   if (validated && callBack) callBack();
+  GiveBackSelection();
   Destroy(gameObject());
 }
 

@@ -51,7 +51,8 @@ class PopUp : public Behaviour {
   void OnDisable() override;
   /// Stops time if it runs, wires the back button and colours the bracketed words.
   void Start() override;
-  /// Escape closes the front-most pop-up.
+  /// Escape closes the front-most pop-up; the main action from a key or a controller presses its focused button
+  /// (its main button, which it focuses when it shows), and Return does through the event system.
   void Update() override;
   void OnDestroy() override;
 
@@ -67,6 +68,11 @@ class PopUp : public Behaviour {
 
  private:
   void Close(bool validated);
+  /// Gives the keyboard and controller selection to the pop-up's main button (the first that is not its back
+  /// button), so Return and the main action answer it at once.
+  void FocusMainButton();
+  /// The screen under the pop-up gets back the control it had selected.
+  void GiveBackSelection();
 
   /// Time was running when the pop-up opened, so closing it lets time run again. A pop-up opened while time
   /// already stood still (another pop-up, an end screen) leaves time alone, so it neither starts the game
@@ -74,6 +80,7 @@ class PopUp : public Behaviour {
   bool stoppedTime_ = false;
   bool closing_ = false;
   int backListener_ = 0;
+  Ref<GameObject> selectionBefore_;
 };
 
 }  // namespace dw

@@ -66,19 +66,36 @@ TEST_F(MainActionTest, TheMainActionReachesEveryCharacterOnlyWhileTheRunIsInProg
   Press();
   ASSERT_EQ(level.currentPlayableCharacters.size(), 2u);
   EXPECT_EQ(Starts(), 2);
-  for (GameStatus status : {GameStatus::Paused, GameStatus::LifeLost, GameStatus::GoalReached,
-                            GameStatus::BeforeGameStart}) {
+  for (GameStatus status :
+       {GameStatus::Paused, GameStatus::LifeLost, GameStatus::GoalReached, GameStatus::BeforeGameStart}) {
     run.game->SetStatus(status);
     Press();
     EXPECT_EQ(Starts(), 2) << GameStatusName(status);
   }
 }
 
-TEST_F(MainActionTest, ThePauseButtonNeverPausesARun) {
+// P and a controller's Start pause a run in progress with the pause screen; a pause without it (a pop-up) and
+// the statuses around the run are not theirs to change.
+TEST_F(MainActionTest, ThePauseButtonPausesOnlyARunInProgress) {
   EventLog events;
   Press("Pause");
-  EXPECT_EQ(run.game->Status(), GameStatus::GameInProgress);
-  EXPECT_EQ(events.Count("PauseOn"), 0);
+  EXPECT_EQ(run.game->Status(), GameStatus::Paused);
+  EXPECT_EQ(events.Count("PauseOn"), 1);
+  run.game->UnPause();
+
+  run.game->PauseWithOutEvent();
+  Press("Pause");
+  EXPECT_EQ(run.game->Status(), GameStatus::Paused);
+  EXPECT_EQ(Time::TimeScale(), 0.0f) << "a pop-up's pause stays";
+  run.game->UnPauseWithOutEvent();
+  for (GameStatus status :
+       {GameStatus::BeforeGameStart, GameStatus::LifeLost, GameStatus::GameOver, GameStatus::GoalReached}) {
+    run.game->SetStatus(status);
+    Press("Pause");
+    EXPECT_EQ(run.game->Status(), status) << GameStatusName(status);
+  }
+  EXPECT_EQ(events.Count("PauseOn"), 1);
+  EXPECT_EQ(events.Count("PauseOff"), 1);
 }
 
 TEST_F(MainActionTest, AfterAGameOverTheMainActionRestartsOneButtonSchemesOnly) {

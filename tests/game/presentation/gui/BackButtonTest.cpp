@@ -10,25 +10,19 @@ namespace {
 TEST(BackButton, FollowsThePauseAndTheEndScreens) {
   GuiWorld w;
   DWGUIManager& gui = w.Build();
-  // The level manager's own start raises no "GameStart": the base game manager's reset does.
-  EXPECT_FALSE(gui.backButton());
-  w.TapEscape();  // nothing to do yet
-  EXPECT_EQ(w.game->Status(), GameStatus::GameInProgress);
-
-  RaiseGameEvent("GameStart");
+  // Nothing in a level raises "GameStart": the run's Escape is set when the level begins.
   EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
   w.TapEscape();
   EXPECT_EQ(w.game->Status(), GameStatus::Paused);
   EXPECT_TRUE(Shown(gui.pauseScreen));
-  EXPECT_EQ(gui.backButton().name(), "BackToMenu");
+  EXPECT_EQ(gui.backButton().name(), "ResumeFromPause");
 
-  w.game->UnPause();
-  EXPECT_FALSE(Shown(gui.pauseScreen));
-  EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
-
-  w.game->Pause();
+  // One Escape, one step back: from the pause screen, back to the run.
   w.TapEscape();
-  EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"}));
+  EXPECT_FALSE(Shown(gui.pauseScreen));
+  EXPECT_EQ(w.game->Status(), GameStatus::GameInProgress);
+  EXPECT_EQ(gui.backButton().name(), "SetGameManagerPause");
+  EXPECT_TRUE(w.loadedScenes.empty());
 }
 
 TEST(BackButton, EscapeOnTheAchievementOverlayClosesItAndLeavesTheEndScreen) {

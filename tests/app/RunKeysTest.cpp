@@ -1,0 +1,129 @@
+// A keyboard or controller player in the shipped City: their keys and buttons go through SDL's event queue of a
+// real window, as the game reads them, and nothing here raises the events those presses lead to.
+#include <gtest/gtest.h>
+
+#include "WindowGame.hpp"
+#include "core/DWLevelManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/framework/GameManager.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Selectable.hpp"
+#include "presentation/gui/DWGUIManager.hpp"
+#include "presentation/popups/PopUp.hpp"
+
+namespace dw::test {
+namespace {
+
+GameStatus Status() { return GameManager::Instance().Status(); }
+
+bool PauseScreenShown() {
+  DWGUIManager* gui = DWGUIManager::Instance();
+  return gui && gui->pauseScreen && gui->pauseScreen->activeInHierarchy();
+}
+
+/// Counts the player's jumps.
+class Jumps {
+ public:
+  Jumps()
+      : listening_(Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) {
+          if (e.EventName == "Jump") ++count;
+        })) {}
+  int count = 0;
+
+ private:
+  Subscription listening_;
+};
+
+/// The City opened fresh, up to the "How to play" pop-up that a first run shows over the run.
+bool OpenUpToTheTutorial(WindowGame& game) {
+  if (!game.session) return false;
+  return game.StepUntil([] { return PopUp::IsAnyOpen() && Status() == GameStatus::Paused; }, 30.0);
+}
+
+TEST(RunKeys, TheMainActionAndReturnCloseTheHowToPlayPopUpWithoutAJump) {
+  for (SDL_Scancode key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN}) {
+    SCOPED_TRACE(SDL_GetScancodeName(key));
+    WindowGame game("LevelCity");
+    ASSERT_TRUE(OpenUpToTheTutorial(game));
+    Jumps jumps;
+    game.TapKey(key);
+    EXPECT_FALSE(PopUp::IsAnyOpen());
+    EXPECT_EQ(Status(), GameStatus::GameInProgress);
+    EXPECT_FALSE(PauseScreenShown());
+    EXPECT_EQ(jumps.count, 0) << "the press that closed the pop-up is not also a jump";
+    game.TapKey(key);
+    EXPECT_EQ(jumps.count, 1) << "the next press jumps";
+  }
+}
+
+TEST(RunKeys, EscapePAndAControllersStartPauseARunAndResumeItFromThePauseScreen) {
+  WindowGame game("LevelCity");
+  ASSERT_TRUE(OpenUpToTheTutorial(game));
+  game.TapKey(SDL_SCANCODE_SPACE);
+  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_TRUE(game.PlugController());
+
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"Escape", [&] { game.TapKey(SDL_SCANCODE_ESCAPE); }},
+      {"P", [&] { game.TapKey(SDL_SCANCODE_P); }},
+      {"Start", [&] { game.TapButton(SDL_CONTROLLER_BUTTON_START); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    EXPECT_EQ(Status(), GameStatus::Paused);
+    EXPECT_TRUE(PauseScreenShown());
+    const float runningTime = DWLevelManager::Instance()->RunningTime;
+    game.StepSeconds(0.2);
+    EXPECT_EQ(DWLevelManager::Instance()->RunningTime, runningTime) << "the run stands still";
+    c.press();
+    EXPECT_EQ(Status(), GameStatus::GameInProgress);
+    EXPECT_FALSE(PauseScreenShown());
+    EXPECT_TRUE(game.scene().name() == "LevelCity") << "resuming never leaves the run";
+  }
+}
+
+TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithoutADirectionFirst) {
+  WindowGame game("LevelCity");
+  ASSERT_TRUE(OpenUpToTheTutorial(game));
+  game.TapKey(SDL_SCANCODE_SPACE);
+  ASSERT_TRUE(game.PlugController());
+
+  game.TapButton(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(PauseScreenShown());
+  game.StepSeconds(0.6);  // the screen is up a moment before it takes the main action
+  Jumps jumps;
+  game.TapButton(SDL_CONTROLLER_BUTTON_A);  // the focused Continue
+  EXPECT_FALSE(PauseScreenShown());
+  EXPECT_EQ(Status(), GameStatus::GameInProgress);
+  EXPECT_EQ(jumps.count, 0);
+
+  // Once the player moves through a screen's buttons, the one they reach shows its focus frame.
+  game.TapKey(SDL_SCANCODE_P);
+  game.TapButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  GameObject* selected = ui::EventSystem::current()->currentSelectedGameObject();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->name, "Restart");
+  EXPECT_TRUE(selected->GetComponent<ui::Selectable>()->WantsOverlay());
+  game.TapKey(SDL_SCANCODE_P);
+  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+
+  // The goal line's own call ends the run; A then presses the goal screen's first button, back to the menu.
+  DWLevelManager::Instance()->ReachGoal();
+  game.StepSeconds(0.6);
+  DWGUIManager* gui = DWGUIManager::Instance();
+  ASSERT_TRUE(gui->winScreen->activeInHierarchy());
+  GameObject* first = ui::EventSystem::current()->currentSelectedGameObject();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name, "Menu");
+  game.TapButton(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(game.StepUntil([&] { return game.scene().name() != "LevelCity"; }, 10.0))
+      << "A on the goal screen's Menu leaves the level";
+}
+
+}  // namespace
+}  // namespace dw::test
