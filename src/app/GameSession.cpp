@@ -10,7 +10,6 @@
 #include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
-#include "progress/PlayerData.hpp"
 
 namespace dw {
 namespace {
@@ -96,12 +95,9 @@ bool GameSession::BuildFirstScene() {
     ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot().string());
     return true;
   }
-  const std::string first =
-      !options_.scene.empty() ? options_.scene : (!options_.level.empty() ? LevelScene(options_) : kStartupScene);
-  // The start-up scene reads the player's progress; a scene opened directly must read it too, or the run's
-  // first save would write the empty progress of this process over the player's.
-  if (first != kStartupScene) PlayerData::LoadSaveData();
-  return data_->OpenScene(first);
+  if (!options_.scene.empty()) return data_->OpenScene(options_.scene);
+  if (!options_.level.empty()) return data_->OpenScene(LevelScene(options_));
+  return data_->OpenScene(kStartupScene);
 }
 
 double GameSession::FrameSeconds() {
