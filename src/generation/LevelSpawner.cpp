@@ -7,6 +7,9 @@ namespace dw {
 void LevelSpawner::Start() {
   DWLinkedSpawner::Start();
   SetCurrentPooler(startPooler.Get());
+  // The first physics step can come a frame after the first drawing: lay the opening floor now, so the first
+  // frame already shows the street under the runner (and the background hidden behind it).
+  if (!lastSpawnedObject()) FirstSpawn();
 }
 
 GameObject* LevelSpawner::FirstSpawn() {

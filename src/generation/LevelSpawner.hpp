@@ -25,7 +25,7 @@ class LevelSpawner : public DWLinkedSpawner {
     v("endPooler", endPooler);
   }
 
-  /// Starts drawing from the opening pooler.
+  /// Starts drawing from the opening pooler and lays its first segment at once (if spawning is allowed yet).
   void Start() override;
 
   /// A segment from the current pooler, moving on to the next pooler when this one has nothing more to give;
