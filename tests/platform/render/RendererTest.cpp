@@ -80,6 +80,36 @@ TEST(SurfaceRenderer, BlendsStraightAlphaTintsClipsAndReadsBack) {
   ExpectNear(PixelAt(rgba, size, 5, 10), {0, 0, 255, 255});
 }
 
+TEST(SurfaceRenderer, PicturesPlacedEdgeToEdgeMeetWithoutASeamAtAnyScaleAndOffset) {
+  // Two copies of an opaque picture side by side, as a background layer and its clone are drawn: wherever the
+  // shared edge falls between pixels and whatever the scale, every column between them is covered.
+  auto renderer = SdlRenderer::ForSurface({200, 4});
+  ASSERT_TRUE(renderer);
+  std::array<uint8_t, 16 * 2 * 4> px{};
+  for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 3] = 255;
+  const TextureId texture = renderer->CreateTexture(16, 2, px.data(), 16 * 4);
+  ASSERT_TRUE(texture);
+  for (const float width : {37.3f, 37.5f, 38.6f, 73.45f})
+    for (const float start : {0.2f, 0.5f, 3.7f, 11.49f}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " from " + std::to_string(start));
+      renderer->Clear({0, 0, 1, 1});
+      TextureDraw draw;
+      draw.texture = texture;
+      draw.destination = {start, 0, width, 4};
+      renderer->Draw(draw);
+      draw.destination = {start + width, 0, width, 4};
+      renderer->Draw(draw);
+      std::vector<uint8_t> rgba;
+      PixelSize size;
+      ASSERT_TRUE(renderer->ReadPixels(rgba, size));
+      const int from = static_cast<int>(start) + 1;
+      const int to = static_cast<int>(start + 2 * width) - 1;
+      int seams = 0;
+      for (int x = from; x < to; ++x) seams += PixelAt(rgba, size, x, 1).b > 128 ? 1 : 0;
+      EXPECT_EQ(seams, 0);
+    }
+}
+
 TEST(SurfaceRenderer, StaleTextureIdsDrawNothing) {
   auto renderer = SdlRenderer::ForSurface({4, 4});
   ASSERT_TRUE(renderer);

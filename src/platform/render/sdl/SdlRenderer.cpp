@@ -25,6 +25,24 @@ uint32_t PreferredFormat(SDL_Renderer* renderer, bool software) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// One axis of a destination on whole pixels: both edges rounded, or the source's own size from the rounded start
+// when the copy is within half a pixel of unscaled.
+void SnapAxis(float& start, float& size, int sourceSize) {
+  const float from = std::floor(start + 0.5f);
+  if (std::fabs(size - static_cast<float>(sourceSize)) < 0.5f) {
+    size = static_cast<float>(sourceSize);
+  } else {
+    size = std::floor(start + size + 0.5f) - from;
+  }
+  start = from;
+}
+
+SDL_FRect SnapToPixels(SDL_FRect dst, const SDL_Rect& source) {
+  SnapAxis(dst.x, dst.w, source.w);
+  SnapAxis(dst.y, dst.h, source.h);
+  return dst;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -151,12 +169,11 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
                               : full;
   SDL_FRect dst{draw.destination.x, draw.destination.y, draw.destination.w, draw.destination.h};
   if (software_) {
-    // The software renderer truncates to whole pixels; round instead, and keep a copy that is meant to be
-    // unscaled exactly unscaled, since a scaled blit costs several times more.
-    dst.x = std::floor(dst.x + 0.5f);
-    dst.y = std::floor(dst.y + 0.5f);
-    dst.w = std::fabs(dst.w - static_cast<float>(source.w)) < 0.5f ? static_cast<float>(source.w) : std::round(dst.w);
-    dst.h = std::fabs(dst.h - static_cast<float>(source.h)) < 0.5f ? static_cast<float>(source.h) : std::round(dst.h);
+    // The software renderer truncates to whole pixels; round each edge instead, so that pictures placed edge to
+    // edge (tiles, the two copies of a background layer) meet without a seam whatever their sizes round to.
+    // A copy that is meant to be unscaled stays exactly unscaled when its edges allow, since a scaled blit costs
+    // several times more.
+    dst = SnapToPixels(dst, source);
   }
   if (draw.angle == 0.0f && draw.flip == Flip::None) {
     SDL_RenderCopyF(renderer_, t.texture, &source, &dst);
