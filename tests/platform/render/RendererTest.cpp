@@ -82,15 +82,16 @@ TEST(SurfaceRenderer, BlendsStraightAlphaTintsClipsAndReadsBack) {
 
 TEST(SurfaceRenderer, PicturesPlacedEdgeToEdgeMeetWithoutASeamAtAnyScaleAndOffset) {
   // Two copies of an opaque picture side by side, as a background layer and its clone are drawn: wherever the
-  // shared edge falls between pixels and whatever the scale, every column between them is covered.
+  // shared edge falls between pixels and whatever the scale (the texture's own 16 pixels or near it included),
+  // every column between them is covered.
   auto renderer = SdlRenderer::ForSurface({200, 4});
   ASSERT_TRUE(renderer);
   std::array<uint8_t, 16 * 2 * 4> px{};
   for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 3] = 255;
   const TextureId texture = renderer->CreateTexture(16, 2, px.data(), 16 * 4);
   ASSERT_TRUE(texture);
-  for (const float width : {37.3f, 37.5f, 38.6f, 73.45f})
-    for (const float start : {0.2f, 0.5f, 3.7f, 11.49f}) {
+  for (const float width : {15.6f, 16.0f, 16.4f, 37.3f, 37.5f, 38.6f, 73.45f})
+    for (const float start : {0.2f, 0.5f, 3.7f, 11.49f, 11.7f}) {
       SCOPED_TRACE("width " + std::to_string(width) + " from " + std::to_string(start));
       renderer->Clear({0, 0, 1, 1});
       TextureDraw draw;

@@ -25,15 +25,15 @@ uint32_t PreferredFormat(SDL_Renderer* renderer, bool software) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// One axis of a destination on whole pixels: both edges rounded, or the source's own size from the rounded start
-// when the copy is within half a pixel of unscaled.
+// One axis of a destination on whole pixels, from its start rounded to where its end rounds to, so that copies
+// placed edge to edge meet exactly. A copy within half a pixel of unscaled stays unscaled (a scaled blit costs
+// several times more) unless that would end it a pixel short of its rounded end and open a seam.
 void SnapAxis(float& start, float& size, int sourceSize) {
   const float from = std::floor(start + 0.5f);
-  if (std::fabs(size - static_cast<float>(sourceSize)) < 0.5f) {
-    size = static_cast<float>(sourceSize);
-  } else {
-    size = std::floor(start + size + 0.5f) - from;
-  }
+  const float to = std::floor(start + size + 0.5f);
+  const float unscaled = static_cast<float>(sourceSize);
+  const bool nearlyUnscaled = std::fabs(size - unscaled) < 0.5f;
+  size = nearlyUnscaled && from + unscaled >= to ? unscaled : to - from;
   start = from;
 }
 
@@ -169,10 +169,8 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
                               : full;
   SDL_FRect dst{draw.destination.x, draw.destination.y, draw.destination.w, draw.destination.h};
   if (software_) {
-    // The software renderer truncates to whole pixels; round each edge instead, so that pictures placed edge to
+    // The software renderer truncates to whole pixels; round the edges instead, so that pictures placed edge to
     // edge (tiles, the two copies of a background layer) meet without a seam whatever their sizes round to.
-    // A copy that is meant to be unscaled stays exactly unscaled when its edges allow, since a scaled blit costs
-    // several times more.
     dst = SnapToPixels(dst, source);
   }
   if (draw.angle == 0.0f && draw.flip == Flip::None) {
