@@ -9,7 +9,7 @@ import math
 import random
 
 import runner
-from svg import (HAZARD, HAZARD_SH, INK, OUT, WHITE, Doc, Shape, Sub, circle, ellipse, n, path, poly, rect,
+from svg import (HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Shape, Sub, circle, ellipse, n, path, poly, rect,
                  rounded_poly, star_points)
 
 SKY = "#9bd9f2"
@@ -31,9 +31,18 @@ WATER = "#c4ecfb"
 BANANA = "#ffd43b"
 BANANA_SH = "#d99a1c"
 BROWN = "#8a5a3c"
+BIN_SH = "#2b3b63"
 
 W = 1920
 H = 1080
+
+# Decoration is set back from the running line: its colours move toward the air and its outline is lighter,
+# so that nothing but a hazard stands out on the street with a hazard's value and outline weight.
+AIR = "#cfe6f3"
+PROP_HAZE = 0.4
+PROP_OUT = 3.5
+NEAR_HAZE = 0.3
+NEAR_OUT = 4
 
 
 def build(m):
@@ -356,8 +365,10 @@ def props(m):
                                                                             "flower tub"),
                                 ("SignPost", sign_post, 170, 170, "street sign")):
         d = Doc(w, h)
-        fn(d, w / 2 - (12 if name == "Lamp" else 0), h - 6)
-        m.write("City/City_Prop_%s.svg" % name, d, (0.5, 6 / h), use + " (decoration, no collider)")
+        fn(d, w / 2 - (12 if name == "Lamp" else 0), h - 6, ow=PROP_OUT)
+        d.haze(AIR, PROP_HAZE)
+        m.write("City/City_Prop_%s.svg" % name, d, (0.5, 6 / h), use + " (decoration set back from the running "
+                "line, no collider)")
 
 
 # ---------------------------------------------------------------- hazards
@@ -367,12 +378,12 @@ def rope_barrier(d, cx, g, s=1.0, fallen=False):
         return v * s
     for px in (-62, 62):
         x = cx + S(px)
-        d.fill(ellipse(x, g - S(6), S(22), S(8)), SLATE_SH, OUT)
+        d.fill(ellipse(x, g - S(6), S(22), S(8)), SLATE_SH, HAZARD_OUT)
         d.shaded(rect(x - S(8), g - S(92), S(16), S(86)), CREAM, CREAM_SH, [rect(x + S(2), g - S(100), S(10),
-                                                                               S(100))], OUT)
-        d.fill(circle(x, g - S(98), S(12)), SLATE, OUT)
+                                                                               S(100))], HAZARD_OUT)
+        d.fill(circle(x, g - S(98), S(12)), SLATE, HAZARD_OUT)
     rope = "M%s %s Q%s %s %s %s" % (n(cx - S(58)), n(g - S(84)), n(cx), n(g - S(30)), n(cx + S(58)), n(g - S(84)))
-    d.stroke(rope, INK, S(13) + 2 * OUT)
+    d.stroke(rope, INK, S(13) + 2 * HAZARD_OUT)
     d.stroke(rope, HAZARD, S(13))
     d.stroke(rope, HAZARD_SH, S(4), stroke_dasharray="%s %s" % (n(S(6)), n(S(9))))
     # the town-hall plaque hanging from the rope
@@ -390,14 +401,15 @@ def trash_bin(d, cx, g, s=1.0, lid=True, tipped=False):
         return v * s
     body = path("M%s %s L%s %s H%s L%s %s Z" % (n(cx - S(40)), n(g - S(98)), n(cx - S(32)), n(g), n(cx + S(32)),
                                               n(cx + S(40)), n(g - S(98))))
-    d.shaded(body, SLATE, SLATE_SH, [rect(cx + S(12), g - S(110), S(40), S(120))], OUT)
+    # a dark body, so the bin stands out against the light facades behind it, with a broad hazard band
+    d.shaded(body, SLATE_SH, BIN_SH, [rect(cx + S(12), g - S(110), S(40), S(120))], HAZARD_OUT)
     for k in (-18, 0, 18):
-        d.line([(cx + S(k), g - S(86)), (cx + S(k) * 0.85, g - S(10))], SLATE_SH, S(5))
-    d.fill(rect(cx - S(40), g - S(62), S(80), S(12)), HAZARD, 4)
+        d.line([(cx + S(k), g - S(86)), (cx + S(k) * 0.85, g - S(10))], BIN_SH, S(5))
+    d.fill(rect(cx - S(39), g - S(70), S(78), S(22)), HAZARD, 4)
     if lid:
         d.fill(path("M%s %s Q%s %s %s %s Z" % (n(cx - S(46)), n(g - S(100)), n(cx), n(g - S(132)), n(cx + S(46)),
-                                              n(g - S(100)))), HAZARD, OUT)
-        d.fill(rect(cx - S(48), g - S(104), S(96), S(12), S(4)), HAZARD_SH, OUT)
+                                              n(g - S(100)))), HAZARD, HAZARD_OUT)
+        d.fill(rect(cx - S(48), g - S(104), S(96), S(12), S(4)), HAZARD_SH, HAZARD_OUT)
         d.stroke("M%s %s q%s %s %s 0" % (n(cx - S(12)), n(g - S(122)), n(S(12)), n(-S(16)), n(S(24))), INK, S(6))
         # a paper and a fish bone poke out from under the lid
         d.fill(poly([(cx + S(20), g - S(104)), (cx + S(36), g - S(124)), (cx + S(48), g - S(112)),
@@ -409,17 +421,17 @@ def trash_bin(d, cx, g, s=1.0, lid=True, tipped=False):
 def hydrant(d, cx, g, s=1.0, cap=True):
     def S(v):
         return v * s
-    d.fill(rect(cx - S(32), g - S(14), S(64), S(14), S(3)), HAZARD_SH, OUT)
+    d.fill(rect(cx - S(32), g - S(14), S(64), S(14), S(3)), HAZARD_SH, HAZARD_OUT)
     d.shaded(rect(cx - S(24), g - S(78), S(48), S(66), S(6)), HAZARD, HAZARD_SH, [rect(cx + S(8), g - S(90),
-                                                                                     S(30), S(90))], OUT)
+                                                                                     S(30), S(90))], HAZARD_OUT)
     for side in (-1, 1):
-        d.fill(rect(cx + side * S(24) - (S(16) if side < 0 else 0), g - S(60), S(16), S(20), S(3)), HAZARD_SH, OUT)
+        d.fill(rect(cx + side * S(24) - (S(16) if side < 0 else 0), g - S(60), S(16), S(20), S(3)), HAZARD_SH, HAZARD_OUT)
         d.fill(circle(cx + side * S(42), g - S(50), S(8)), CREAM, 4)
-    d.fill(rect(cx - S(28), g - S(84), S(56), S(12), S(3)), CREAM, OUT)
+    d.fill(rect(cx - S(28), g - S(84), S(56), S(12), S(3)), CREAM, HAZARD_OUT)
     if cap:
         d.shaded(path("M%s %s Q%s %s %s %s Z" % (n(cx - S(22)), n(g - S(84)), n(cx), n(g - S(122)), n(cx + S(22)),
                                                 n(g - S(84)))), HAZARD, HAZARD_SH, [rect(cx + S(6), g - S(130),
-                                                                                         S(30), S(50))], OUT)
+                                                                                         S(30), S(50))], HAZARD_OUT)
         d.fill(rect(cx - S(6), g - S(122), S(12), S(10), S(2)), CREAM, 4)
     d.fill(circle(cx, g - S(44), S(9)), CREAM, 4)
     d.flat(circle(cx, g - S(44), S(3)), INK)
@@ -429,7 +441,8 @@ def banana(d, cx, g, s=1.0, rot_deg=0):
     sub = Sub(d)
     inner = "#fff4c4"
     if rot_deg == 0:
-        sub.flat(ellipse(0, -2, 50, 7), INK, fill_opacity="0.3")
+        # a dark shadow under the peel: on the light pavement its yellow alone has the pavement's value
+        sub.flat(ellipse(0, -2, 54, 9), INK, fill_opacity="0.55")
     # three flaps draping from the stem, the skin outside and its pale inside
     flaps = [
         ("M-4 -26 C-18 -24 -34 -14 -44 -3 C-34 -1 -20 -4 -6 -12 Z", "M-6 -20 C-18 -16 -28 -10 -36 -4 C-26 -5 -16 -8 -6 -13 Z"),
@@ -437,16 +450,16 @@ def banana(d, cx, g, s=1.0, rot_deg=0):
         ("M-8 -22 C-12 -12 -6 -2 14 -1 C10 -8 8 -16 8 -24 Z", None),
     ]
     for outer, lining in flaps:
-        sub.fill(path(outer), BANANA, OUT)
+        sub.shaded(path(outer), BANANA, BANANA_SH, [rect(-50, -12, 100, 14)], HAZARD_OUT)
         if lining:
             sub.flat(path(lining), inner)
     body = path("M-10 -24 C-12 -38 -6 -46 0 -48 C6 -46 12 -38 10 -24 C6 -18 -6 -18 -10 -24 Z")
-    sub.shaded(body, BANANA, BANANA_SH, [rect(2, -50, 14, 40)], OUT)
+    sub.shaded(body, BANANA, BANANA_SH, [rect(2, -50, 14, 40)], HAZARD_OUT)
     sub.fill(rect(-4, -58, 8, 12, 3), BROWN, 4)
     for x, y in ((-30, -8), (28, -9), (4, -36), (-2, -8)):
         sub.flat(circle(x, y, 2.5), BROWN)
-    sub.fill(circle(-6, -34, 6.5), HAZARD, 3.5)
-    sub.flat(circle(-6, -34, 2.2), CREAM)
+    sub.fill(circle(-5, -34, 8.5), HAZARD, 3.5)
+    sub.flat(circle(-5, -34, 3), CREAM)
     sub.into("translate(%s %s) rotate(%s) scale(%s)" % (n(cx), n(g), n(rot_deg), n(s)))
 
 
@@ -783,24 +796,26 @@ def middle_layer():
 
 
 def near_layer():
+    """Hedges, trees and lamps behind the pavement; the layer's foot is hidden by the street, so nothing low
+    (a bench, a sign's arrows) peeks over the kerb where the runner would take it for something in the way."""
     d = Doc(W, H)
     g = H
     items = [
-        (60, 220, lambda x: hedge(d, x, g, 220)),
-        (330, 200, lambda x: tree(d, x + 100, g, 1.25)),
-        (560, 60, lambda x: lamp(d, x + 20, g, 1.2)),
-        (660, 170, lambda x: bench(d, x + 85, g, 1.0)),
-        (880, 100, lambda x: flower_tub(d, x + 50, g, 1.1)),
-        (1010, 140, lambda x: bike_rack(d, x + 70, g, 1.1)),
-        (1200, 60, lambda x: lamp(d, x + 20, g, 1.2)),
-        (1300, 300, lambda x: hedge(d, x, g, 300)),
-        (1420, 220, lambda x: tree(d, x + 110, g, 1.4)),
-        (1660, 150, lambda x: sign_post(d, x + 75, g, 1.2)),
-        (1840, 200, lambda x: tree(d, x + 100, g, 1.1)),
+        (60, 220, lambda x: hedge(d, x, g, 220, ow=NEAR_OUT)),
+        (330, 200, lambda x: tree(d, x + 100, g, 1.25, ow=NEAR_OUT)),
+        (560, 60, lambda x: lamp(d, x + 20, g, 1.2, ow=NEAR_OUT)),
+        (660, 170, lambda x: hedge(d, x, g, 170, ow=NEAR_OUT)),
+        (880, 100, lambda x: flower_tub(d, x + 50, g, 1.1, ow=NEAR_OUT)),
+        (1010, 140, lambda x: bike_rack(d, x + 70, g, 1.1, ow=NEAR_OUT)),
+        (1200, 60, lambda x: lamp(d, x + 20, g, 1.2, ow=NEAR_OUT)),
+        (1300, 300, lambda x: hedge(d, x, g, 300, ow=NEAR_OUT)),
+        (1420, 220, lambda x: tree(d, x + 110, g, 1.4, ow=NEAR_OUT)),
+        (1660, 150, lambda x: tree(d, x + 75, g, 0.9, ow=NEAR_OUT)),
+        (1840, 200, lambda x: tree(d, x + 100, g, 1.1, ow=NEAR_OUT)),
     ]
     for x, w, fn in items:
         wrap(d, x, w, fn)
-    return d
+    return d.haze(AIR, NEAR_HAZE)
 
 
 def parallax(m):

@@ -6,6 +6,7 @@ filters, bitmaps or external references are ever written.
 
 import math
 import os
+import re
 
 INK = "#1d1a2b"          # the bold outline shared by every sprite
 OUT = 5                  # outline width of gameplay objects, in pixels (100 px = 1 world unit)
@@ -19,6 +20,22 @@ BADGE = "#2c47d9"        # letter badge
 BADGE_SH = "#1f32a6"
 HAZARD = "#f0522b"       # the red-orange accent every hazard carries
 HAZARD_SH = "#c23718"
+HAZARD_OUT = 7           # hazards carry a heavier outline than anything else on the running line
+
+
+def mixed(colour, toward, amount):
+    """`colour` moved `amount` (0..1) of the way to `toward`; both '#rrggbb'."""
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(toward[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(round(x + (y - x) * amount)) for x, y in zip(a, b))
+
+
+_COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
+
+
+def hazed(text, toward, amount):
+    """SVG text with every colour moved toward the air colour, as things further away look."""
+    return _COLOUR.sub(lambda m: mixed(m.group(0).lower(), toward, amount), text)
 
 
 def n(v):
@@ -164,6 +181,12 @@ class Doc:
             self.add("<text %s>%s</text>" % (attrs(fill=INK, stroke=INK, stroke_width=float(outline),
                                                      stroke_linejoin="round", **base), s))
         self.add("<text %s>%s</text>" % (attrs(fill=color, **base), s))
+
+    def haze(self, toward, amount):
+        """Sets everything drawn so far back into the distance: its colours moved toward `toward`."""
+        self.body = [hazed(b, toward, amount) for b in self.body]
+        self.defs[:] = [hazed(b, toward, amount) for b in self.defs]
+        return self
 
     def svg(self):
         head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (

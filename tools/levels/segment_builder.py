@@ -11,6 +11,8 @@ PPU = 100
 GROUND_BOTTOM = -3.0
 PLATFORM_THICKNESS = 0.6
 TILE_OVERLAP = 1.02
+PROP_SET_BACK = 0.2   # how far a street prop's feet sit below the floor top, hidden by the kerb
+PROP_SCALE = 0.85
 
 
 class HazardKind:
@@ -177,7 +179,13 @@ class Segment:
     def prefab(self):
         children = []
         for i, (name, x, y, pivot) in enumerate(self.props):
-            children.append({"name": f"Prop_{i}_{name}", "transform": at(x, y),
+            # Street props stand on the back of the pavement, their feet behind its kerb, a little smaller than
+            # on the running line: the street ahead shows nothing in the runner's way but hazards.
+            set_back = name.startswith("Prop_")
+            place = at(x, y - PROP_SET_BACK if set_back else y)
+            if set_back:
+                place["scale"] = [PROP_SCALE, PROP_SCALE, 1]
+            children.append({"name": f"Prop_{i}_{name}", "transform": place,
                              "components": sprite(f"sprites/{self.theme}/{self.theme}_{name}", pivot=pivot,
                                                   layer="Default")})
         for i, (path, x, y) in enumerate(self.decor):
