@@ -18,6 +18,15 @@ constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStartupScene = "Startup";
 // The UI toolkit's gallery, built in code: a development scene of every edition, outside the build lists.
 constexpr const char* kUiGalleryScene = "UiGallery";
+
+// The online service's client trusts the system's authorities, or the settings' online.caFile for a
+// private service.
+CurlHttpClient::Options HttpOptions(const DeploymentSettings& settings) {
+  CurlHttpClient::Options http;
+  const Json& online = settings.Section("online");
+  if (auto it = online.find("caFile"); it != online.end() && it->is_string()) http.caFile = it->get<std::string>();
+  return http;
+}
 }  // namespace
 
 PlatformOptions GameSession::PlatformOptionsFor(const CommandLine& options) {
@@ -55,6 +64,8 @@ GameSession::GameSession(const CommandLine& options) : options_(options), engine
 GameSession::~GameSession() {
   // The data services outlive the platform, whose end takes the scene down: objects may still save then.
   platform_.reset();
+  if (http_) engine_->RemoveModule(*http_);
+  http_.reset();
   data_.reset();
   engine_.reset();
 }
@@ -68,6 +79,8 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
   std::unique_ptr<GameSession> session(new GameSession(options));
   if (options.seed) session->engine_->random().Seed(*options.seed);
   session->data_ = std::make_unique<DataServices>(*session->engine_, options);
+  session->http_ = std::make_unique<CurlHttpClient>(HttpOptions(session->data_->settings()));
+  session->engine_->AddModule(*session->http_);
   session->platform_ = AppPlatform::Open(*session->engine_, platform);
   if (!session->platform_) {
     exitCode = 1;

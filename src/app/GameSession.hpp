@@ -7,6 +7,7 @@
 #include "DataServices.hpp"
 #include "RunStats.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/net/CurlHttpClient.hpp"
 
 namespace dw {
 
@@ -46,6 +47,7 @@ class GameSession {
   RunStats stats_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<DataServices> data_;
+  std::unique_ptr<CurlHttpClient> http_;
   std::unique_ptr<AppPlatform> platform_;
   long long frames_ = -1;
   long long frame_ = 0;

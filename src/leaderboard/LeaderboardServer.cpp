@@ -80,6 +80,8 @@ void LeaderboardServer::Run() {
   if (http_) http_->listen_after_bind();
 }
 
+bool LeaderboardServer::running() const { return http_ && http_->is_running(); }
+
 void LeaderboardServer::Stop() {
   if (http_) http_->stop();
 }

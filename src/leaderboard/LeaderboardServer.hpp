@@ -35,8 +35,9 @@ class LeaderboardServer {
   [[nodiscard]] int port() const { return port_; }
   /// Serves until Stop; call after Bind.
   void Run();
-  /// Ends Run from any thread.
+  /// Ends Run from any thread (once Run has started serving: see running()).
   void Stop();
+  [[nodiscard]] bool running() const;
 
  private:
   void Route();
