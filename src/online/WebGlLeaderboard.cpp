@@ -9,7 +9,7 @@
 namespace dw {
 namespace {
 
-/// Sends a request and waits, frame by frame, until its reply or failure is in.
+/// Starts a request through the game's HTTP client.
 std::shared_ptr<HttpExchange> Start(HttpRequest request) {
   if (!HttpClient::Exists()) {
     auto failed = std::make_shared<HttpExchange>();
@@ -53,10 +53,17 @@ std::string DecodeUtf8(std::string_view bytes) {
   return text;
 }
 
+/// Waits, frame by frame, until the exchange's reply or failure is in. The wait is a named object: GCC 12
+/// destroys a temporary awaitable that holds a capturing function twice.
+WaitUntil ReplyOf(std::shared_ptr<HttpExchange> exchange) {
+  return WaitUntil{[exchange = std::move(exchange)] { return exchange->done(); }};
+}
+
 Routine SubmitRoutine(std::string address, int points, std::string level, SubmitPlayerData player,
                       WebGlLeaderboard::SubmitCallback callback) {
   std::shared_ptr<HttpExchange> tokenFetch = Start({"GET", address + "submitScore/", {}, {}});
-  co_await WaitUntil{[tokenFetch] { return tokenFetch->done(); }};
+  WaitUntil tokenFetched = ReplyOf(tokenFetch);
+  co_await tokenFetched;
   std::string token;
   if (!tokenFetch->response().replied)
     Log::Warning(": Error: ", tokenFetch->response().error);
@@ -67,7 +74,8 @@ Routine SubmitRoutine(std::string address, int points, std::string level, Submit
   post.form = {{"pseudo", player.pseudo}, {"email", player.email}, {"birth_date", player.birthDate},
                {"team", player.team},     {"level_name", level},   {"score", std::to_string(points)}};
   std::shared_ptr<HttpExchange> submission = Start(std::move(post));
-  co_await WaitUntil{[submission] { return submission->done(); }};
+  WaitUntil submitted = ReplyOf(submission);
+  co_await submitted;
   const HttpResponse& reply = submission->response();
   if (!reply.replied) Log::Warning("online: the score could not be sent: ", reply.error);
   if (callback) callback(reply.replied ? reply.status : 0, reply.body);
@@ -75,7 +83,8 @@ Routine SubmitRoutine(std::string address, int points, std::string level, Submit
 
 Routine ListRoutine(std::string url, WebGlLeaderboard::ListCallback callback) {
   std::shared_ptr<HttpExchange> exchange = Start({"GET", std::move(url), {}, {}});
-  co_await WaitUntil{[exchange] { return exchange->done(); }};
+  WaitUntil replied = ReplyOf(exchange);
+  co_await replied;
   const HttpResponse& reply = exchange->response();
   // No status is examined: a failed request has an empty body, which holds no list.
   if (!reply.replied) Log::Warning("online: a list could not be fetched: ", reply.error);

@@ -137,8 +137,10 @@ std::shared_ptr<HttpExchange> CurlHttpClient::Send(HttpRequest request) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+  // "Name:" would remove the header; "Name;" sends it with an empty value.
   for (const auto& [name, value] : request.headers)
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    transfer->headers =
+        curl_slist_append(transfer->headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
   // A form is never announced as "Expect: 100-continue": the reply would wait a second on some servers.
   if (!request.form.empty()) transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
