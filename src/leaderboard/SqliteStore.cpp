@@ -148,6 +148,20 @@ class SqliteStore::Reader {
   sqlite3* db_;
 };
 
+void SqliteStore::WriterQueue::lock() {
+  std::unique_lock lock(mutex_);
+  const uint64_t ticket = next_++;
+  turn_.wait(lock, [&] { return serving_ == ticket; });
+}
+
+void SqliteStore::WriterQueue::unlock() {
+  {
+    std::lock_guard lock(mutex_);
+    ++serving_;
+  }
+  turn_.notify_all();
+}
+
 SqliteStore::SqliteStore(const std::filesystem::path& file, int readers) : file_(file) {
   writer_ = Open(file);
   try {

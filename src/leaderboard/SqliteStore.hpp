@@ -1,4 +1,6 @@
 #pragma once
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -10,8 +12,9 @@ struct sqlite3;
 
 namespace leaderboard {
 
-/// The store in one SQLite file in WAL mode: one writer connection behind a lock (submissions queue here
-/// instead of spinning on the file lock) and a pool of reader connections that run beside it.
+/// The store in one SQLite file in WAL mode: one writer connection that submissions take in the order they
+/// came (they queue here instead of spinning on the file lock, and none waits behind later ones), and a pool
+/// of reader connections that run beside it.
 class SqliteStore final : public LeaderboardStore {
  public:
   /// Opens or creates the database and its tables; throws std::runtime_error when it cannot.
@@ -30,9 +33,22 @@ class SqliteStore final : public LeaderboardStore {
   class Reader;
   Reader Borrow();
 
+  /// A lock taken first come, first served.
+  class WriterQueue {
+   public:
+    void lock();
+    void unlock();
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    uint64_t next_ = 0;
+    uint64_t serving_ = 0;
+  };
+
   std::filesystem::path file_;
   sqlite3* writer_ = nullptr;
-  std::mutex writerLock_;
+  WriterQueue writerLock_;
   std::vector<sqlite3*> idleReaders_;
   std::mutex readersLock_;
 };
