@@ -43,8 +43,8 @@ double PeakResidentMegabytes() {
 }
 
 std::filesystem::path FreshSaveFolder(const char* name) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / (std::string("dashwell-bench-") + name + "-" + std::to_string(::getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       (std::string("dashwell-bench-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   return folder;
 }
@@ -60,7 +60,7 @@ struct RunFigures {
 void Finish(RunFigures& figures, Engine& engine, int64_t stepsAtStart, Clock::time_point start) {
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.frames = engine.clock().frameCount;
-  figures.stepsPerSecond = static_cast<double>(engine.clock().fixedStepCount - stepsAtStart) / seconds;
+  figures.stepsPerSecond = static_cast<double>(engine.clock().stepCount - stepsAtStart) / seconds;
   if (const GameManager* game = FindInstance<GameManager>()) {
     figures.points = static_cast<double>(static_cast<long long>(game->Points()));
     figures.status = GameStatusName(game->Status());
@@ -84,7 +84,7 @@ RunFigures PlayThroughTheApp() {
   if (!session) return figures;
   const Clock::time_point start = Clock::now();
   figures.loadMs = std::chrono::duration<double, std::milli>(start - opening).count();
-  const int64_t steps = session->engine().clock().fixedStepCount;
+  const int64_t steps = session->engine().clock().stepCount;
   while (session->frame() < kFrameLimit && session->RunOneFrame()) {
   }
   Finish(figures, session->engine(), steps, start);
@@ -117,7 +117,7 @@ RunFigures PlayWithoutDrawing() {
       Autopilot::StartPersistent(engine.scene());
       const Clock::time_point start = Clock::now();
       figures.loadMs = std::chrono::duration<double, std::milli>(start - opening).count();
-      const int64_t steps = engine.clock().fixedStepCount;
+      const int64_t steps = engine.clock().stepCount;
       while (!RunHasEnded() && engine.clock().frameCount < kFrameLimit) engine.RunFrame(kFrame);
       Finish(figures, engine, steps, start);
     }

@@ -36,7 +36,7 @@ class Blinker final : public Behaviour {
  private:
   Routine Blink() {
     for (;;) {
-      co_await WaitForSeconds{0.05f};
+      co_await WaitSeconds{0.05f};
       transform().SetLocalScale({1.0f, 1.0f, 1.0f});
       co_await NextFrame{};
     }
@@ -77,7 +77,8 @@ void BM_InstantiateDestroy(benchmark::State& state) {
   Scene& scene = engine.scene();
   GameObject& prefab = scene.CreateObject("Segment");
   prefab.AddComponent<Spinner>();
-  for (int i = 0; i < 19; ++i) scene.CreateObject("Tile" + std::to_string(i), &prefab.transform()).AddComponent<Spinner>();
+  for (int i = 0; i < 19; ++i)
+    scene.CreateObject("Tile" + std::to_string(i), &prefab.transform()).AddComponent<Spinner>();
   prefab.SetActive(false);
   for (auto _ : state) {
     GameObject& copy = scene.Instantiate(prefab);

@@ -71,7 +71,7 @@ class BenchLevel {
     PlayerData::LoadSaveData();
     Scene& scene = engine_.scene();
     GameObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(LayerMask::NameToLayer("Ground"));
+    ground.SetLayer(PhysicsLayers::LayerIndex("Ground"));
     ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
     ground.AddComponent<BoxCollider2D>().SetSize({400.0f, 1.0f});
 

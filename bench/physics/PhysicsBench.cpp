@@ -36,7 +36,7 @@ float Scrolled(float x) { return x - kScroll < kLoopStart ? x - kScroll + kLoopL
 class PickupCounter final : public Behaviour {
  public:
   DASHWELL_COMPONENT(PickupCounter)
-  void OnTriggerEnter2D(Collider2D&) override { ++picked; }
+  void OnTriggerBegin(Collider2D&) override { ++picked; }
   int picked = 0;
 };
 

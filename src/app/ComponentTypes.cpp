@@ -31,7 +31,7 @@ void RegisterComponentTypes() {
   ui::RegisterUiComponentTypes();
   RegisterAudioComponentTypes();
   ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {
-    const int layer = LayerTable::Shared().NameToLayer(name);
+    const int layer = LayerTable::Shared().LayerIndex(name);
     return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
   });
   RegisterRunCoreComponents();

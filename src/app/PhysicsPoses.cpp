@@ -9,8 +9,7 @@ namespace dw {
 
 bool PhysicsPoses::DrawnPose(const Transform& transform, Vector3& position, float& rotation) {
   const Rigidbody2D* body = transform.gameObject().GetComponentInParent<Rigidbody2D>();
-  if (!body || !body->isActiveAndEnabled() || !body->simulated() || body->bodyType() != RigidbodyType2D::Dynamic)
-    return false;
+  if (!body || !body->enabledInTree() || !body->simulated() || body->bodyType() != BodyKind::Dynamic) return false;
   const Transform& bodyTransform = body->transform();
   const Vector3 bodyDrawn = body->interpolatedPosition();
   const float bodyDrawnRotation = body->interpolatedRotation();

@@ -22,13 +22,13 @@ RunStats::RunStats() : start_(Clock::now()), loaded_(start_) {}
 
 void RunStats::Loaded(const Engine& engine) {
   loaded_ = Clock::now();
-  stepsAtLoad_ = const_cast<Engine&>(engine).clock().fixedStepCount;
+  stepsAtLoad_ = const_cast<Engine&>(engine).clock().stepCount;
 }
 
 void RunStats::Print(Engine& engine) const {
   const double runSeconds = std::chrono::duration<double>(Clock::now() - loaded_).count();
   const double loadMs = std::chrono::duration<double, std::milli>(loaded_ - start_).count();
-  const int64_t steps = engine.clock().fixedStepCount - stepsAtLoad_;
+  const int64_t steps = engine.clock().stepCount - stepsAtLoad_;
   if (const GameManager* game = FindInstance<GameManager>()) {
     std::printf("FIGURE status %s status\n", GameStatusName(game->Status()));
     Figure("points", static_cast<double>(static_cast<long long>(game->Points())), "points");

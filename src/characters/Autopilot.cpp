@@ -103,7 +103,7 @@ void Autopilot::NoteWhatLastFrameDid(const DWJumper& runner) {
   // What the last frame asked for took effect at this frame's input poll.
   if (issued_ > 0) {
     pressTime_ = Time::GameTime();
-    stepsAtPress_ = Engine::Get().clock().fixedStepCount;
+    stepsAtPress_ = Engine::Get().clock().stepCount;
     if (runner.lastJumpTime >= pressTime_ - 1e-9) ++jumpsStarted_;
   } else if (issued_ < 0) {
     releaseTime_ = Time::GameTime();
@@ -114,7 +114,7 @@ void Autopilot::NoteWhatLastFrameDid(const DWJumper& runner) {
 void Autopilot::FollowTheWorld(const DWJumper& runner, float speed) {
   const float expected = speed * Time::DeltaTime();
   float moved = expected;
-  if (const GameObject* piece = reference_.Get(); piece && piece->activeInHierarchy()) {
+  if (const GameObject* piece = reference_.Get(); piece && piece->activeInTree()) {
     const float measured = referenceX_ - piece->transform().position().x;
     if (std::fabs(measured - expected) < kReferenceJump) moved = measured;
   }
@@ -152,9 +152,9 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
   s.jumpsLeft = runner.jumpsLeft;
   s.sinceJump = static_cast<float>(now - runner.lastJumpTime);
   s.held = held_;
-  s.stepAccumulator = static_cast<float>(std::max(0.0, clock.time - clock.fixedTime));
+  s.stepAccumulator = static_cast<float>(std::max(0.0, clock.time - clock.stepTime));
   // A jump whose push has not come yet: no physics step ran since the frame that handled the press.
-  if (pressTime_ >= 0.0 && runner.lastJumpTime >= pressTime_ - 1e-9 && clock.fixedStepCount == stepsAtPress_) {
+  if (pressTime_ >= 0.0 && runner.lastJumpTime >= pressTime_ - 1e-9 && clock.stepCount == stepsAtPress_) {
     s.pushPending = true;
     s.pushIn = numbers.pushDelay - static_cast<float>(now - pressTime_);
   }

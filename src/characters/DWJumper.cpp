@@ -122,7 +122,7 @@ void DWJumper::ApplyForce(float force) {
 }
 
 Routine DWJumper::JumpSlow() {
-  co_await WaitForSeconds{jumpSlowDelayTime};
+  co_await WaitSeconds{jumpSlowDelayTime};
   while (BleedUpwardSpeed()) co_await NextFrame{};
 }
 
@@ -177,9 +177,9 @@ Routine DWJumper::DieRoutine() {
     elapsed += Time::DeltaTime();
     if (SpriteRenderer* s = sprite.Get())
       s->color = math::Lerp(Color::Red(), Color::White(), elapsed / kDeathTintSeconds);
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   } while (elapsed < kDeathTintSeconds);
-  co_await WaitForSeconds{kDeathLingerSeconds};
+  co_await WaitSeconds{kDeathLingerSeconds};
   Destroy(gameObject());
 }
 

@@ -13,7 +13,7 @@ namespace {
 bool PauseScreenShown() {
   GUIManager* gui = GUIManager::Instance();
   GameObject* screen = gui ? gui->pauseScreen.Get() : nullptr;
-  return screen && screen->activeInHierarchy();
+  return screen && screen->activeInTree();
 }
 
 /// The keyboard or a controller is moving through the screen's buttons: the main action then presses the one
@@ -21,8 +21,8 @@ bool PauseScreenShown() {
 bool SelectionTakesMainAction() {
   const ui::EventSystem* events = ui::EventSystem::current();
   if (!events || !events->navigating()) return false;
-  const GameObject* selected = events->currentSelectedGameObject();
-  return selected && selected->activeInHierarchy();
+  const GameObject* selected = events->selected();
+  return selected && selected->activeInTree();
 }
 
 }  // namespace

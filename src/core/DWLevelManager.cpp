@@ -162,7 +162,7 @@ void DWLevelManager::NextLetter() {
 }
 
 Routine DWLevelManager::LetterReward() {
-  co_await WaitForSeconds{kLetterRewardDelay};
+  co_await WaitSeconds{kLetterRewardDelay};
   rewardLetterIndex = 0;
   SoundManager::Instance().PlaySound(rewardSound.Get(), transform().position(), false, -1.0f);
   LevelGUI* gui = LevelGUI::Find();
@@ -274,7 +274,7 @@ Routine DWLevelManager::KillCharacterCo(Ref<PlayableCharacter> player) {
   const bool lastCharacter = list.empty();
   if (PlayableCharacter* character = player.Get()) character->Die();
   GameManager::Instance().SetStatus(GameStatus::LifeLost);
-  if (GameManager::Instance().CurrentLives() == 1) co_await WaitForSeconds{kLastLifeDelay};
+  if (GameManager::Instance().CurrentLives() == 1) co_await WaitSeconds{kLastLifeDelay};
   if (lastCharacter && currentPlayableCharacters.empty()) AllCharactersAreDead();
 }
 

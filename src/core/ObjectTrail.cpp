@@ -50,11 +50,11 @@ Routine ObjectTrail::Flight(Vector2 start, Vector2 target, Callback onReached) {
     iconTransform.SetPosition(position);
     if (Vector2::Distance(position.xy(), target) < kArrivalDistance) break;
     // The first step runs in the frame the flight starts; the next ones at the end of each following frame.
-    co_await WaitForEndOfFrame{};
-    if (Time::FrameCount() == startFrame) co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
+    if (Time::FrameCount() == startFrame) co_await WaitFrameEnd{};
   }
   if (onReached) onReached();
-  co_await WaitForSeconds{kLingerSeconds};
+  co_await WaitSeconds{kLingerSeconds};
   if (SpriteRenderer* sprite = icon.Get(); sprite && !sprite->transform().IsChildOf(transform()))
     Destroy(sprite->gameObject());
   Destroy(gameObject());

@@ -11,14 +11,14 @@ void RandomPitch::OnEnable() {
   if (AudioSource* source = GetComponent<AudioSource>()) source->SetPitch(Engine::Get().random().Range(0.6f, 1.1f));
 }
 
-void BallBounceSound::OnCollisionEnter2D(const Collision2D&) {
+void BallBounceSound::OnCollisionBegin(const CollisionInfo&) {
   if (audioClip.empty()) return;
   SoundManager::Instance().PlaySound(audioClip.Get(), transform().position(), false, -1.0f);
   audioClip = AudioClipRef();
 }
 
-void TriggerSoundEffectOnTouche::OnTriggerEnter2D(Collider2D& other) {
-  if (hasBeenTouchOnce || !other.gameObject().CompareTag("Player")) return;
+void TriggerSoundEffectOnTouche::OnTriggerBegin(Collider2D& other) {
+  if (hasBeenTouchOnce || !other.gameObject().HasTag("Player")) return;
   SoundManager::Instance().PlaySound(clip.Get(), transform().position(), false, AudioClipVolume);
   hasBeenTouchOnce = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/framework/AudioClipRef.hpp"
 #include "platform/engine/Behaviour.hpp"
+#include "platform/framework/AudioClipRef.hpp"
 
 namespace dw {
 
@@ -18,7 +18,7 @@ class BallBounceSound : public Behaviour {
  public:
   DASHWELL_COMPONENT(BallBounceSound)
   AudioClipRef audioClip;
-  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnCollisionBegin(const CollisionInfo& collision) override;
   template <class V>
   void Fields(V& v) {
     v("audioClip", audioClip);
@@ -33,7 +33,7 @@ class TriggerSoundEffectOnTouche : public Behaviour {
   AudioClipRef clip;
   float AudioClipVolume = 0.6f;
   bool hasBeenTouchOnce = false;
-  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerBegin(Collider2D& other) override;
   void OnDisable() override { hasBeenTouchOnce = false; }
   template <class V>
   void Fields(V& v) {

@@ -147,7 +147,7 @@ GameObject* FollowingChunkPooler::FindInactiveObject(std::string_view searchedNa
                                                      const std::vector<Ref<GameObject>>& list) {
   for (const Ref<GameObject>& ref : list) {
     GameObject* object = ref.Get();
-    if (object && !object->destroying() && !object->activeInHierarchy() && object->name == searchedName) return object;
+    if (object && !object->destroying() && !object->activeInTree() && object->name == searchedName) return object;
   }
   return nullptr;
 }

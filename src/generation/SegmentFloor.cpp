@@ -8,7 +8,7 @@
 namespace dw {
 
 SegmentFloor::SegmentFloor(const GameObject& root) {
-  const int ground = LayerMask::NameToLayer("Ground");
+  const int ground = PhysicsLayers::LayerIndex("Ground");
   Collect(root, root, ground);
 }
 
@@ -17,9 +17,9 @@ void SegmentFloor::Collect(const GameObject& object, const GameObject& root, int
     for (const BoxCollider2D* box : object.GetComponents<BoxCollider2D>()) {
       if (!box->enabled() || box->isTrigger()) continue;
       // Segments are laid out unrotated; the box is measured in the root's space.
-      const Vector3 scale = object.transform().lossyScale();
-      const Vector3 center = root.transform().InverseTransformPoint(
-          object.transform().TransformPoint(Vector3(box->offset().x, box->offset().y, 0.0f)));
+      const Vector3 scale = object.transform().worldScale();
+      const Vector3 center = root.transform().WorldToLocal(
+          object.transform().LocalToWorld(Vector3(box->offset().x, box->offset().y, 0.0f)));
       const float halfWidth = std::fabs(box->size().x * scale.x) / 2.0f;
       const float halfHeight = std::fabs(box->size().y * scale.y) / 2.0f;
       boxes_.push_back({center.x - halfWidth, center.x + halfWidth, center.y + halfHeight});

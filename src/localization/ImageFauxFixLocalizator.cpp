@@ -10,7 +10,7 @@ void ImageFauxFixLocalizator::OnEnable() {
     UseFramesOf(table->currentLanguage());
     if (!languageChanges_.connected())
       languageChanges_ = table->Listen([this] {
-        if (LocalizationTable* current = LocalizationTable::Find(); current && isActiveAndEnabled())
+        if (LocalizationTable* current = LocalizationTable::Find(); current && enabledInTree())
           UseFramesOf(current->currentLanguage());
       });
   }
@@ -31,10 +31,10 @@ void ImageFauxFixLocalizator::UseFramesOf(AvailableLanguage language) {
 }
 
 Routine ImageFauxFixLocalizator::Animation() {
-  while (gameObject().activeInHierarchy()) {
+  while (gameObject().activeInTree()) {
     if (const SpriteRef* frame = TakeFrame(sprites, index))
       if (ui::Image* target = image.Get()) target->sprite = frame->Get();
-    co_await WaitForSecondsRealtime{timeSinceChange};
+    co_await WaitRealSeconds{timeSinceChange};
   }
 }
 

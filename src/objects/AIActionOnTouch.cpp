@@ -5,16 +5,16 @@
 namespace dw {
 
 void AIActionOnTouch::OnTouch(PlayableCharacter& player) {
-  if (!player.gameObject().CompareTag("NPC")) return;
+  if (!player.gameObject().HasTag("NPC")) return;
   StartRoutine(PressMainAction(Ref<PlayableCharacter>(player)));
 }
 
 Routine AIActionOnTouch::PressMainAction(Ref<PlayableCharacter> player) {
-  co_await WaitForEndOfFrame{};
+  co_await WaitFrameEnd{};
   if (PlayableCharacter* runner = player.Get()) runner->MainActionStart();
   float elapsed = 0.0f;
   while (elapsed < mainActionDuration) {
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
     elapsed += Time::DeltaTime();
   }
   if (PlayableCharacter* runner = player.Get()) runner->MainActionEnd();

@@ -31,7 +31,7 @@ void CollectableObjectBehavior::Update() {
 }
 
 void CollectableObjectBehavior::TriggerEnter(GameObject& collidingObject) {
-  if (wasCollected || !collidingObject.CompareTag("Player")) return;
+  if (wasCollected || !collidingObject.HasTag("Player")) return;
   DWPickableObject::TriggerEnter(collidingObject);
   if (!character) return;
   Vector3 target = transform().position();

@@ -14,7 +14,7 @@ void DWActionOnTouch::OnEnable() {
   touchedCharacters.reserve(kUsualTouchers);
 }
 
-void DWActionOnTouch::OnTriggerEnter2D(Collider2D& other) { TriggerEnter(other.gameObject()); }
+void DWActionOnTouch::OnTriggerBegin(Collider2D& other) { TriggerEnter(other.gameObject()); }
 
 PlayableCharacter* DWActionOnTouch::GetCharacter(GameObject& collidingObject) const {
   return collidingObject.GetComponent<PlayableCharacter>();
@@ -30,7 +30,7 @@ void DWActionOnTouch::TriggerEnter(GameObject& collidingObject) {
   PlayableCharacter* player = GetCharacter(collidingObject);
   if (!player || Touched(*player)) return;
   const Ref<PlayableCharacter> held(*player);
-  if (endScreenData && player->gameObject().CompareTag("Player"))
+  if (endScreenData && player->gameObject().HasTag("Player"))
     if (LevelGUI* gui = LevelGUI::Find()) gui->SetEndScreen(endScreenData);
   OnTouch(*player);
   touchedCharacters.push_back(held);

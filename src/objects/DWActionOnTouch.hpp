@@ -27,7 +27,7 @@ class DWActionOnTouch : public Behaviour {
   /// A new appearance: every character may act again.
   void OnEnable() override;
   /// Hands the touching object to TriggerEnter.
-  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerBegin(Collider2D& other) override;
   /// The touch: finds the character, acts once for it, and notes the end-screen message for the player.
   virtual void TriggerEnter(GameObject& collidingObject);
   /// The playable character on that very object, or nullptr.

@@ -28,9 +28,9 @@ void DWCoin::OnEnable() {
 }
 
 void DWCoin::TriggerEnter(GameObject& collidingObject) {
-  if (wasCollected || !(collidingObject.CompareTag("Player") || collidingObject.CompareTag("NPC"))) return;
+  if (wasCollected || !(collidingObject.HasTag("Player") || collidingObject.HasTag("NPC"))) return;
   DWPickableObject::TriggerEnter(collidingObject);
-  if (!collidingObject.CompareTag("Player") || !character) return;
+  if (!collidingObject.HasTag("Player") || !character) return;
   trailStartPos = transform().position() + trailOffset;
   Fly(FlightTemplate(coinTrailTemplate), trailStartPos, CoinTarget(trailStartPos), nullptr, &AddPoints, PointsToAdd);
 }

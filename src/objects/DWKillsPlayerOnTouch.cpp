@@ -32,7 +32,7 @@ void DWKillsPlayerOnTouch::OnEnable() {
   if (BoxCollider2D* solid = physicCollider.Get()) solid->SetEnabled(false);
   gameObject().SetLayer(kReadyLayer);
   if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) {
-    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetBodyType(BodyKind::Kinematic);
     body->SetVelocity({});
     body->SetAngularVelocity(0.0f);
   }
@@ -43,7 +43,7 @@ void DWKillsPlayerOnTouch::OnEnable() {
 }
 
 void DWKillsPlayerOnTouch::OnTouch(PlayableCharacter& player) {
-  if (!player.gameObject().CompareTag("Player")) return;
+  if (!player.gameObject().HasTag("Player")) return;
   if (endScreenData && !endScreenData->sound.empty())
     if (SoundManager* sound = FindInstance<SoundManager>())
       sound->PlaySound(endScreenData->sound.Get(), Vector3(), false, -1.0f);
@@ -70,7 +70,7 @@ Routine DWKillsPlayerOnTouch::ShakeRoutine() {
     const float r1 = random.Value();
     const float r2 = random.Range(200.0f, 250.0f);
     if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) {
-      body->SetBodyType(RigidbodyType2D::Dynamic);
+      body->SetBodyType(BodyKind::Dynamic);
       body->AddForce({r1 * 100.0f, r2 + 150.0f});
     }
     const float r3 = random.Range(-1.0f, 1.0f);
@@ -93,10 +93,10 @@ Routine DWKillsPlayerOnTouch::ShakeRoutine() {
       transform().SetLocalPosition(
           math::Lerp(transform().localPosition(), wanted, (1.0f - elapsed / duration) * kShakeBlend));
     }
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
   if (!ApplyProjectionEffect) transform().SetLocalPosition(centre);
-  co_await WaitForEndOfFrame{};
+  co_await WaitFrameEnd{};
 }
 
 }  // namespace dw

@@ -42,14 +42,14 @@ void DWPickableObject::ForcePickUpBy(PlayableCharacter& by) { TriggerEnter(by.ga
 void DWPickableObject::Hide() { gameObject().SetActive(false); }
 
 void DWPickableObject::StartGetCloserToThePlayer() {
-  if (asStartRoutine || !isActiveAndEnabled()) return;
+  if (asStartRoutine || !enabledInTree()) return;
   asStartRoutine = true;
   initialPosition = transform().localPosition();
   StartRoutine("GetCloserToThePlayerRoutine", GetCloserToThePlayerRoutine());
 }
 
 Routine DWPickableObject::GetCloserToThePlayerRoutine() {
-  Ref<GameObject> player(gameObject().scene()->FindWithTag("Player"));
+  Ref<GameObject> player(gameObject().scene()->FindByTag("Player"));
   if (!player) co_return;
   Vector3 target = player->transform().position();
   while (true) {
@@ -61,7 +61,7 @@ Routine DWPickableObject::GetCloserToThePlayerRoutine() {
     transform().SetPosition(step >= distance ? target : position + toTarget * (step / distance));
     if (!player) co_return;
     target = player->transform().position();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

@@ -31,7 +31,7 @@ void Letter::ShowCurrentLetter() {
 }
 
 void Letter::TriggerEnter(GameObject& collidingObject) {
-  if (wasCollected || !(collidingObject.CompareTag("Player") || collidingObject.CompareTag("NPC"))) return;
+  if (wasCollected || !(collidingObject.HasTag("Player") || collidingObject.HasTag("NPC"))) return;
   DWPickableObject::TriggerEnter(collidingObject);
   if (!character) return;
   PlayPickUpSound();

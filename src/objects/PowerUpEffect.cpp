@@ -25,7 +25,7 @@ PowerUpEffect* PowerUpEffect::ActiveOn(const GameObject& object) {
 
 bool PowerUpEffect::OnPlayer() const {
   const PlayableCharacter* own = character.Get();
-  return own && own->gameObject().CompareTag("Player");
+  return own && own->gameObject().HasTag("Player");
 }
 
 bool PowerUpEffect::KillIsOurs() const {
@@ -112,7 +112,7 @@ Routine PowerUpEffect::RemoveAfterDelayRoutine(float /*delay*/) {
       co_return;
     }
     if (GameManager::Instance().Status() == GameStatus::GameInProgress) timeLeft -= Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

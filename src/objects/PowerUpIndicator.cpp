@@ -26,11 +26,11 @@ void PowerUpIndicator::SetAnimator(std::shared_ptr<const AnimatorController> con
 void PowerUpIndicator::RemoveAfterDelay(float duration) { StartRoutine("Blink", Blink(duration)); }
 
 Routine PowerUpIndicator::Blink(float duration) {
-  co_await WaitForSeconds{duration - kBlinkSeconds};
+  co_await WaitSeconds{duration - kBlinkSeconds};
   // Counted in whole toggles: fifteen steps of 0.1 s, so the sprite ends hidden exactly at the end.
   for (int toggles = 0; toggles < kBlinkToggles; ++toggles) {
     if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(!sprite->enabled());
-    co_await WaitForSeconds{kBlinkStep};
+    co_await WaitSeconds{kBlinkStep};
   }
   Despawn();
 }
@@ -39,7 +39,7 @@ void PowerUpIndicator::Despawn() {
   StopRoutine("Blink");
   Animator* a = animator.Get();
   // Without a running "Despawn" animation nothing would ever call Destroy, and the icon would stay behind.
-  if (!a || !a->isActiveAndEnabled() || !a->HasParameter("Despawn")) {
+  if (!a || !a->enabledInTree() || !a->HasParameter("Despawn")) {
     Destroy();
     return;
   }

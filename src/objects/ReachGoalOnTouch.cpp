@@ -11,7 +11,7 @@ void ReachGoalOnTouch::Awake() { animator = Ref<Animator>(GetComponent<Animator>
 void ReachGoalOnTouch::DeclareMessages() { DefineMessage("ReachGoal", &ReachGoalOnTouch::ReachGoal); }
 
 void ReachGoalOnTouch::OnTouch(PlayableCharacter& player) {
-  if (player.gameObject().CompareTag("Player") && !audioClip.empty()) {
+  if (player.gameObject().HasTag("Player") && !audioClip.empty()) {
     if (DWSoundManager* sound = DWSoundManager::Instance())
       sound->PlaySound(audioClip.Get(), transform().position(), false, 1.0f);
     else if (SoundManager* base = FindInstance<SoundManager>())

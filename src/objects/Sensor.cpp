@@ -2,11 +2,11 @@
 
 namespace dw {
 
-void Sensor::OnTriggerEnter2D(Collider2D& other) {
+void Sensor::OnTriggerBegin(Collider2D& other) {
   if (!onTriggerEnter.empty()) onTriggerEnter.Invoke(*this, other);
 }
 
-void Sensor::OnCollisionEnter2D(const Collision2D& collision) {
+void Sensor::OnCollisionBegin(const CollisionInfo& collision) {
   if (!onCollisionEnter.empty()) onCollisionEnter.Invoke(*this, collision);
 }
 

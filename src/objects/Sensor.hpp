@@ -8,7 +8,7 @@
 namespace dw {
 
 class Collider2D;
-struct Collision2D;
+struct CollisionInfo;
 class Sensor;
 
 /// A list of listeners that can be added and removed; a copied sensor starts with none.
@@ -50,12 +50,12 @@ class Sensor : public Behaviour {
   DASHWELL_COMPONENT(Sensor)
 
   SensorCallback<Collider2D&> onTriggerEnter;
-  SensorCallback<const Collision2D&> onCollisionEnter;
+  SensorCallback<const CollisionInfo&> onCollisionEnter;
 
   /// A trigger contact began: onTriggerEnter(this, other).
-  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerBegin(Collider2D& other) override;
   /// A solid collision began: onCollisionEnter(this, collision).
-  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnCollisionBegin(const CollisionInfo& collision) override;
 
   template <class V>
   void Fields(V& /*v*/) {}

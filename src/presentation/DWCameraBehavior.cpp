@@ -75,7 +75,7 @@ Routine DWCameraBehavior::YOffsetDown() {
     OffsetYFromTarget = downCurve.Evaluate(progress) * minMaxOffset + minOffset;
     BottomLeftBounds.y = static_cast<float>(math::RoundToInt(groundPosition.y)) - OffsetYFromTarget;
     elapsed += Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
   // The last frame of the ease falls short of its end; settle on it so the bound does not creep afterwards.
   OffsetYFromTarget = maxOffset;
@@ -92,7 +92,7 @@ Routine DWCameraBehavior::YOffsetUp() {
     OffsetYFromTarget = maxOffset - upCurve.Evaluate(progress) * minMaxOffset;
     BottomLeftBounds.y = startY - OffsetYFromTarget;
     elapsed += Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
   OffsetYFromTarget = minOffset;
   BottomLeftBounds.y = startY - minOffset;

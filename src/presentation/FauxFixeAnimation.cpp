@@ -12,10 +12,10 @@ void FauxFixeAnimation::OnEnable() {
 void FauxFixeAnimation::OnDisable() { StopRoutine("Animation"); }
 
 Routine FauxFixeAnimation::Animation() {
-  while (gameObject().activeInHierarchy()) {
+  while (gameObject().activeInTree()) {
     if (const SpriteRef* frame = TakeFrame(sprites, index))
       if (ui::Image* target = image.Get()) target->sprite = frame->Get();
-    co_await WaitForSecondsRealtime{timeSinceChange};
+    co_await WaitRealSeconds{timeSinceChange};
   }
 }
 

@@ -12,10 +12,10 @@ void FauxFixeSpriteAnimation::OnEnable() {
 void FauxFixeSpriteAnimation::OnDisable() { StopRoutine("Animation"); }
 
 Routine FauxFixeSpriteAnimation::Animation() {
-  while (gameObject().activeInHierarchy()) {
+  while (gameObject().activeInTree()) {
     if (const SpriteRef* frame = TakeFrame(sprites, index))
       if (SpriteRenderer* target = spriteRender.Get()) target->SetSprite(frame->Get());
-    co_await WaitForSecondsRealtime{timeSinceChange};
+    co_await WaitRealSeconds{timeSinceChange};
   }
 }
 

@@ -3,12 +3,12 @@
 #include "platform/engine/Log.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 
 namespace dw {
 
 void ResizeCanvas::Awake() {
-  auto* scaler = GetComponent<ui::CanvasScaler>();
+  auto* scaler = GetComponent<ui::CanvasScaling>();
   if (!scaler) {
     Log::Warning("ResizeCanvas on '", gameObject().name, "' has no canvas scaler beside it; nothing is resized");
     return;

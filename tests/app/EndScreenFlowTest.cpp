@@ -23,7 +23,7 @@ constexpr int kThroughTheCountdown = 300;
 void PlayTheStart(ShippedGame& game) {
   for (int i = 0; i < kThroughTheCountdown; ++i) {
     game.Step();
-    if (const PopUp* open = game.scene().FindObjectOfType<PopUp>(); open && open->gameObject().activeInHierarchy()) {
+    if (const PopUp* open = game.scene().FindObjectOfType<PopUp>(); open && open->gameObject().activeInTree()) {
       // Nothing is selected yet: an arrow selects its first button, Return presses it.
       game.TapKey(keys::kRight);
       game.TapKey(keys::kReturn);
@@ -45,12 +45,12 @@ TEST(CityEndScreens, TheGoalScreensNextLevelOpensTheNextLevelByItsName) {
   auto* gui = game.scene().FindObjectOfType<DWGUIManager>();
   ASSERT_TRUE(gui && gui->levelSelector);
   GameObject& button = gui->levelSelector->gameObject();
-  ASSERT_TRUE(button.activeInHierarchy());
+  ASSERT_TRUE(button.activeInTree());
 
   // The player moves to "Next level" with the arrows and presses Return.
-  for (int i = 0; i < 6 && ui::EventSystem::current()->currentSelectedGameObject() != &button; ++i)
+  for (int i = 0; i < 6 && ui::EventSystem::current()->selected() != &button; ++i)
     game.TapKey(keys::kRight);
-  ASSERT_EQ(ui::EventSystem::current()->currentSelectedGameObject(), &button);
+  ASSERT_EQ(ui::EventSystem::current()->selected(), &button);
   game.TapKey(keys::kReturn);
   EXPECT_EQ(DWLoadingSceneManager::sceneToLoad(), next);
   EXPECT_EQ(DWLoadingSceneManager::indexSceneToLoad(), -1) << "by its name, not by the button's build index";

@@ -22,7 +22,7 @@ TEST(PhysicsPoses, AFallingBodyIsDrawnBetweenItsLastTwoStepsWithItsChildAlongsid
   hat.transform().SetLocalPosition({0, 1, 0});
   GameObject& ground = world.scene().CreateObject("Ground");
   ground.transform().SetPosition({0, -50, 0});
-  ground.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+  ground.AddComponent<Rigidbody2D>().SetBodyType(BodyKind::Static);
 
   world.Step(3);  // 0.09 s of game time: four steps, half a step left over
   PhysicsPoses poses;

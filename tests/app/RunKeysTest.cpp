@@ -18,7 +18,7 @@ GameStatus Status() { return GameManager::Instance().Status(); }
 
 bool PauseScreenShown() {
   DWGUIManager* gui = DWGUIManager::Instance();
-  return gui && gui->pauseScreen && gui->pauseScreen->activeInHierarchy();
+  return gui && gui->pauseScreen && gui->pauseScreen->activeInTree();
 }
 
 /// Counts the player's jumps.
@@ -105,7 +105,7 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   // Once the player moves through a screen's buttons, the one they reach shows its focus frame.
   game.TapKey(SDL_SCANCODE_P);
   game.TapButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  GameObject* selected = ui::EventSystem::current()->currentSelectedGameObject();
+  GameObject* selected = ui::EventSystem::current()->selected();
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->name, "Restart");
   EXPECT_TRUE(selected->GetComponent<ui::Selectable>()->WantsOverlay());
@@ -116,8 +116,8 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   DWLevelManager::Instance()->ReachGoal();
   game.StepSeconds(0.6);
   DWGUIManager* gui = DWGUIManager::Instance();
-  ASSERT_TRUE(gui->winScreen->activeInHierarchy());
-  GameObject* first = ui::EventSystem::current()->currentSelectedGameObject();
+  ASSERT_TRUE(gui->winScreen->activeInTree());
+  GameObject* first = ui::EventSystem::current()->selected();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name, "Menu");
   game.TapButton(SDL_CONTROLLER_BUTTON_A);

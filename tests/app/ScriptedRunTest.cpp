@@ -18,7 +18,7 @@ namespace {
 /// The path of the object the keyboard and controller act on, for the checks and their messages.
 std::string Selected() {
   ui::EventSystem* events = ui::EventSystem::current();
-  GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+  GameObject* selected = events ? events->selected() : nullptr;
   if (!selected) return "(nothing selected)";
   std::string path = selected->name;
   for (Transform* t = selected->transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
@@ -30,7 +30,7 @@ constexpr int kFramesPerSecond = 60;
 
 bool Shown(Scene& scene, const char* path) {
   GameObject* object = scene.Find(path);
-  return object && object->activeInHierarchy();
+  return object && object->activeInTree();
 }
 
 // A player starts the game, presses Return on the start view, Return on the City on the map, Return on its start
@@ -61,7 +61,7 @@ TEST(ScriptedRunTest, FromTheStartViewThroughTheMapAndTheStartScreenIntoTheCityT
   auto* display = game.scene().FindObjectOfType<TutoLoading>();
   ASSERT_NE(display, nullptr);
   EXPECT_TRUE(display->loaded);
-  ASSERT_TRUE(game.StepUntil([&] { return display->StartText->activeSelf(); }, 300));
+  ASSERT_TRUE(game.StepUntil([&] { return display->StartText->activeFlag(); }, 300));
   // The level is loaded and waits for the player; it does not open on its own.
   game.Step(60);
   ASSERT_EQ(game.scene().name(), "LoadingScreen");

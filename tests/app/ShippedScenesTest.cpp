@@ -109,7 +109,7 @@ TEST_P(LoadingScreenShotTest, TheCityPageFillsItsRedLineAndInvitesThePlayerToSta
   ASSERT_NE(display, nullptr);
   // The line follows the progress at its own pace; the prompt comes within a quarter of a second.
   ASSERT_TRUE(
-      game.StepUntil([&] { return display->redLine->fillAmount >= 1.0f && display->StartText->activeSelf(); }, 60));
+      game.StepUntil([&] { return display->redLine->fillAmount >= 1.0f && display->StartText->activeFlag(); }, 60));
   game.Step();
   const std::string name = "loading_city_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
   EXPECT_TRUE(SavePng((std::filesystem::current_path() / name).string(), game.grab.rgba, game.grab.size));

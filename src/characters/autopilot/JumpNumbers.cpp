@@ -34,7 +34,7 @@ JumpNumbers ReadJumpNumbers(const DWJumper& runner) {
   n.groundedOnly = runner.JumpsAllowedWhenGroundedOnly;
   n.minimalDelay = runner.MinimalDelayBetweenJumps;
   n.groundTolerance = runner.GroundDistanceTolerance;
-  n.fixedStep = Time::FixedDeltaTime();
+  n.fixedStep = Time::StepDeltaTime();
   const float frame = Time::DeltaTime();
   n.frameTime = frame > 0.0f ? frame : 1.0f / 60.0f;
   const ColliderBounds bounds = runner.GetPlayableCharacterBounds();

@@ -37,7 +37,7 @@ constexpr float kGroundRayLength = 60.0f;
 constexpr float kEdgeStep = 0.02f;
 
 int GroundMask() {
-  static const int mask = LayerMask::GetMask({"Ground"});
+  static const int mask = PhysicsLayers::Mask({"Ground"});
   return mask;
 }
 
@@ -155,7 +155,7 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   if (&object == &runner.gameObject() || object.transform().IsChildOf(runner.transform())) return;
   const ColliderBounds b = collider.bounds();
   if (const DWKillsPlayerOnTouch* hazard = object.GetComponentInParent<DWKillsPlayerOnTouch>()) {
-    if (hazard->isActiveAndEnabled()) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
+    if (hazard->enabledInTree()) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
     return;
   }
   if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {
@@ -167,7 +167,7 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   }
   if (collider.isTrigger() || object.GetComponentInParent<PlayableCharacter>()) return;
   // A solid the runner's layer meets that is not ground: it stops the runner like a wall.
-  if (!Physics2D::GetIgnoreLayerCollision(object.layer(), runner.gameObject().layer()))
+  if (!Physics2D::LayerPairIgnored(object.layer(), runner.gameObject().layer()))
     obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
 }
 

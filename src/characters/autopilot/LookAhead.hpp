@@ -103,7 +103,7 @@ class LookAhead {
   // Scratch for the ground's rays, kept between looks.
   std::vector<int> rayColumns_;
   std::vector<Vector2> rayOrigins_;
-  std::vector<RaycastHit2D> rayHits_;
+  std::vector<RayHit> rayHits_;
 };
 
 }  // namespace autopilot

@@ -44,7 +44,7 @@ void CreditDefilement::OnBeginDrag(ui::PointerEventData& /*data*/) {
 }
 
 Routine CreditDefilement::MoveContent() {
-  co_await WaitForSeconds{waitTime};
+  co_await WaitSeconds{waitTime};
   GameObject* block = content.Get();
   if (!block) co_return;
   const Vector3 start = PlaceOf(*block);
@@ -56,7 +56,7 @@ Routine CreditDefilement::MoveContent() {
     if (!(block = content.Get())) co_return;
     Place(*block, start + (end - start) * t);
     elapsed += Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

@@ -63,7 +63,7 @@ Routine DragSnapper::SnapRect() {
     t = snapTime > 0.0f ? std::min(1.0f, t + Time::DeltaTime() / snapTime) : 1.0f;
     if (!(list = scrollRect.Get())) co_return;
     SetPositionAlong(*list, direction, start + (end - start) * curve.Evaluate(t));
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/ExecuteEvents.hpp"
+#include "platform/ui/EventDelivery.hpp"
 #include "platform/ui/Selectable.hpp"
 
 namespace dw {
@@ -24,23 +24,23 @@ GameObject* SelectionForMainAction() {
   if (!events || events->navigating() || !Input::GetButtonDown("MainAction")) return nullptr;
   if (Input::GetKeyDown(keys::kReturn) || Input::GetKeyDown(keys::kKeypadEnter)) return nullptr;
   if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return nullptr;
-  GameObject* selected = events->currentSelectedGameObject();
-  return selected && selected->activeInHierarchy() ? selected : nullptr;
+  GameObject* selected = events->selected();
+  return selected && selected->activeInTree() ? selected : nullptr;
 }
 
 bool Press(GameObject& selected) {
   ui::BaseEventData data;
-  return ui::events::Execute<ui::SubmitHandler>(&selected, [&](ui::SubmitHandler& h) { h.OnSubmit(data); });
+  return ui::events::Deliver<ui::SubmitHandler>(&selected, [&](ui::SubmitHandler& h) { h.OnSubmit(data); });
 }
 
 }  // namespace
 
 void FocusFirstControl(GameObject& view) {
   ui::EventSystem* events = ui::EventSystem::current();
-  if (!events || events->alreadySelecting() || !view.activeInHierarchy()) return;
+  if (!events || events->alreadySelecting() || !view.activeInTree()) return;
   for (ui::Selectable* control : view.GetComponentsInChildren<ui::Selectable>()) {
     if (!control->IsInteractable() || control->navigation.mode == ui::NavigationMode::None) continue;
-    events->SetSelectedGameObject(&control->gameObject());
+    events->SetSelected(&control->gameObject());
     return;
   }
 }

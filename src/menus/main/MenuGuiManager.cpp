@@ -57,7 +57,7 @@ void MenuGuiManager::OnEnable() {
 
 void MenuGuiManager::Start() {
   // The event system may wake after this manager: the view shown first gets its selection now.
-  if (GameObject* first = startView.Get(); first && first->activeSelf()) FocusFirstControl(*first);
+  if (GameObject* first = startView.Get(); first && first->activeFlag()) FocusFirstControl(*first);
 }
 
 void MenuGuiManager::Update() {

@@ -101,7 +101,7 @@ void GameServicesDisplay::DisplayAchivement() {
 
 void GameServicesDisplay::CloseDisplay() {
   const bool wasOpen =
-      (leaderboardPanel && leaderboardPanel->activeSelf()) || (achievementPanel && achievementPanel->activeSelf());
+      (leaderboardPanel && leaderboardPanel->activeFlag()) || (achievementPanel && achievementPanel->activeFlag());
   SetActive(leaderboardPanel, false);
   SetActive(achievementPanel, false);
   if (wasOpen) FocusFirstControl(gameObject());

@@ -136,7 +136,7 @@ void MapView::Update() {
 
 void MapView::LateUpdate() {
   ui::EventSystem* events = ui::EventSystem::current();
-  GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+  GameObject* selected = events ? events->selected() : nullptr;
   const DWMapButton* button = selected ? selected->GetComponent<DWMapButton>() : nullptr;
   // A view that was just shown gives the selection to its first control, which on the map is the first level.
   if (button && button->mapView == this && button != GetCurrentButton()) SelectCurrentButton();
@@ -207,7 +207,7 @@ Routine MapView::MoveContent(int prevIndex) {
     // Full opacity after a quarter of the slide.
     if (fade) fade->alpha = std::min(1.0f, duration > 0.0f ? elapsed * 4.0f / duration : 1.0f);
     elapsed += Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 
@@ -240,8 +240,8 @@ DWMapButton* MapView::GetCurrentButton() const {
 void MapView::SelectCurrentButton() {
   ui::EventSystem* events = ui::EventSystem::current();
   DWMapButton* button = GetCurrentButton();
-  if (!events || !button || !isActiveAndEnabled() || events->alreadySelecting()) return;
-  events->SetSelectedGameObject(&button->gameObject());
+  if (!events || !button || !enabledInTree() || events->alreadySelecting()) return;
+  events->SetSelected(&button->gameObject());
 }
 
 void MapView::OnDrag(ui::PointerEventData& /*data*/) {}

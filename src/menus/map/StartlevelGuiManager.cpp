@@ -192,7 +192,7 @@ Routine StartlevelGuiManager::MoveContent() {
     const float w = animationCurve.Evaluate(duration > 0.0f ? elapsed / duration : 1.0f);
     if (content) SetUiLocalPosition(content->gameObject(), LerpUnclamped(start, target, w));
     elapsed += Time::DeltaTime();
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

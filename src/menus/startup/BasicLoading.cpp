@@ -21,7 +21,7 @@ Routine BasicLoading::Dots() {
   while (sceneManager && sceneManager->LoadingPercentage < kFull) {
     Show(dot[static_cast<std::size_t>(index % 3)]);
     ++index;
-    co_await WaitForSeconds{dotElapseTime};
+    co_await WaitSeconds{dotElapseTime};
   }
   Show(dot[2]);
 }

@@ -69,7 +69,7 @@ Routine TutoLoading::Prompt() {
       if (GameObject* prompt = StartText.Get()) prompt->SetActive(true);
       co_return;
     }
-    co_await WaitForSeconds{kPromptCheckSeconds};
+    co_await WaitSeconds{kPromptCheckSeconds};
   }
 }
 

@@ -26,7 +26,7 @@ Routine FloatEffect::AppyFloatingForce() {
     Rigidbody2D* body = rigidbody.Get();
     if (body && GameManager::Instance().Status() == GameStatus::GameInProgress && body->velocity().y < 0.0f)
       body->AddForce({0.0f, floatForce});
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
   }
 }
 

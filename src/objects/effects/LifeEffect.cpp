@@ -51,7 +51,7 @@ Routine LifeEffect::Blink() {
   float elapsed = 0.0f;
   do {
     if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(!sprite->enabled());
-    co_await WaitForSeconds{kBlinkStep};
+    co_await WaitSeconds{kBlinkStep};
     elapsed += kBlinkStep;
   } while (blinkTime > elapsed);
   RemoveBonus();

@@ -26,7 +26,7 @@ void MagneticEffect::Start() {
   if (powerUp) PlayRecordSound(powerUp->pickUpSound);
 }
 
-void MagneticEffect::OnTriggerEnter2D(Collider2D& other) {
+void MagneticEffect::OnTriggerBegin(Collider2D& other) {
   if (isDestroying) return;
   if (DWPickableObject* pickable = other.gameObject().GetComponent<DWPickableObject>())
     pickable->StartGetCloserToThePlayer();

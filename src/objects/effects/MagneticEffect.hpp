@@ -24,7 +24,7 @@ class MagneticEffect : public PowerUpEffect {
 
   /// Adds the circle and the visual before the effect's first frame.
   void Start() override;
-  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerBegin(Collider2D& other) override;
   void RemoveBonus() override;
 
   template <class V>

@@ -133,7 +133,7 @@ void ObjectTreeReader::ReadObjectMembers(const Json& node, GameObject& object, F
   }
   if (auto it = node.find("active"); it != node.end()) {
     FieldContext::Scope member(context, "active");
-    bool active = object.activeSelf();
+    bool active = object.activeFlag();
     ReadValue(*it, active, context);
     object.SetActive(active);
   }

@@ -11,7 +11,7 @@ Json ObjectTreeWriter::WriteNode(const GameObject& object, FieldContext& context
   node["name"] = object.name;
   node["tag"] = object.tag;
   node["layer"] = object.layer();
-  node["active"] = object.activeSelf();
+  node["active"] = object.activeFlag();
   const Transform& t = object.transform();
   Json transform = Json::object();
   WriteValue(transform["position"], t.localPosition(), context);

@@ -28,6 +28,6 @@ std::shared_ptr<const AudioClip> AudioModule::LoadClip(const std::string& path) 
   return clip;
 }
 
-void AudioModule::FrameEnd() { backend_->Advance(Engine::Get().clock().unscaledDeltaTime); }
+void AudioModule::FrameEnd() { backend_->Advance(Engine::Get().clock().realDeltaTime); }
 
 }  // namespace dw

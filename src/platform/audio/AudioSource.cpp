@@ -63,7 +63,7 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
+void AudioSource::PlayOnce(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
   AudioBackend* backend = Backend();
   if (!backend || !oneShot) return;
   oneShots_.erase(

@@ -50,7 +50,7 @@ class AudioSource : public Component {
   /// Stops `clip` and every one-shot of this source.
   void Stop();
   /// Plays another clip once over whatever plays, at `volumeScale` times the source's volume.
-  void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
+  void PlayOnce(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
   /// Whether `clip` is playing (one-shots aside).
   [[nodiscard]] bool isPlaying() const;
   /// Seconds into `clip`.

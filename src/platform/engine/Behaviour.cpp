@@ -15,7 +15,7 @@ void LogHookFailure(const Component& component, const char* hook, const char* wh
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine) {
-  if (!gameObject().activeInHierarchy() || gameObject().destroying()) {
+  if (!gameObject().activeInTree() || gameObject().destroying()) {
     Log::Warning("routine ", name.empty() ? "(unnamed)" : name, " could not start: ", this->name(), " is inactive");
     return {};
   }

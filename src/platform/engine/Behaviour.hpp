@@ -12,7 +12,7 @@
 namespace dw {
 
 class Collider2D;
-struct Collision2D;
+struct CollisionInfo;
 
 /// A component with per-frame hooks, routines, delayed calls and named messages: the base of game code.
 class Behaviour : public Component {
@@ -31,12 +31,12 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
 
   /// Contact reports, delivered after the physics step to the behaviours of both objects.
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void OnTriggerBegin(Collider2D& /*other*/) {}
+  virtual void OnTriggerOngoing(Collider2D& /*other*/) {}
+  virtual void OnTriggerEnd(Collider2D& /*other*/) {}
+  virtual void OnCollisionBegin(const CollisionInfo& /*collision*/) {}
+  virtual void OnCollisionOngoing(const CollisionInfo& /*collision*/) {}
+  virtual void OnCollisionEnd(const CollisionInfo& /*collision*/) {}
   /// The window gained (true) or lost (false) the focus.
   virtual void OnFocusChanged(bool /*focused*/) {}
 

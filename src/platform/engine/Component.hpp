@@ -14,9 +14,9 @@ class RefVisitor;
 
 /// Declares the members every concrete component needs: its type name and a copy for Instantiate.
 /// Put it in the public section of the class.
-#define DASHWELL_COMPONENT(Type)                                                                     \
-  static constexpr const char* kTypeName = #Type;                                                    \
-  const char* TypeName() const override { return kTypeName; }                                        \
+#define DASHWELL_COMPONENT(Type)                              \
+  static constexpr const char* kTypeName = #Type;             \
+  const char* TypeName() const override { return kTypeName; } \
   std::unique_ptr<::dw::Component> Clone() const override { return std::make_unique<Type>(*this); }
 
 /// A piece of state or behaviour attached to a game object. Lifecycle hooks are called by the engine;
@@ -44,7 +44,7 @@ class Component : public Object {
   [[nodiscard]] bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   /// Enabled, active in the hierarchy and not being destroyed: what "is active and enabled" means.
-  [[nodiscard]] bool isActiveAndEnabled() const { return enabledActive_; }
+  [[nodiscard]] bool enabledInTree() const { return enabledActive_; }
 
   template <class T>
   T* GetComponent() const;

@@ -48,15 +48,15 @@ void Engine::SetFocus(bool focused) {
 void Engine::Physics() {
   constexpr double kEpsilon = 1e-9;
   fixedAccumulator_ += clock_.deltaTime;
-  while (fixedAccumulator_ + kEpsilon >= clock_.fixedDeltaTime) {
-    fixedAccumulator_ -= clock_.fixedDeltaTime;
-    clock_.inFixedStep = true;
-    ++clock_.fixedStepCount;
-    clock_.fixedTime += clock_.fixedDeltaTime;
+  while (fixedAccumulator_ + kEpsilon >= clock_.stepDeltaTime) {
+    fixedAccumulator_ -= clock_.stepDeltaTime;
+    clock_.inPhysicsStep = true;
+    ++clock_.stepCount;
+    clock_.stepTime += clock_.stepDeltaTime;
     scene_->RunFixedUpdate();
-    ForEachModule([this](EngineModule& m) { m.PhysicsStep(clock_.fixedDeltaTime); });
+    ForEachModule([this](EngineModule& m) { m.PhysicsStep(clock_.stepDeltaTime); });
     routines_.ResumeAfterFixedStep();
-    clock_.inFixedStep = false;
+    clock_.inPhysicsStep = false;
   }
 }
 
@@ -65,22 +65,22 @@ void Engine::RunFrame(double realDeltaSeconds) {
   gCurrent = this;
 
   const double real = std::max(0.0, realDeltaSeconds);
-  clock_.unscaledDeltaTime = static_cast<float>(real);
-  clock_.unscaledTime += real;
-  clock_.deltaTime = static_cast<float>(std::min<double>(real, clock_.maximumDeltaTime)) * clock_.timeScale;
+  clock_.realDeltaTime = static_cast<float>(real);
+  clock_.realTime += real;
+  clock_.deltaTime = static_cast<float>(std::min<double>(real, clock_.maxDeltaTime)) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
   ++clock_.frameCount;
 
-  scene_->RunStarts();                                                               // 1
-  Physics();                                                                         // 2
-  ForEachModule([](EngineModule& m) { m.PollInput(); });                             // 3
-  scene_->RunUpdate();                                                               // 4
-  routines_.ResumeAfterUpdate(clock_.frameCount, clock_.time, clock_.unscaledTime);  //
-  invokes_.RunDue(clock_.frameCount, clock_.time);                                   //
-  scene_->RunLateUpdate();                                                           // 5
-  ForEachModule([](EngineModule& m) { m.Render(); });                                // 6
-  routines_.ResumeAtEndOfFrame();                                                    // 7
-  scene_->RunDestruction(clock_.time);                                               // 8
+  scene_->RunStarts();                                                           // 1
+  Physics();                                                                     // 2
+  ForEachModule([](EngineModule& m) { m.PollInput(); });                         // 3
+  scene_->RunUpdate();                                                           // 4
+  routines_.ResumeAfterUpdate(clock_.frameCount, clock_.time, clock_.realTime);  //
+  invokes_.RunDue(clock_.frameCount, clock_.time);                               //
+  scene_->RunLateUpdate();                                                       // 5
+  ForEachModule([](EngineModule& m) { m.Render(); });                            // 6
+  routines_.ResumeAtEndOfFrame();                                                // 7
+  scene_->RunDestruction(clock_.time);                                           // 8
   ForEachModule([](EngineModule& m) { m.FrameEnd(); });
 
   gCurrent = outer;

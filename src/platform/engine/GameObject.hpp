@@ -24,14 +24,14 @@ class GameObject : public Object {
   [[nodiscard]] int layer() const { return layer_; }
   /// Changes the physics layer; the physics layer picks it up before its next step.
   void SetLayer(int layer);
-  [[nodiscard]] bool CompareTag(std::string_view t) const { return tag == t; }
+  [[nodiscard]] bool HasTag(std::string_view t) const { return tag == t; }
 
   [[nodiscard]] Transform& transform() { return transform_; }
   [[nodiscard]] const Transform& transform() const { return transform_; }
   [[nodiscard]] Scene* scene() const { return scene_; }
 
-  [[nodiscard]] bool activeSelf() const { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const;
+  [[nodiscard]] bool activeFlag() const { return activeSelf_; }
+  [[nodiscard]] bool activeInTree() const;
   void SetActive(bool active);
 
   /// Marks a root object to survive scene changes.
@@ -66,7 +66,7 @@ class GameObject : public Object {
   /// This object's component of type T, else the first one below it in depth-first order.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (!includeInactive && !activeInTree()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_.children())
       if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
@@ -98,7 +98,7 @@ class GameObject : public Object {
   }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+    if (!includeInactive && !activeInTree()) return;
     for (const auto& c : components_)
       if (auto* t = As<T>(c.get())) out.push_back(t);
     for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);

@@ -45,8 +45,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     what = message.c_str();
   } catch (...) {
   }
-  if (slot) Log::Error("exception in routine ", slot->name.empty() ? "(unnamed)" : slot->name, " of ", OwnerName(*slot),
-                       ": ", what);
+  if (slot)
+    Log::Error("exception in routine ", slot->name.empty() ? "(unnamed)" : slot->name, " of ", OwnerName(*slot), ": ",
+               what);
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -71,17 +72,17 @@ co::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   return handle_;
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, RoutineWait::GameSeconds);
   h.promise().slot->until = Engine::Get().clock().time + seconds;
 }
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, RoutineWait::RealSeconds);
-  h.promise().slot->until = Engine::Get().clock().unscaledTime + seconds;
+  h.promise().slot->until = Engine::Get().clock().realTime + seconds;
 }
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::NextFrame); }
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::EndOfFrame); }
-void WaitForFixedUpdate::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::FixedStep); }
+void WaitFrameEnd::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::EndOfFrame); }
+void WaitPhysicsStep::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::FixedStep); }
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
   Suspend(h, RoutineWait::Until);
   h.promise().slot->condition = std::move(condition);

@@ -17,7 +17,7 @@ struct RoutineSlot;
 /// What a suspended routine is waiting for.
 enum class RoutineWait : uint8_t { Running, NextFrame, EndOfFrame, FixedStep, GameSeconds, RealSeconds, Until, Done };
 
-/// A timed behaviour written as a coroutine: `Routine Blink() { co_await WaitForSeconds(0.5f); ... }`.
+/// A timed behaviour written as a coroutine: `Routine Blink() { co_await WaitSeconds(0.5f); ... }`.
 /// Start it with Behaviour::StartRoutine; a routine can `co_await` another routine to run it to its end.
 class [[nodiscard]] Routine {
  public:
@@ -71,14 +71,14 @@ struct RoutineHandle {
 };
 
 /// Waits this many seconds of game time (stands still while the time scale is 0).
-struct WaitForSeconds {
+struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
 /// Waits this many seconds of real time, whatever the time scale.
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
@@ -91,13 +91,13 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 /// Waits until the end of this frame, after rendering.
-struct WaitForEndOfFrame {
+struct WaitFrameEnd {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
 /// Waits until after the next physics step.
-struct WaitForFixedUpdate {
+struct WaitPhysicsStep {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}

@@ -120,7 +120,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
     const Transform& src = original.transform_;
     root.transform_.localPosition_ = src.position();
     root.transform_.localRotation_ = src.rotation();
-    root.transform_.localScale_ = src.lossyScale();
+    root.transform_.localScale_ = src.worldScale();
   }
   std::vector<std::unique_ptr<GameObject>> pending;
   std::vector<std::unique_ptr<GameObject>> children = std::move(root.pendingChildren_);
@@ -144,12 +144,12 @@ void Scene::RefreshTree(GameObject& root) {
 void Scene::RefreshComponent(Component& c, bool tearingDown) {
   GameObject& go = *c.owner_;
   if (!go.woken_ || go.scene_ != this) return;
-  const bool activeInHierarchy = !tearingDown && go.activeInHierarchy();
-  if (activeInHierarchy && !c.awoken_) {
+  const bool activeInTree = !tearingDown && go.activeInTree();
+  if (activeInTree && !c.awoken_) {
     c.awoken_ = true;
     SafeCall(c, "Awake", [&] { c.Awake(); });
   }
-  const bool on = !tearingDown && !c.destroying_ && c.enabled_ && c.awoken_ && go.activeInHierarchy();
+  const bool on = !tearingDown && !c.destroying_ && c.enabled_ && c.awoken_ && go.activeInTree();
   auto* behaviour = TypeCast<Behaviour>(&c);
   if (on && !c.enabledActive_) {
     c.enabledActive_ = true;
@@ -161,8 +161,7 @@ void Scene::RefreshComponent(Component& c, bool tearingDown) {
     SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   }
   // Deactivating the object (not merely disabling the behaviour) stops its routines.
-  if (behaviour && behaviour->routineCount_ > 0 && (tearingDown || !go.activeInHierarchy()))
-    behaviour->StopAllRoutines();
+  if (behaviour && behaviour->routineCount_ > 0 && (tearingDown || !go.activeInTree())) behaviour->StopAllRoutines();
 }
 
 void Scene::Activate(Behaviour& b) {
@@ -338,27 +337,27 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
   if (slash != std::string_view::npos) {
     const std::string_view head = nameOrPath.substr(0, slash);
     for (GameObject* r : roots_) {
-      if (r->name != head || !r->activeInHierarchy()) continue;
-      if (Transform* t = r->transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+      if (r->name != head || !r->activeInTree()) continue;
+      if (Transform* t = r->transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInTree())
         return &t->gameObject();
     }
     return nullptr;
   }
   for (const auto& o : objects_)
-    if (o && !o->destroying_ && o->name == nameOrPath && o->activeInHierarchy()) return o.get();
+    if (o && !o->destroying_ && o->name == nameOrPath && o->activeInTree()) return o.get();
   return nullptr;
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
+GameObject* Scene::FindByTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (o && !o->destroying_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (o && !o->destroying_ && o->tag == tag && o->activeInTree()) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o && !o->destroying_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (o && !o->destroying_ && o->tag == tag && o->activeInTree()) out.push_back(o.get());
   return out;
 }
 

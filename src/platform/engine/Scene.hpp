@@ -55,12 +55,12 @@ class Scene {
 
   /// An active object by name, or a "a/b" path from a root.
   [[nodiscard]] GameObject* Find(std::string_view nameOrPath) const;
-  [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+  [[nodiscard]] GameObject* FindByTag(std::string_view tag) const;
   [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
-      if (!o || o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (!o || o->destroying_ || (!includeInactive && !o->activeInTree())) continue;
       if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -69,7 +69,7 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-      if (!o || o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (!o || o->destroying_ || (!includeInactive && !o->activeInTree())) continue;
       for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;

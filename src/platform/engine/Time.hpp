@@ -5,33 +5,33 @@ namespace dw {
 
 /// The engine's clocks for the current frame. Game time is scaled; real time is not.
 struct Clock {
-  /// Game seconds of this frame (real time capped at maximumDeltaTime, times timeScale).
+  /// Game seconds of this frame (real time capped at maxDeltaTime, times timeScale).
   float deltaTime = 0.0f;
   /// Real seconds of this frame.
-  float unscaledDeltaTime = 0.0f;
+  float realDeltaTime = 0.0f;
   /// Length of one physics step in game seconds.
-  float fixedDeltaTime = 0.02f;
+  float stepDeltaTime = 0.02f;
   /// The longest real frame counted as game time; longer frames slow the game down instead of skipping.
-  float maximumDeltaTime = 0.1f;
+  float maxDeltaTime = 0.1f;
   float timeScale = 1.0f;
   /// Game seconds since the engine started.
   double time = 0.0;
   /// Real seconds since the engine started.
-  double unscaledTime = 0.0;
+  double realTime = 0.0;
   /// Game time at the start of the current (or last) physics step.
-  double fixedTime = 0.0;
+  double stepTime = 0.0;
   int64_t frameCount = 0;
-  int64_t fixedStepCount = 0;
+  int64_t stepCount = 0;
   /// True while FixedUpdate and the physics step run; DeltaTime() then answers the step length.
-  bool inFixedStep = false;
+  bool inPhysicsStep = false;
 };
 
 /// Reads the current engine's clock; the names game code expects.
 class Time {
  public:
   static float DeltaTime();
-  static float UnscaledDeltaTime();
-  static float FixedDeltaTime();
+  static float RealDeltaTime();
+  static float StepDeltaTime();
   static float TimeScale();
   static void SetTimeScale(float scale);
   static double GameTime();

@@ -36,32 +36,30 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkChanged();
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::LocalToWorld(Vector3 local) const {
   const Vector3 p = Rotate(Vector3::Scale(local, localScale_), localRotation_) + localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  return parent_ ? parent_->LocalToWorld(p) : p;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+Vector3 Transform::WorldToLocal(Vector3 world) const {
+  const Vector3 inParent = parent_ ? parent_->WorldToLocal(world) : world;
   const Vector3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
   return {SafeDiv(unrotated.x, localScale_.x), SafeDiv(unrotated.y, localScale_.y),
           SafeDiv(unrotated.z, localScale_.z)};
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return Rotate(local, rotation()); }
+Vector3 Transform::LocalToWorldDirection(Vector3 local) const { return Rotate(local, rotation()); }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldToLocal(p) : p); }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
-void Transform::SetRotation(float degrees) {
-  SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
+void Transform::SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+Vector3 Transform::worldScale() const {
+  return parent_ ? Vector3::Scale(parent_->worldScale(), localScale_) : localScale_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -69,8 +67,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   assert(newParent != this && (!newParent || !newParent->IsChildOf(*this)));
   const Vector3 worldPos = position();
   const float worldRot = rotation();
-  const Vector3 worldScale = lossyScale();
-  const bool wasActive = owner_.activeInHierarchy();
+  const Vector3 keptScale = worldScale();
+  const bool wasActive = owner_.activeInTree();
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -79,13 +77,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->children_.push_back(this);
   if (Scene* scene = owner_.scene()) scene->OnParentChanged(owner_);
   if (worldPositionStays) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+    localPosition_ = parent_ ? parent_->WorldToLocal(worldPos) : worldPos;
     localRotation_ = parent_ ? worldRot - parent_->rotation() : worldRot;
-    const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
-    localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    const Vector3 ps = parent_ ? parent_->worldScale() : Vector3{1, 1, 1};
+    localScale_ = {SafeDiv(keptScale.x, ps.x), SafeDiv(keptScale.y, ps.y), SafeDiv(keptScale.z, ps.z)};
   }
   MarkChanged();
-  if (wasActive != owner_.activeInHierarchy()) {
+  if (wasActive != owner_.activeInTree()) {
     if (Scene* scene = owner_.scene()) scene->RefreshTree(owner_);
   }
 }
@@ -129,7 +127,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::MakeLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
 void Transform::DetachChildren() {
   while (!children_.empty()) children_.back()->SetParent(nullptr, true);

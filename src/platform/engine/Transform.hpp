@@ -30,13 +30,13 @@ class Transform {
   void SetPosition(Vector3 p);
   [[nodiscard]] float rotation() const;
   void SetRotation(float degrees);
-  [[nodiscard]] Vector3 lossyScale() const;
+  [[nodiscard]] Vector3 worldScale() const;
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
-  [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
-  [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+  [[nodiscard]] Vector3 LocalToWorld(Vector3 local) const;
+  [[nodiscard]] Vector3 WorldToLocal(Vector3 world) const;
   /// Turns a direction (no translation, no scale) from local to world space.
-  [[nodiscard]] Vector3 TransformDirection(Vector3 local) const;
+  [[nodiscard]] Vector3 LocalToWorldDirection(Vector3 local) const;
 
   [[nodiscard]] Transform* parent() const { return parent_; }
   /// Moves this transform under `parent` (nullptr: to the root). With worldPositionStays the world pose is kept.
@@ -50,8 +50,8 @@ class Transform {
   [[nodiscard]] bool IsChildOf(const Transform& other) const;
   [[nodiscard]] std::size_t GetSiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
+  void MakeFirstSibling() { SetSiblingIndex(0); }
+  void MakeLastSibling();
   /// Moves every child to the root, keeping world poses.
   void DetachChildren();
 

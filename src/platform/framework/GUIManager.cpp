@@ -83,7 +83,7 @@ void GUIManager::Fade(float opacity, float seconds) {
 Routine GUIManager::FadeTo(float opacity, float seconds) {
   const float target = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
   if (ui::Graphic* cover = fader.Get()) cover->CrossFadeAlpha(target, seconds > 0.0f ? seconds : 0.0f, true);
-  if (seconds > 0.0f) co_await WaitForSecondsRealtime{seconds};
+  if (seconds > 0.0f) co_await WaitRealSeconds{seconds};
   if (target <= 0.0f)
     if (ui::Graphic* cover = fader.Get()) cover->gameObject().SetActive(false);
 }

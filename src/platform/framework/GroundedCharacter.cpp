@@ -5,7 +5,7 @@
 #include "platform/engine/Instance.hpp"
 #include "platform/framework/LevelManager.hpp"
 #include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Collision2D.hpp"
+#include "platform/physics/CollisionInfo.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -15,7 +15,7 @@ namespace dw {
 
 namespace {
 int GroundMask() {
-  static const int mask = LayerMask::GetMask({"Ground"});
+  static const int mask = PhysicsLayers::Mask({"Ground"});
   return mask;
 }
 
@@ -49,9 +49,9 @@ void GroundedCharacter::ComputeDistanceToTheGround() {
   const ColliderBounds bounds = GetPlayableCharacterBounds();
   const Vector3 lo = bounds.min(), hi = bounds.max();
   const Vector2 down{0.0f, -1.0f};
-  const RaycastHit2D left = Physics2D::Raycast({lo.x, lo.y}, down, groundRayLength, GroundMask());
-  const RaycastHit2D right = Physics2D::Raycast({hi.x, lo.y}, down, groundRayLength, GroundMask());
-  const RaycastHit2D* nearest = left ? &left : nullptr;
+  const RayHit left = Physics2D::Raycast({lo.x, lo.y}, down, groundRayLength, GroundMask());
+  const RayHit right = Physics2D::Raycast({hi.x, lo.y}, down, groundRayLength, GroundMask());
+  const RayHit* nearest = left ? &left : nullptr;
   if (right && (!nearest || right.distance < nearest->distance)) nearest = &right;
   if (!nearest) {
     DistanceToTheGround = -1.0f;
@@ -105,13 +105,13 @@ void GroundedCharacter::SetCollisionsEnabled(bool enabled) {
   for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(enabled);
 }
 
-void GroundedCharacter::OnCollisionEnter2D(const Collision2D& collision) {
+void GroundedCharacter::OnCollisionBegin(const CollisionInfo& collision) {
   if (collision.gameObject) CollisionEnter(*collision.gameObject);
 }
-void GroundedCharacter::OnCollisionExit2D(const Collision2D& collision) {
+void GroundedCharacter::OnCollisionEnd(const CollisionInfo& collision) {
   if (collision.gameObject) CollisionExit(*collision.gameObject);
 }
-void GroundedCharacter::OnTriggerEnter2D(Collider2D& other) { TriggerEnter(other.gameObject()); }
-void GroundedCharacter::OnTriggerExit2D(Collider2D& other) { TriggerExit(other.gameObject()); }
+void GroundedCharacter::OnTriggerBegin(Collider2D& other) { TriggerEnter(other.gameObject()); }
+void GroundedCharacter::OnTriggerEnd(Collider2D& other) { TriggerExit(other.gameObject()); }
 
 }  // namespace dw

@@ -8,7 +8,7 @@
 
 namespace dw {
 
-struct Collision2D;
+struct CollisionInfo;
 
 /// A playable character with a body in the world: it finds its ground with two rays each frame, keeps to its
 /// column, feeds its animator the standard parameters, leaves the run when it falls out of the level's death
@@ -64,10 +64,10 @@ class GroundedCharacter : public PlayableCharacter {
   virtual void CollisionExit(GameObject& /*other*/) {}
   virtual void TriggerEnter(GameObject& /*other*/) {}
   virtual void TriggerExit(GameObject& /*other*/) {}
-  void OnCollisionEnter2D(const Collision2D& collision) override;
-  void OnCollisionExit2D(const Collision2D& collision) override;
-  void OnTriggerEnter2D(Collider2D& other) override;
-  void OnTriggerExit2D(Collider2D& other) override;
+  void OnCollisionBegin(const CollisionInfo& collision) override;
+  void OnCollisionEnd(const CollisionInfo& collision) override;
+  void OnTriggerBegin(Collider2D& other) override;
+  void OnTriggerEnd(Collider2D& other) override;
 
   [[nodiscard]] Rigidbody2D* rigidBody() const { return rigidBody_.Get(); }
   [[nodiscard]] Animator* animator() const { return animator_.Get(); }

@@ -72,11 +72,11 @@ Routine LevelManager::PrepareStartCountdown() {
   if (gui) gui->SetCountdownActive(true);
   for (int countdown = countdownLength; countdown > 0; --countdown) {
     if ((gui = GUIManager::Instance())) gui->SetCountdownText(std::to_string(countdown));
-    co_await WaitForSeconds{1.0f};
+    co_await WaitSeconds{1.0f};
   }
   if (!startText.empty()) {
     if ((gui = GUIManager::Instance())) gui->SetCountdownText(startText);
-    co_await WaitForSeconds{1.0f};
+    co_await WaitSeconds{1.0f};
   }
   if ((gui = GUIManager::Instance())) gui->SetCountdownActive(false);
   LevelStart();

@@ -4,9 +4,9 @@
 
 namespace dw {
 
-Vector3 LinkedSpawnedObject::EntryPointWorld() const { return transform().TransformPoint(entryPoint); }
+Vector3 LinkedSpawnedObject::EntryPointWorld() const { return transform().LocalToWorld(entryPoint); }
 
-Vector3 LinkedSpawnedObject::ExitPointWorld() const { return transform().TransformPoint(exitPoint); }
+Vector3 LinkedSpawnedObject::ExitPointWorld() const { return transform().LocalToWorld(exitPoint); }
 
 void LinkedSpawnedObject::PlaceEntryAt(Vector3 point) { transform().Translate(point - EntryPointWorld()); }
 

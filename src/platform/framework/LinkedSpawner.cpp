@@ -19,7 +19,7 @@ void LinkedSpawner::Start() { startTime_ = Time::GameTime(); }
 
 void LinkedSpawner::FixedUpdate() {
   const GameObject* last = lastSpawnedObject_.Get();
-  if (!last || !last->activeInHierarchy()) {
+  if (!last || !last->activeInTree()) {
     FirstSpawn();
     return;
   }

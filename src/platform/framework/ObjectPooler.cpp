@@ -37,7 +37,7 @@ void ObjectPooler::FillObjectPool() {
 
 GameObject* ObjectPooler::GetPooledObject() {
   for (const Ref<GameObject>& ref : instances_)
-    if (GameObject* instance = ref.Get(); instance && !instance->destroying() && !instance->activeInHierarchy())
+    if (GameObject* instance = ref.Get(); instance && !instance->destroying() && !instance->activeInTree())
       return instance;
   const GameObject* original = gameObjectToPool.Get();
   if (!poolCanExpand || !original) return nullptr;

@@ -21,7 +21,7 @@ void OutOfBoundsRecycle::Extent(Vector2& lo, Vector2& hi) const {
   bool any = false;
   for (const Ref<Collider2D>& ref : colliders_) {
     const Collider2D* collider = ref.Get();
-    if (!collider || !collider->isActiveAndEnabled()) continue;
+    if (!collider || !collider->enabledInTree()) continue;
     const auto box = collider->planeBounds();
     const Vector2 a = box.min().xy(), b = box.max().xy();
     lo = any ? Vector2(std::min(lo.x, a.x), std::min(lo.y, a.y)) : a;

@@ -7,7 +7,7 @@
 
 namespace dw {
 
-void PickableObject::OnTriggerEnter2D(Collider2D& other) { TriggerEnter(other.gameObject()); }
+void PickableObject::OnTriggerBegin(Collider2D& other) { TriggerEnter(other.gameObject()); }
 
 void PickableObject::TriggerEnter(GameObject& /*collidingObject*/) {
   SpawnPickEffect();

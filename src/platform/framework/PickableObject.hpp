@@ -21,7 +21,7 @@ class PickableObject : public Behaviour {
   AudioClipRef PickSoundFx;
 
   /// Hands the touching object to TriggerEnter.
-  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerBegin(Collider2D& other) override;
   /// Something touched the pickup.
   virtual void TriggerEnter(GameObject& collidingObject);
   /// Gives the pickup's reward; empty in the base.

@@ -67,7 +67,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   // Not built yet: the body it will join.
   for (const Transform* t = &transform(); t; t = t->parent())
     for (const auto& c : t->gameObject().components())
-      if (auto* body = TypeCast<Rigidbody2D>(c.get()); body && body->isActiveAndEnabled()) return body;
+      if (auto* body = TypeCast<Rigidbody2D>(c.get()); body && body->enabledInTree()) return body;
   return nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include <cassert>
 
 #include "Collider2D.hpp"
-#include "Collision2D.hpp"
+#include "CollisionInfo.hpp"
 #include "Pose2D.hpp"
 #include "Rigidbody2D.hpp"
 #include "platform/engine/Behaviour.hpp"
@@ -18,7 +18,7 @@
 namespace dw {
 namespace {
 
-bool Receptive(const GameObject& object) { return !object.destroying() && object.activeInHierarchy(); }
+bool Receptive(const GameObject& object) { return !object.destroying() && object.activeInTree(); }
 
 }  // namespace
 
@@ -171,7 +171,7 @@ void ContactReports::Notify(std::size_t index, bool toA, Kind kind, const Hit* h
   const Ref<Collider2D> otherRef(other);
   Ref<GameObject> targets[2] = {Ref<GameObject>(self->owner()), toA ? r.bodyObjectA : r.bodyObjectB};
 
-  Collision2D collision;
+  CollisionInfo collision;
   if (!trigger) {
     collision.collider = other;
     collision.otherCollider = self;
@@ -205,23 +205,23 @@ void ContactReports::Notify(std::size_t index, bool toA, Kind kind, const Hit* h
       switch (kind) {
         case Kind::Enter:
           if (trigger) {
-            SafeCall(*behaviour, "OnTriggerEnter2D", [&] { behaviour->OnTriggerEnter2D(*other); });
+            SafeCall(*behaviour, "OnTriggerBegin", [&] { behaviour->OnTriggerBegin(*other); });
           } else {
-            SafeCall(*behaviour, "OnCollisionEnter2D", [&] { behaviour->OnCollisionEnter2D(collision); });
+            SafeCall(*behaviour, "OnCollisionBegin", [&] { behaviour->OnCollisionBegin(collision); });
           }
           break;
         case Kind::Stay:
           if (trigger) {
-            SafeCall(*behaviour, "OnTriggerStay2D", [&] { behaviour->OnTriggerStay2D(*other); });
+            SafeCall(*behaviour, "OnTriggerOngoing", [&] { behaviour->OnTriggerOngoing(*other); });
           } else {
-            SafeCall(*behaviour, "OnCollisionStay2D", [&] { behaviour->OnCollisionStay2D(collision); });
+            SafeCall(*behaviour, "OnCollisionOngoing", [&] { behaviour->OnCollisionOngoing(collision); });
           }
           break;
         case Kind::Exit:
           if (trigger) {
-            SafeCall(*behaviour, "OnTriggerExit2D", [&] { behaviour->OnTriggerExit2D(*other); });
+            SafeCall(*behaviour, "OnTriggerEnd", [&] { behaviour->OnTriggerEnd(*other); });
           } else {
-            SafeCall(*behaviour, "OnCollisionExit2D", [&] { behaviour->OnCollisionExit2D(collision); });
+            SafeCall(*behaviour, "OnCollisionEnd", [&] { behaviour->OnCollisionEnd(collision); });
           }
           break;
       }

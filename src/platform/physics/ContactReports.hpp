@@ -49,7 +49,7 @@ class ContactReports final : public b2ContactListener {
   /// Pairs being tracked (touching, or waiting for their end to be reported).
   [[nodiscard]] std::size_t pairCount() const { return records_.size(); }
 
-  /// OnTriggerStay2D / OnCollisionStay2D after every step while a pair touches.
+  /// OnTriggerOngoing / OnCollisionOngoing after every step while a pair touches.
   bool reportStay = true;
 
  private:

@@ -47,7 +47,7 @@ void ReadLayers(const nlohmann::json& layers, LayerTable& table, std::string_vie
       Log::Error("physics layers ", source, ": skipped layer \"", layerName, "\": index ", layer, " is not 0..31");
       continue;
     }
-    const int existing = table.NameToLayer(layerName);
+    const int existing = table.LayerIndex(layerName);
     if (existing >= 0 && existing != layer) {
       Log::Error("physics layers ", source, ": skipped layer ", layer, ": the name \"", layerName,
                  "\" already names layer ", existing);
@@ -64,7 +64,7 @@ void ReadCollisions(const nlohmann::json& collisions, LayerTable& table, std::st
     return;
   }
   for (const auto& [layerName, partners] : collisions.items()) {
-    const int layer = table.NameToLayer(layerName);
+    const int layer = table.LayerIndex(layerName);
     if (layer < 0 || !partners.is_array()) {
       Log::Error("physics layers ", source, ": skipped collisions of \"", layerName,
                  layer < 0 ? "\": no layer has that name" : "\": the partners must be a list of layer names");
@@ -72,7 +72,7 @@ void ReadCollisions(const nlohmann::json& collisions, LayerTable& table, std::st
     }
     uint32_t allowed = 0;
     for (const auto& partner : partners) {
-      const int other = partner.is_string() ? table.NameToLayer(partner.get<std::string>()) : -1;
+      const int other = partner.is_string() ? table.LayerIndex(partner.get<std::string>()) : -1;
       if (other < 0) {
         Log::Error("physics layers ", source, ": in the collisions of \"", layerName, "\", skipped ", partner.dump(),
                    ": no layer has that name");
@@ -126,14 +126,14 @@ const LayerTable& LayerTable::Shared() { return SharedSlot(); }
 
 void LayerTable::SetShared(const LayerTable& table) { SharedSlot() = table; }
 
-int LayerTable::NameToLayer(std::string_view name) const {
+int LayerTable::LayerIndex(std::string_view name) const {
   if (name.empty()) return -1;
   for (int i = 0; i < kCount; ++i)
     if (names_[static_cast<std::size_t>(i)] == name) return i;
   return -1;
 }
 
-const std::string& LayerTable::LayerToName(int layer) const {
+const std::string& LayerTable::LayerName(int layer) const {
   return InRange(layer) ? names_[static_cast<std::size_t>(layer)] : kNoName;
 }
 
@@ -148,16 +148,16 @@ void LayerTable::SetCollision(int a, int b, bool collide) {
   set(masks_[static_cast<std::size_t>(b)], a);
 }
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+int PhysicsLayers::Mask(std::initializer_list<std::string_view> layerNames) {
   const LayerTable& table = ActiveTable();
   uint32_t mask = 0;
   for (std::string_view name : layerNames)
-    if (const int layer = table.NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    if (const int layer = table.LayerIndex(name); layer >= 0) mask |= 1u << layer;
   return static_cast<int>(mask);
 }
 
-int LayerMask::NameToLayer(std::string_view layerName) { return ActiveTable().NameToLayer(layerName); }
+int PhysicsLayers::LayerIndex(std::string_view layerName) { return ActiveTable().LayerIndex(layerName); }
 
-std::string LayerMask::LayerToName(int layer) { return ActiveTable().LayerToName(layer); }
+std::string PhysicsLayers::LayerName(int layer) { return ActiveTable().LayerName(layer); }
 
 }  // namespace dw

@@ -26,9 +26,9 @@ class LayerTable {
   static void SetShared(const LayerTable& table);
 
   /// The layer's index, or -1 for a name no layer has.
-  [[nodiscard]] int NameToLayer(std::string_view name) const;
+  [[nodiscard]] int LayerIndex(std::string_view name) const;
   /// The layer's name, empty for an unnamed or out-of-range layer.
-  [[nodiscard]] const std::string& LayerToName(int layer) const;
+  [[nodiscard]] const std::string& LayerName(int layer) const;
   void SetName(int layer, std::string name);
 
   [[nodiscard]] bool Collides(int a, int b) const {
@@ -48,15 +48,15 @@ class LayerTable {
   std::array<uint32_t, kCount> masks_;
 };
 
-/// Layer masks by name, as game code writes them: `LayerMask::GetMask({"Ground"})`.
-struct LayerMask {
+/// Layer masks by name, as game code writes them: `PhysicsLayers::Mask({"Ground"})`.
+struct PhysicsLayers {
   /// One bit per layer.
   int value = 0;
 
   /// The mask of the named layers; names no layer has are skipped.
-  static int GetMask(std::initializer_list<std::string_view> layerNames);
-  static int NameToLayer(std::string_view layerName);
-  static std::string LayerToName(int layer);
+  static int Mask(std::initializer_list<std::string_view> layerNames);
+  static int LayerIndex(std::string_view layerName);
+  static std::string LayerName(int layer);
 };
 
 }  // namespace dw

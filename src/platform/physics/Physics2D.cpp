@@ -39,8 +39,8 @@ QueryFilter FilterOf(const PhysicsWorld& world, int layerMask) {
   return {static_cast<uint32_t>(layerMask), world.queriesHitTriggers};
 }
 
-RaycastHit2D MakeHit(b2Fixture* f, b2Vec2 point, b2Vec2 normal, float distance, float length) {
-  RaycastHit2D hit;
+RayHit MakeHit(b2Fixture* f, b2Vec2 point, b2Vec2 normal, float distance, float length) {
+  RayHit hit;
   hit.collider = Collider2D::FromFixture(f);
   hit.rigidbody = hit.collider->attachedRigidbody();
   hit.transform = &hit.collider->transform();
@@ -100,8 +100,8 @@ std::vector<b2Fixture*>& FixtureScratch() {
   static std::vector<b2Fixture*> fixtures;
   return fixtures;
 }
-std::vector<RaycastHit2D>& HitScratch() {
-  static std::vector<RaycastHit2D> hits;
+std::vector<RayHit>& HitScratch() {
+  static std::vector<RayHit> hits;
   return hits;
 }
 
@@ -119,7 +119,7 @@ void MeasureAgain(RayCollector::Entry& e, b2Vec2 direction, float distanceToHit)
 
 // Casts the ray and fills `out` with its hits, nearest first (only the nearest when `nearestOnly`).
 void Cast(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance, int layerMask, bool nearestOnly,
-          std::vector<RaycastHit2D>& out) {
+          std::vector<RayHit>& out) {
   out.clear();
   const float length = direction.Magnitude();
   if (length < 1.0e-6f || !(distance >= 0.0f)) return;
@@ -152,9 +152,8 @@ void Cast(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance
   for (RayCollector::Entry& e : entries) {
     const float atDistance = e.fraction * reach;
     if (atDistance > kRefineBeyond) MeasureAgain(e, dir, atDistance);
-    const bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) {
-      return h.collider == Collider2D::FromFixture(e.fixture);
-    });
+    const bool seen = std::any_of(out.begin(), out.end(),
+                                  [&](const RayHit& h) { return h.collider == Collider2D::FromFixture(e.fixture); });
     if (seen) continue;  // a capsule's parts, or a collider the ray starts in
     out.push_back(MakeHit(e.fixture, e.point, e.normal, b2Dot(e.point - p1, dir), reach));
   }
@@ -215,17 +214,17 @@ Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int 
 
 }  // namespace
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+RayHit Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world) return {};
-  std::vector<RaycastHit2D>& hits = HitScratch();
+  std::vector<RayHit>& hits = HitScratch();
   Cast(*world, origin, direction, distance, layerMask, true, hits);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  return hits.empty() ? RayHit{} : hits.front();
 }
 
 void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 direction, float distance, int layerMask,
-                            std::vector<RaycastHit2D>& results) {
-  results.assign(origins.size(), RaycastHit2D{});
+                            std::vector<RayHit>& results) {
+  results.assign(origins.size(), RayHit{});
   PhysicsWorld* world = PhysicsWorld::Current();
   const float length = direction.Magnitude();
   if (!world || origins.empty() || length < 1.0e-6f || !(distance >= 0.0f)) return;
@@ -288,7 +287,7 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
 }
 
 int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                          std::vector<RaycastHit2D>& results) {
+                          std::vector<RayHit>& results) {
   results.clear();
   if (PhysicsWorld* world = PhysicsWorld::Current())
     Cast(*world, origin, direction, distance, layerMask, false, results);
@@ -362,19 +361,19 @@ void Physics2D::SetQueriesStartInColliders(bool hit) {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->queriesStartInColliders = hit;
 }
 
-void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+void Physics2D::IgnoreLayerPair(int layer1, int layer2, bool ignore) {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetLayerCollision(layer1, layer2, !ignore);
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+bool Physics2D::LayerPairIgnored(int layer1, int layer2) {
   const PhysicsWorld* world = PhysicsWorld::Current();
   const LayerTable& table = world ? world->layers() : LayerTable::Shared();
   return !table.Collides(layer1, layer2);
 }
 
-int Physics2D::NameToLayer(std::string_view layerName) { return LayerMask::NameToLayer(layerName); }
+int Physics2D::LayerIndex(std::string_view layerName) { return PhysicsLayers::LayerIndex(layerName); }
 
-std::string Physics2D::LayerToName(int layer) { return LayerMask::LayerToName(layer); }
+std::string Physics2D::LayerName(int layer) { return PhysicsLayers::LayerName(layer); }
 
 void Physics2D::SyncTransforms() {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();

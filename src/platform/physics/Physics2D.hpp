@@ -13,7 +13,7 @@ class Rigidbody2D;
 class Transform;
 
 /// What a ray cast found; empty (false) when it hit nothing. The pointers are valid within the frame.
-struct RaycastHit2D {
+struct RayHit {
   Collider2D* collider = nullptr;
   /// The collider's body, or nullptr for a static collider.
   Rigidbody2D* rigidbody = nullptr;
@@ -38,16 +38,15 @@ class Physics2D {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   /// The nearest collider on a layer of `layerMask` along the ray, within `distance` of the origin.
-  static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                              int layerMask = kDefaultRaycastLayers);
+  static RayHit Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                        int layerMask = kDefaultRaycastLayers);
   /// The nearest collider along each of several rays that share a direction and a length (a row of probes), one
   /// per origin into `results` (an empty hit where a ray meets nothing). The answers of one Raycast per origin,
   /// for one search of the world; of two colliders met at the very same distance, either may be named.
   static void RaycastEach(const std::vector<Vector2>& origins, Vector2 direction, float distance, int layerMask,
-                          std::vector<RaycastHit2D>& results);
+                          std::vector<RayHit>& results);
   /// Every collider along the ray, nearest first, into `results` (cleared first); returns how many.
-  static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                        std::vector<RaycastHit2D>& results);
+  static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RayHit>& results);
 
   /// A collider containing the point, or overlapping the circle or the box (rotated by `angle` degrees).
   static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
@@ -65,10 +64,10 @@ class Physics2D {
   static void SetQueriesStartInColliders(bool hit);
 
   /// Switches collisions between two layers off (or on again) in the current world.
-  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
-  [[nodiscard]] static bool GetIgnoreLayerCollision(int layer1, int layer2);
-  [[nodiscard]] static int NameToLayer(std::string_view layerName);
-  [[nodiscard]] static std::string LayerToName(int layer);
+  static void IgnoreLayerPair(int layer1, int layer2, bool ignore = true);
+  [[nodiscard]] static bool LayerPairIgnored(int layer1, int layer2);
+  [[nodiscard]] static int LayerIndex(std::string_view layerName);
+  [[nodiscard]] static std::string LayerName(int layer);
 
   /// Builds pending colliders and moves bodies to their transforms now (queries do it themselves).
   static void SyncTransforms();

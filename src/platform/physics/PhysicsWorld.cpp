@@ -59,11 +59,11 @@ class FixtureMaker final : public ShapeSink {
   int& count_;
 };
 
-b2BodyType Box2DType(RigidbodyType2D type) {
+b2BodyType Box2DType(BodyKind type) {
   switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case BodyKind::Dynamic: return b2_dynamicBody;
+    case BodyKind::Kinematic: return b2_kinematicBody;
+    case BodyKind::Static: return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -78,7 +78,7 @@ bool SamePlace(const Pose2D& a, const Pose2D& b) { return a.position == b.positi
 
 // A collider whose object is going (deactivated, destroyed) or that is switched off leaves with its body.
 bool Leaving(const Collider2D& c) {
-  return !c.enabled() || c.gameObject().destroying() || !c.gameObject().activeInHierarchy();
+  return !c.enabled() || c.gameObject().destroying() || !c.gameObject().activeInTree();
 }
 
 template <class T>
@@ -125,9 +125,9 @@ void PhysicsWorld::AdoptEnabledComponents() {
   if (!Engine::Exists()) return;
   Scene& scene = Engine::Get().scene();
   for (Rigidbody2D* b : scene.FindObjectsOfType<Rigidbody2D>())
-    if (b->isActiveAndEnabled() && !b->link_.world) Add(*b);
+    if (b->enabledInTree() && !b->link_.world) Add(*b);
   for (Collider2D* c : scene.FindObjectsOfType<Collider2D>())
-    if (c->isActiveAndEnabled() && !c->link_.world) Add(*c);
+    if (c->enabledInTree() && !c->link_.world) Add(*c);
 }
 
 Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }

@@ -25,7 +25,7 @@ struct Pose2D {
 };
 
 /// Composes the local poses from `t` up to `ancestor` (excluded; nullptr: up to the root), the way
-/// Transform::TransformPoint does. Composing only the links in between keeps the result exact while the
+/// Transform::LocalToWorld does. Composing only the links in between keeps the result exact while the
 /// ancestors above move, so a collider fixed to its body never looks moved.
 Pose2D RelativePose(const Transform& t, const Transform* ancestor);
 

@@ -20,7 +20,7 @@ void Rigidbody2D::OnDisable() {
   if (link_.world) link_.world->Remove(*this, true);
 }
 
-void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+void Rigidbody2D::SetBodyType(BodyKind type) {
   if (bodyType_ == type) return;
   bodyType_ = type;
   if (link_.body) link_.world->ApplyBodyType(*this);
@@ -151,7 +151,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceKind mode) {
-  if (bodyType_ != RigidbodyType2D::Dynamic) return;
+  if (bodyType_ != BodyKind::Dynamic) return;
   const b2Vec2 f = ToB2(force);
   if (link_.body) {
     if (mode == ForceKind::Force) {
@@ -171,7 +171,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceKind 
     AddForce(force, mode);
     return;
   }
-  if (bodyType_ != RigidbodyType2D::Dynamic) return;
+  if (bodyType_ != BodyKind::Dynamic) return;
   if (mode == ForceKind::Force) {
     link_.body->ApplyForce(ToB2(force), ToB2(position), true);
   } else {
@@ -180,7 +180,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceKind 
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceKind mode) {
-  if (bodyType_ != RigidbodyType2D::Dynamic) return;
+  if (bodyType_ != BodyKind::Dynamic) return;
   if (link_.body) {
     if (mode == ForceKind::Force) {
       link_.body->ApplyTorque(torque, true);
@@ -205,8 +205,8 @@ void Rigidbody2D::Sleep() {
 float Rigidbody2D::InterpolationFactor() const {
   if (!Engine::Exists()) return 1.0f;
   const Clock& clock = Engine::Get().clock();
-  if (clock.fixedDeltaTime <= 0.0f) return 1.0f;
-  return math::Clamp01(static_cast<float>((clock.time - clock.fixedTime) / clock.fixedDeltaTime));
+  if (clock.stepDeltaTime <= 0.0f) return 1.0f;
+  return math::Clamp01(static_cast<float>((clock.time - clock.stepTime) / clock.stepDeltaTime));
 }
 
 Vector3 Rigidbody2D::interpolatedPosition() const {

@@ -11,7 +11,7 @@ namespace dw {
 class PhysicsWorld;
 
 /// How a body moves: by forces and gravity, only as told (velocity, transform), or not at all.
-enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class BodyKind { Dynamic, Kinematic, Static };
 /// A force spread over the next physics step, or an instant change of momentum.
 enum class ForceKind { Force, Impulse };
 /// Whether a body may fall asleep when it rests. The world scrolls under resting bodies in this game, so a
@@ -31,13 +31,11 @@ class Rigidbody2D final : public Component {
   Rigidbody2D(const Rigidbody2D&) = default;
   ~Rigidbody2D() override;
 
-  [[nodiscard]] RigidbodyType2D bodyType() const { return bodyType_; }
-  void SetBodyType(RigidbodyType2D type);
-  [[nodiscard]] bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
+  [[nodiscard]] BodyKind bodyType() const { return bodyType_; }
+  void SetBodyType(BodyKind type);
+  [[nodiscard]] bool isKinematic() const { return bodyType_ == BodyKind::Kinematic; }
   /// Kinematic (true) or dynamic (false).
-  void SetIsKinematic(bool kinematic) {
-    SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
-  }
+  void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? BodyKind::Kinematic : BodyKind::Dynamic); }
   /// Out of the simulation (false): no contacts, no motion, invisible to queries; settings and velocity are kept.
   [[nodiscard]] bool simulated() const { return simulated_; }
   void SetSimulated(bool simulated);
@@ -160,7 +158,7 @@ class Rigidbody2D final : public Component {
   float gravityScale_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
-  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+  BodyKind bodyType_ = BodyKind::Dynamic;
   SleepRule sleepRule_ = SleepRule::Never;
   ContactDetection detection_ = ContactDetection::Discrete;
   bool simulated_ = true;

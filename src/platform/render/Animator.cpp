@@ -43,8 +43,7 @@ void Animator::OnEnable() {
 Routine Animator::Run() {
   for (;;) {
     co_await NextFrame{};
-    if (isActiveAndEnabled())
-      Advance(updateMode == UpdateMode::RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    if (enabledInTree()) Advance(updateMode == UpdateMode::RealTime ? Time::RealDeltaTime() : Time::DeltaTime());
   }
 }
 
@@ -152,7 +151,7 @@ bool Animator::FireEvents(float before, float after) {
         Log::Warning("animator: no behaviour of '", gameObject().name, "' receives the event '", e.function, "'");
       }
       // The event may have stopped, swapped or moved this animator: the rest of this advance is void.
-      if (!isActiveAndEnabled() || controller_ != controller || state_ != state) return false;
+      if (!enabledInTree() || controller_ != controller || state_ != state) return false;
     }
   }
   return true;

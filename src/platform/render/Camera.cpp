@@ -39,7 +39,7 @@ void Camera::OnDisable() {
 Camera* Camera::main() {
   const auto& cameras = Enabled();
   for (Camera* c : cameras)
-    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (c->gameObject().HasTag("MainCamera")) return c;
   return cameras.empty() ? nullptr : cameras.front();
 }
 

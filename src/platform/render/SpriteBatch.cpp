@@ -66,7 +66,7 @@ int SpriteBatch::Draw(Renderer& renderer, TextureCache& textures, const Camera& 
       rotation = t.rotation();
     }
     // Cull by a circle around the pivot that holds the sprite however it is turned.
-    const Vector3 scale = t.lossyScale();
+    const Vector3 scale = t.worldScale();
     const Vector2 size = picture->size();
     const float reach = std::max(std::fabs(scale.x), std::fabs(scale.y)) * (size.x + size.y);
     if (std::fabs(position.x - eye.x) > halfWidth + reach || std::fabs(position.y - eye.y) > halfHeight + reach)
@@ -92,7 +92,7 @@ void SpriteBatch::DrawOne(Renderer& renderer, TextureCache& textures, const Item
   SpriteRenderer& sprite = *item.sprite;
   const Sprite& picture = *sprite.sprite();
   const Picture& image = picture.picture();
-  const Vector3 scale = sprite.transform().lossyScale();
+  const Vector3 scale = sprite.transform().worldScale();
   const bool mirrorX = sprite.flipX != (scale.x < 0.0f);
   const bool mirrorY = sprite.flipY != (scale.y < 0.0f);
   const RectFloat& rect = picture.rect();

@@ -36,7 +36,7 @@ void SpriteRenderer::OnDisable() { RenderRegistry::Remove(*this); }
 Bounds SpriteRenderer::bounds() const {
   if (!sprite_) return {transform().position(), {}};
   const Transform& t = transform();
-  const Vector3 scale = t.lossyScale();
+  const Vector3 scale = t.worldScale();
   const Vector2 size = sprite_->size();
   const Vector2 pivot = sprite_->pivot();
   const bool mirrorX = flipX != (scale.x < 0.0f);

@@ -29,7 +29,7 @@ class SceneManager final : public EngineModule, public Service<SceneManager> {
   bool LoadSceneImmediately(std::string_view sceneName);
 
   /// The current scene.
-  [[nodiscard]] Scene& GetActiveScene() { return engine_.scene(); }
+  [[nodiscard]] Scene& CurrentScene() { return engine_.scene(); }
   [[nodiscard]] const BuildList& buildList() const { return buildList_; }
 
   /// Objects and components built per frame while loading (a large scene spreads over more frames).

@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/SortingLayers.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace dw::ui {
@@ -56,7 +56,7 @@ Canvas* Canvas::Find(const GameObject& object) { return object.GetComponentInPar
 float Canvas::ScaleFactor() const {
   float s = scaleFactor;
   if (owner())
-    if (const auto* scaler = gameObject().GetComponent<CanvasScaler>()) s = scaler->ScaleFactorFor(Screen::size());
+    if (const auto* scaler = gameObject().GetComponent<CanvasScaling>()) s = scaler->ScaleFactorFor(Screen::size());
   return s > 1e-4f ? s : 1e-4f;
 }
 
@@ -80,8 +80,8 @@ void Canvas::PlaceRoot() {
   Vector3 scale{m.a, m.a, 1.0f};
   float rotation = 0.0f;
   if (const Transform* parent = t.parent()) {
-    position = parent->InverseTransformPoint(position);
-    const Vector3 above = parent->lossyScale();
+    position = parent->WorldToLocal(position);
+    const Vector3 above = parent->worldScale();
     scale = {above.x != 0.0f ? m.a / above.x : m.a, above.y != 0.0f ? m.a / above.y : m.a, 1.0f};
     rotation = -parent->rotation();
   }

@@ -9,7 +9,7 @@
 namespace dw::ui {
 
 /// The root of a UI tree, drawn over the world in screen space. A root canvas covers the screen: its size in
-/// canvas units is the screen's size divided by its scale factor (a CanvasScaler beside it sets that from a
+/// canvas units is the screen's size divided by its scale factor (a CanvasScaling beside it sets that from a
 /// reference resolution). Its transform is kept at the screen's centre and scaled, so the world positions of UI
 /// objects are screen pixels (origin bottom-left, y up), even under a parent object.
 /// A canvas nested in another one draws with it unless `overrideSorting` is set (pop-up lists, blockers).
@@ -24,7 +24,7 @@ class Canvas : public Component {
   int sortingOrder = 0;
   /// For a nested canvas: sort on its own (by layer and order) instead of drawing in its parent's flow.
   bool overrideSorting = false;
-  /// Screen pixels per canvas unit when no CanvasScaler sits beside the canvas.
+  /// Screen pixels per canvas unit when no CanvasScaling sits beside the canvas.
   float scaleFactor = 1.0f;
 
   template <class V>

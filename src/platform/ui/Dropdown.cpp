@@ -167,8 +167,7 @@ void Dropdown::Show() {
   list_ = &list;
   blocker_ = &blocker;
   if (EventSystem* system = EventSystem::current(); system && value_ >= 0 && value_ < static_cast<int>(items.size()))
-    if (!system->alreadySelecting())
-      system->SetSelectedGameObject(&items[static_cast<std::size_t>(value_)]->gameObject());
+    if (!system->alreadySelecting()) system->SetSelected(&items[static_cast<std::size_t>(value_)]->gameObject());
 }
 
 void Dropdown::Hide() {

@@ -6,7 +6,7 @@
 #include "platform/engine/TypeCast.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/input/Keys.hpp"
-#include "platform/ui/ExecuteEvents.hpp"
+#include "platform/ui/EventDelivery.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/UiLayout.hpp"
@@ -78,7 +78,7 @@ Vector2 VectorOf(MoveDirection d) {
 bool CapturesKeyboard(const GameObject* object) {
   if (!object) return false;
   for (const auto& c : object->components())
-    if (const auto* capture = TypeCast<const KeyboardCapture>(c.get()); capture && c->isActiveAndEnabled())
+    if (const auto* capture = TypeCast<const KeyboardCapture>(c.get()); capture && c->enabledInTree())
       if (capture->capturesKeyboard()) return true;
   return false;
 }
@@ -87,7 +87,7 @@ bool CapturesKeyboard(const GameObject* object) {
 
 EventSystem::EventSystem(const EventSystem& other)
     : Behaviour(other),
-      firstSelectedGameObject(other.firstSelectedGameObject),
+      firstSelected(other.firstSelected),
       sendNavigationEvents(other.sendNavigationEvents),
       pixelDragThreshold(other.pixelDragThreshold),
       repeatDelay(other.repeatDelay),
@@ -115,7 +115,7 @@ void EventSystem::OnDisable() {
   registered_ = false;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* selected) {
+void EventSystem::SetSelected(GameObject* selected) {
   if (selecting_) {
     Log::Warning("ui: a selection change was asked for while one was under way; ignored");
     return;
@@ -125,8 +125,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
   BaseEventData data;
   GameObject* old = selected_.Get();
   selected_ = selected;
-  if (old) events::Execute<DeselectHandler>(old, [&](DeselectHandler& h) { h.OnDeselect(data); });
-  if (selected) events::Execute<SelectHandler>(selected, [&](SelectHandler& h) { h.OnSelect(data); });
+  if (old) events::Deliver<DeselectHandler>(old, [&](DeselectHandler& h) { h.OnDeselect(data); });
+  if (selected) events::Deliver<SelectHandler>(selected, [&](SelectHandler& h) { h.OnSelect(data); });
   selecting_ = false;
 }
 
@@ -141,7 +141,7 @@ void EventSystem::Update() {
   ProcessNavigation();
   if (GameObject* selected = selected_.Get()) {
     BaseEventData data;
-    events::Execute<UpdateSelectedHandler>(selected, [&](UpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    events::Deliver<UpdateSelectedHandler>(selected, [&](UpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
   }
 }
 
@@ -183,7 +183,7 @@ void EventSystem::ProcessPointer() {
   Hover(over);
   if (pointerHeld_) Drag();
   if (wheel.SqrMagnitude() > 0.0f)
-    events::ExecuteHierarchy<ScrollHandler>(over, [&](ScrollHandler& h) { h.OnScroll(pointer_); });
+    events::DeliverToNearest<ScrollHandler>(over, [&](ScrollHandler& h) { h.OnScroll(pointer_); });
 }
 
 void EventSystem::Press(GameObject* over) {
@@ -194,30 +194,30 @@ void EventSystem::Press(GameObject* over) {
   pointer_.pressPosition = pointer_.position;
   pointer_.button = PointerButton::Left;
   // Pressing anything but the selection (or one of its parts) deselects it.
-  if (events::GetHandler<SelectHandler>(over) != selected_.Get()) SetSelectedGameObject(nullptr);
+  if (events::NearestHandler<SelectHandler>(over) != selected_.Get()) SetSelected(nullptr);
   GameObject* press =
-      events::ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
-  if (!press) press = events::GetHandler<PointerClickHandler>(over);
-  const double now = Engine::Get().clock().unscaledTime;
+      events::DeliverToNearest<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  if (!press) press = events::NearestHandler<PointerClickHandler>(over);
+  const double now = Engine::Get().clock().realTime;
   pointer_.clickCount = press && press == lastPress_.Get() && now - pointer_.clickTime < kDoubleClickSeconds
                             ? pointer_.clickCount + 1
                             : 1;
   pointer_.clickTime = now;
   lastPress_ = press;
   pointer_.pointerPress = press;
-  pointer_.pointerDrag = events::GetHandler<DragHandler>(over);
+  pointer_.pointerDrag = events::NearestHandler<DragHandler>(over);
   if (GameObject* drag = pointer_.pointerDrag.Get())
-    events::Execute<InitializePotentialDragHandler>(
+    events::Deliver<InitializePotentialDragHandler>(
         drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::Release(GameObject* over) {
   GameObject* press = pointer_.pointerPress.Get();
-  events::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
-  if (press && pointer_.eligibleForClick && press == events::GetHandler<PointerClickHandler>(over))
-    events::Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
+  events::Deliver<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
+  if (press && pointer_.eligibleForClick && press == events::NearestHandler<PointerClickHandler>(over))
+    events::Deliver<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
   if (GameObject* drag = pointer_.pointerDrag.Get(); drag && pointer_.dragging)
-    events::Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
+    events::Deliver<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
   pointer_.pointerPress.Reset();
   pointer_.pointerDrag.Reset();
   pointer_.dragging = false;
@@ -231,17 +231,17 @@ void EventSystem::Drag() {
     const Vector2 moved = pointer_.position - pointer_.pressPosition;
     if (moved.SqrMagnitude() < pixelDragThreshold * pixelDragThreshold) return;
     pointer_.dragging = true;
-    events::Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+    events::Deliver<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(pointer_); });
     // A drag is not a press of what it began on: that control lets go and will not click.
     GameObject* press = pointer_.pointerPress.Get();
     if (press && press != drag) {
-      events::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
+      events::Deliver<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
       pointer_.pointerPress.Reset();
     }
     pointer_.eligibleForClick = false;
   }
   if (pointer_.delta.SqrMagnitude() > 0.0f)
-    events::Execute<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(pointer_); });
+    events::Deliver<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::Hover(GameObject* over) {
@@ -249,15 +249,15 @@ void EventSystem::Hover(GameObject* over) {
   if (old == over) return;
   GameObject* common = CommonRoot(old, over);
   for (Transform* t = old ? &old->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
-    events::Execute<PointerExitHandler>(&t->gameObject(), [&](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
+    events::Deliver<PointerExitHandler>(&t->gameObject(), [&](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
   pointer_.pointerEnter = over;
   for (Transform* t = over ? &over->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
-    events::Execute<PointerEnterHandler>(&t->gameObject(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+    events::Deliver<PointerEnterHandler>(&t->gameObject(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
 }
 
 MoveDirection EventSystem::ReadDirection(bool captured) {
   InputModule& in = *InputModule::Current();
-  const double now = Engine::Get().clock().unscaledTime;
+  const double now = Engine::Get().clock().realTime;
   static constexpr MoveDirection kOrder[4] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left,
                                               MoveDirection::Right};
   for (MoveDirection d : kOrder)
@@ -279,7 +279,7 @@ void EventSystem::ProcessNavigation() {
   InputModule* in = InputModule::Current();
   if (!sendNavigationEvents || !in) return;
   GameObject* selected = selected_.Get();
-  if (selected && !selected->activeInHierarchy()) selected = nullptr;
+  if (selected && !selected->activeInTree()) selected = nullptr;
   const bool captured = CapturesKeyboard(selected);
   const MoveDirection direction = ReadDirection(captured);
   if (direction != MoveDirection::None) {
@@ -291,7 +291,7 @@ void EventSystem::ProcessNavigation() {
       AxisEventData data;
       data.moveDir = direction;
       data.moveVector = VectorOf(direction);
-      events::Execute<MoveHandler>(selected, [&](MoveHandler& h) { h.OnMove(data); });
+      events::Deliver<MoveHandler>(selected, [&](MoveHandler& h) { h.OnMove(data); });
     }
     return;
   }
@@ -302,18 +302,18 @@ void EventSystem::ProcessNavigation() {
   if (in->GetKeyDown(keys::kReturn) || in->GetKeyDown(kKeypadEnter) || mainAction) {
     navigating_ = true;
     BaseEventData data;
-    events::Execute<SubmitHandler>(selected, [&](SubmitHandler& h) { h.OnSubmit(data); });
+    events::Deliver<SubmitHandler>(selected, [&](SubmitHandler& h) { h.OnSubmit(data); });
   } else if (in->GetKeyDown(keys::kEscape)) {
     BaseEventData data;
-    events::Execute<CancelHandler>(selected, [&](CancelHandler& h) { h.OnCancel(data); });
+    events::Deliver<CancelHandler>(selected, [&](CancelHandler& h) { h.OnCancel(data); });
   }
 }
 
 void EventSystem::SelectDefault() {
-  if (GameObject* first = firstSelectedGameObject.Get(); first && first->activeInHierarchy()) {
+  if (GameObject* first = firstSelected.Get(); first && first->activeInTree()) {
     const auto* s = first->GetComponent<Selectable>();
     if (!s || s->IsInteractable()) {
-      SetSelectedGameObject(first);
+      SetSelected(first);
       return;
     }
   }
@@ -328,7 +328,7 @@ void EventSystem::SelectDefault() {
       bestAt = at;
     }
   }
-  if (best) SetSelectedGameObject(&best->gameObject());
+  if (best) SetSelected(&best->gameObject());
 }
 
 }  // namespace dw::ui

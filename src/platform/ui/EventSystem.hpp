@@ -23,7 +23,7 @@ class EventSystem : public Behaviour {
   [[nodiscard]] static EventSystem* current();
 
   /// What a first navigation step selects when nothing is selected; without it, the topmost reachable control.
-  Ref<GameObject> firstSelectedGameObject;
+  Ref<GameObject> firstSelected;
   /// Route keyboard and controller navigation, submit and cancel.
   bool sendNavigationEvents = true;
   /// Pixels the pressed pointer must travel before a drag begins.
@@ -34,17 +34,17 @@ class EventSystem : public Behaviour {
 
   template <class V>
   void Fields(V& v) {
-    v("firstSelectedGameObject", firstSelectedGameObject);
+    v("firstSelected", firstSelected);
     v("sendNavigationEvents", sendNavigationEvents);
     v("pixelDragThreshold", pixelDragThreshold);
     v("repeatDelay", repeatDelay);
     v("inputActionsPerSecond", inputActionsPerSecond);
   }
 
-  [[nodiscard]] GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+  [[nodiscard]] GameObject* selected() const { return selected_.Get(); }
   /// Makes `selected` the selection (nullptr: none): the old one hears it lost the selection, the new one that it
   /// has it. Ignored (and logged) while a selection change is already under way.
-  void SetSelectedGameObject(GameObject* selected);
+  void SetSelected(GameObject* selected);
   [[nodiscard]] bool alreadySelecting() const { return selecting_; }
   /// True since the last navigation or submit from keys or a controller, until the pointer moves or presses:
   /// the selection then shows as selected, and the main action submits.
@@ -58,7 +58,7 @@ class EventSystem : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void VisitRefs(RefVisitor& visitor) override { visitor(firstSelectedGameObject); }
+  void VisitRefs(RefVisitor& visitor) override { visitor(firstSelected); }
 
  private:
   void ProcessPointer();

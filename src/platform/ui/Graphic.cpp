@@ -34,7 +34,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 
 Color Graphic::DrawColor(const UiDrawContext& context, float alpha) {
   if (fadeElapsed_ < fadeDuration_) {
-    fadeElapsed_ += fadeRealTime_ ? context.unscaledDeltaTime : context.deltaTime;
+    fadeElapsed_ += fadeRealTime_ ? context.realDeltaTime : context.deltaTime;
     fadeCurrent_ = math::Lerp(fadeFrom_, fadeTo_, fadeElapsed_ / fadeDuration_);
   }
   Color c = Multiply(color, fadeCurrent_);

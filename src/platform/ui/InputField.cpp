@@ -31,7 +31,7 @@ constexpr int kX = 27;
 constexpr double kRepeatDelay = 0.45;
 constexpr double kRepeatInterval = 0.04;
 
-double Now() { return Engine::Exists() ? Engine::Get().clock().unscaledTime : 0.0; }
+double Now() { return Engine::Exists() ? Engine::Get().clock().realTime : 0.0; }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace dw::ui {
 namespace {
 
 bool TakesPart(const GameObject& child) {
-  if (!child.activeSelf() || !child.GetComponent<RectTransform>()) return false;
+  if (!child.activeFlag() || !child.GetComponent<RectTransform>()) return false;
   const auto* element = child.GetComponent<LayoutElement>();
   return !(element && element->enabled() && element->ignoreLayout);
 }

@@ -154,10 +154,10 @@ void RectTransform::Stretch(float inset) {
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
   const Rect r = rect();
   const Transform& t = transform();
-  corners[0] = t.TransformPoint({r.xMin(), r.yMin(), 0});
-  corners[1] = t.TransformPoint({r.xMin(), r.yMax(), 0});
-  corners[2] = t.TransformPoint({r.xMax(), r.yMax(), 0});
-  corners[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
+  corners[0] = t.LocalToWorld({r.xMin(), r.yMin(), 0});
+  corners[1] = t.LocalToWorld({r.xMin(), r.yMax(), 0});
+  corners[2] = t.LocalToWorld({r.xMax(), r.yMax(), 0});
+  corners[3] = t.LocalToWorld({r.xMax(), r.yMin(), 0});
 }
 
 void RectTransform::Layout(const Rect& parentRect, const Affine2& parentMatrix) {

@@ -52,8 +52,8 @@ Rect ScrollRect::ContentBounds() const {
   const Rect r = c->rect();
   const Transform& from = c->transform();
   const Transform& to = view->transform();
-  const Vector3 a = to.InverseTransformPoint(from.TransformPoint({r.xMin(), r.yMin(), 0}));
-  const Vector3 b = to.InverseTransformPoint(from.TransformPoint({r.xMax(), r.yMax(), 0}));
+  const Vector3 a = to.WorldToLocal(from.LocalToWorld({r.xMin(), r.yMin(), 0}));
+  const Vector3 b = to.WorldToLocal(from.LocalToWorld({r.xMax(), r.yMax(), 0}));
   Rect bounds = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   // Content smaller than the view counts as view-sized, placed by its pivot (a short list stays at the top).
   const Rect viewRect = view->rect();
@@ -140,7 +140,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 bool ScrollRect::LocalPointer(Vector2 screen, Vector2& local) const {
   const RectTransform* view = View();
   if (!view) return false;
-  local = view->transform().InverseTransformPoint({screen.x, screen.y, 0}).xy();
+  local = view->transform().WorldToLocal({screen.x, screen.y, 0}).xy();
   return true;
 }
 
@@ -156,7 +156,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-  if (data.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
+  if (data.button != PointerButton::Left || !enabledInTree() || !content) return;
   // From where the press began, so the content stays under the finger however far it moved before the drag began.
   if (!LocalPointer(data.pressPosition, pointerStartLocal_)) return;
   contentStartPosition_ = content->anchoredPosition();
@@ -183,7 +183,7 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& data) {
-  if (!isActiveAndEnabled() || !content) return;
+  if (!enabledInTree() || !content) return;
   // The wheel turned away from the player scrolls towards the top: the content moves down.
   Vector2 delta{data.scrollDelta.x, -data.scrollDelta.y};
   if (vertical && !horizontal) {
@@ -203,7 +203,7 @@ void ScrollRect::OnScroll(PointerEventData& data) {
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.Get();
   if (!c) return;
-  const float dt = Engine::Get().clock().unscaledDeltaTime;
+  const float dt = Engine::Get().clock().realDeltaTime;
   if (dt <= 0.0f) return;
   const Vector2 offset = CalculateOffset({});
   if (!dragging_ && (offset.SqrMagnitude() > 0.0f || velocity.SqrMagnitude() > 0.0f)) {

@@ -36,7 +36,7 @@ class ScrollRect : public Behaviour,
 
   /// What moves: a child of the viewport.
   Ref<RectTransform> content;
-  /// The window onto the content (its own rectangle without one); give it a RectMask2D to clip the content.
+  /// The window onto the content (its own rectangle without one); give it a RectClip to clip the content.
   Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = true;

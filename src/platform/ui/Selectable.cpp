@@ -10,8 +10,8 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/UiSkin.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "platform/ui/UiSkin.hpp"
 
 namespace dw::ui {
 namespace {
@@ -21,7 +21,7 @@ std::vector<Selectable*>& Registry() {
   return all;
 }
 
-double Now() { return Engine::Exists() ? Engine::Get().clock().unscaledTime : 0.0; }
+double Now() { return Engine::Exists() ? Engine::Get().clock().realTime : 0.0; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ bool Selectable::IsInteractable() const {
 
 bool Selectable::IsSelected() const {
   const EventSystem* system = EventSystem::current();
-  return system && owner() && system->currentSelectedGameObject() == &gameObject();
+  return system && owner() && system->selected() == &gameObject();
 }
 
 SelectionState Selectable::currentSelectionState() const {
@@ -75,7 +75,7 @@ SelectionState Selectable::currentSelectionState() const {
 void Selectable::Select() {
   EventSystem* system = EventSystem::current();
   if (!system || !owner() || system->alreadySelecting()) return;
-  system->SetSelectedGameObject(&gameObject());
+  system->SetSelected(&gameObject());
 }
 
 void Selectable::OnEnable() {
@@ -239,7 +239,7 @@ Selectable* Selectable::FindSelectable(Vector2 direction) {
 }
 
 bool Selectable::WantsOverlay() const {
-  return focusFrame && isActiveAndEnabled() && currentSelectionState() == SelectionState::Selected;
+  return focusFrame && enabledInTree() && currentSelectionState() == SelectionState::Selected;
 }
 
 void Selectable::DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) {

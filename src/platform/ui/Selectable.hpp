@@ -135,7 +135,7 @@ class Selectable : public Behaviour,
   /// Reacts: its own flag, and no canvas group above it says otherwise.
   [[nodiscard]] bool IsInteractable() const;
   /// Active and enabled.
-  [[nodiscard]] bool IsActive() const { return isActiveAndEnabled(); }
+  [[nodiscard]] bool IsActive() const { return enabledInTree(); }
   [[nodiscard]] SelectionState currentSelectionState() const;
   /// Makes it the current event system's selection.
   void Select();

@@ -21,7 +21,7 @@ ToggleGroup* Toggle::group() const { return group_.Get(); }
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(*this);
   group_ = group;
-  if (group && isActiveAndEnabled()) {
+  if (group && enabledInTree()) {
     group->RegisterToggle(*this);
     if (isOn_) group->NotifyToggleOn(*this);
   }
@@ -47,15 +47,15 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 void Toggle::Set(bool on, bool notify) {
   ToggleGroup* g = group_.Get();
   // The toggle that is on in a group that needs one stays on.
-  if (!on && isOn_ && g && isActiveAndEnabled() && !g->allowSwitchOff) {
+  if (!on && isOn_ && g && enabledInTree() && !g->allowSwitchOff) {
     bool othersOn = false;
     for (Toggle* t : g->ActiveToggles()) othersOn = othersOn || t != this;
     if (!othersOn) return;
   }
   if (on == isOn_) return;
   isOn_ = on;
-  if (on && g && isActiveAndEnabled()) g->NotifyToggleOn(*this, notify);
-  ShowCheck(!isActiveAndEnabled() || !started());  // a toggle set up before its first frame shows it at once
+  if (on && g && enabledInTree()) g->NotifyToggleOn(*this, notify);
+  ShowCheck(!enabledInTree() || !started());  // a toggle set up before its first frame shows it at once
   if (notify) onValueChanged.Invoke(isOn_);
 }
 

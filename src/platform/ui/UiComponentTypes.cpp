@@ -7,8 +7,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/ui/ContentSizeFitter.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/GuiCamera.hpp"
@@ -16,10 +15,11 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/LayoutElement.hpp"
 #include "platform/ui/LayoutGroup.hpp"
-#include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectClip.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Selectable.hpp"
+#include "platform/ui/SizeToContent.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
@@ -30,7 +30,7 @@ void RegisterUiComponentTypes() {
   ComponentRegistry& registry = ComponentRegistry::Global();
   registry.Register<RectTransform>();
   registry.Register<Canvas>();
-  registry.Register<CanvasScaler>();
+  registry.Register<CanvasScaling>();
   registry.Register<GuiCamera>();
   registry.Register<CanvasGroup>();
   registry.Register<Image>();
@@ -46,8 +46,8 @@ void RegisterUiComponentTypes() {
   registry.Register<HorizontalLayoutGroup>();
   registry.Register<VerticalLayoutGroup>();
   registry.Register<LayoutElement>();
-  registry.Register<ContentSizeFitter>();
-  registry.Register<RectMask2D>();
+  registry.Register<SizeToContent>();
+  registry.Register<RectClip>();
   registry.Register<EventSystem>();
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();

@@ -20,7 +20,7 @@ struct UiDrawContext {
   /// The output's height in pixels, to turn screen points (y up) into output pixels (y down).
   float outputHeight = 0.0f;
   /// Seconds of this frame, real and game, for colour fades.
-  float unscaledDeltaTime = 0.0f;
+  float realDeltaTime = 0.0f;
   float deltaTime = 0.0f;
 };
 

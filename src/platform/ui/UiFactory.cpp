@@ -2,16 +2,16 @@
 
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/ui/ContentSizeFitter.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/GuiCamera.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/LayoutGroup.hpp"
-#include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectClip.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/SizeToContent.hpp"
 #include "platform/ui/Toggle.hpp"
 
 namespace dw::ui {
@@ -37,7 +37,7 @@ GameObject& UiFactory::CreateCanvas(const std::string& name, int sortingOrder, f
   GameObject& object = scene_.CreateObject(name);
   object.AddComponent<RectTransform>();
   object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-  auto& scaler = object.AddComponent<CanvasScaler>();
+  auto& scaler = object.AddComponent<CanvasScaling>();
   scaler.referenceResolution = {1920.0f, 1080.0f};
   scaler.matchWidthOrHeight = matchWidthOrHeight;
   object.AddComponent<GuiCamera>();
@@ -198,7 +198,7 @@ Dropdown& UiFactory::CreateDropdown(Transform& parent, const std::string& name, 
   scroll.movementType = MovementType::Clamped;
   GameObject& viewport = CreateElement(list.transform(), "Viewport", {});
   Inset(RectOf(viewport), 10, 10, 12, 12);
-  viewport.AddComponent<RectMask2D>();
+  viewport.AddComponent<RectClip>();
   GameObject& content = CreateElement(viewport.transform(), "Content", {});
   RectOf(content).SetAnchors({0, 1}, {1, 1});
   RectOf(content).SetPivot({0.5f, 1});
@@ -241,10 +241,10 @@ ScrollRect& UiFactory::CreateScrollView(Transform& parent, const std::string& na
   scroll.vertical = vertical;
   GameObject& viewport = CreateElement(object.transform(), "Viewport", {});
   Inset(RectOf(viewport), 10, 10, 10, 10);
-  viewport.AddComponent<RectMask2D>();
+  viewport.AddComponent<RectClip>();
   GameObject& content = CreateElement(viewport.transform(), "Content", {});
   auto& contentRect = RectOf(content);
-  auto& fitter = content.AddComponent<ContentSizeFitter>();
+  auto& fitter = content.AddComponent<SizeToContent>();
   if (vertical) {
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});

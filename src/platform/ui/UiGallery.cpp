@@ -131,7 +131,7 @@ UiGallery BuildUiGallery(Scene& scene, const std::string& dataDir) {
   ui.CreateButton(lockedCard.transform(), "Event", "Event level", {{-40, 0}, {380, 88}}, ButtonStyle::Warning);
   ui.CreateImage(lockedCard.transform(), "Lock", ui.skin().lock, {{190, 0}, {64, 64}});
 
-  events.GetComponent<EventSystem>()->firstSelectedGameObject = &parts.play->gameObject();
+  events.GetComponent<EventSystem>()->firstSelected = &parts.play->gameObject();
   return parts;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/LayoutController.hpp"
-#include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectClip.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiOverlay.hpp"
 
@@ -53,7 +53,7 @@ bool SortsOnItsOwn(const Canvas& canvas) { return canvas.enabled() && canvas.ove
 
 void LayoutNode(Transform& t, const Rect& parentRect, const Affine2& parentMatrix) {
   GameObject& object = t.gameObject();
-  if (!object.activeSelf()) return;
+  if (!object.activeFlag()) return;
   RectTransform* rt = object.GetComponent<RectTransform>();
   const auto& components = object.components();
   if (rt)
@@ -93,15 +93,14 @@ void ApplyGroup(const CanvasGroup& group, Flow& flow) {
 
 void Collect(Transform& t, Flow flow, bool root) {
   GameObject& object = t.gameObject();
-  if (!object.activeSelf()) return;
+  if (!object.activeFlag()) return;
   if (!root)
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas && SortsOnItsOwn(*canvas)) return;
   State& state = Get();
   const RectTransform* rt = object.GetComponent<RectTransform>();
   const auto& components = object.components();
   for (const auto& c : components)
-    if (const auto* group = TypeCast<const CanvasGroup>(c.get()); group && group->enabled())
-      ApplyGroup(*group, flow);
+    if (const auto* group = TypeCast<const CanvasGroup>(c.get()); group && group->enabled()) ApplyGroup(*group, flow);
   const auto push = [&](UiEntry::Kind kind, Component* target) {
     state.entries.push_back(
         {kind, target, rt, target->Id(), rt ? rt->Id() : ObjectId{}, flow.alpha, flow.blocks, flow.clipped, flow.clip});
@@ -114,7 +113,7 @@ void Collect(Transform& t, Flow flow, bool root) {
     for (const auto& c : components)
       if (auto* overlay = TypeCast<UiOverlay>(c.get()); overlay && c->enabled() && overlay->WantsOverlay())
         push(UiEntry::Kind::OverlayUnder, c.get());
-    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (const auto* mask = object.GetComponent<RectClip>(); mask && mask->enabled()) {
       const Rect bounds = rt->screenBounds();
       flow.clip = flow.clipped ? Rect::Intersect(flow.clip, bounds) : bounds;
       flow.clipped = true;
@@ -150,7 +149,7 @@ void UiLayout::Update() {
   state.entries.clear();
   state.discovery = 0;
   for (Canvas* canvas : Canvas::All()) {
-    if (!canvas->owner() || !canvas->gameObject().activeInHierarchy() || !canvas->isRootCanvas()) continue;
+    if (!canvas->owner() || !canvas->gameObject().activeInTree() || !canvas->isRootCanvas()) continue;
     canvas->PlaceRoot();
     state.roots.push_back({canvas, canvas->sortingLayerIndex(), canvas->sortingOrder, state.discovery++});
     Transform& t = canvas->transform();

@@ -35,7 +35,7 @@ void UiModule::Draw(Renderer& renderer) {
                         texts_,
                         images_,
                         static_cast<float>(renderer.OutputSize().height),
-                        clock ? clock->unscaledDeltaTime : 0.0f,
+                        clock ? clock->realDeltaTime : 0.0f,
                         clock ? clock->deltaTime : 0.0f};
   graphicsDrawn_ = 0;
   bool clipping = false;

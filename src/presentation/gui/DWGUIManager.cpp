@@ -65,10 +65,10 @@ void DWGUIManager::Update() {
 }
 
 void DWGUIManager::PressFocusedButtonOnMainAction() {
-  auto shown = [](const Ref<GameObject>& view) { return view && view->activeInHierarchy(); };
+  auto shown = [](const Ref<GameObject>& view) { return view && view->activeInTree(); };
   const bool gameOver = shown(gameOverNormalView) || shown(gameOverEndlessView);
   const bool screenShown = gameOver || shown(pauseScreen) || shown(winScreen) || shown(achivementScreen);
-  const double now = Engine::Get().clock().unscaledTime;
+  const double now = Engine::Get().clock().realTime;
   if (screenShown && !screenWasShown_) screenShownAt_ = now;
   screenWasShown_ = screenShown;
   // The jump pressed as the run ended is not a choice on the screen that it brought up.
@@ -85,9 +85,9 @@ void DWGUIManager::PressFocusedButtonOnMainAction() {
 
 bool DWGUIManager::CloseGameServicesBoard() {
   GameObject* object = gameServicesDisplay.Get();
-  auto* display = object && object->activeInHierarchy() ? object->GetComponent<GameServicesDisplay>() : nullptr;
+  auto* display = object && object->activeInTree() ? object->GetComponent<GameServicesDisplay>() : nullptr;
   if (!display) return false;
-  auto open = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+  auto open = [](const Ref<GameObject>& panel) { return panel && panel->activeFlag(); };
   if (!open(display->leaderboardPanel) && !open(display->achievementPanel)) return false;
   display->CloseDisplay();
   PlayNavigationSound(backSound);

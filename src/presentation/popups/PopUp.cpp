@@ -85,16 +85,16 @@ void PopUp::FocusMainButton() {
     }
   }
   if (!chosen) return;
-  selectionBefore_ = events->currentSelectedGameObject();
-  events->SetSelectedGameObject(&chosen->gameObject());
+  selectionBefore_ = events->selected();
+  events->SetSelected(&chosen->gameObject());
 }
 
 void PopUp::GiveBackSelection() {
   ui::EventSystem* events = ui::EventSystem::current();
   GameObject* before = selectionBefore_.Get();
-  if (!events || events->alreadySelecting() || !before || !before->activeInHierarchy()) return;
-  GameObject* now = events->currentSelectedGameObject();
-  if (!now || now->transform().IsChildOf(transform())) events->SetSelectedGameObject(before);
+  if (!events || events->alreadySelecting() || !before || !before->activeInTree()) return;
+  GameObject* now = events->selected();
+  if (!now || now->transform().IsChildOf(transform())) events->SetSelected(before);
 }
 
 void PopUp::Update() {

@@ -42,7 +42,7 @@ TEST(AutopilotModel, PredictsTheJumpersHeightFrameByFrame) {
     start.feet = runner.GetPlayableCharacterBounds().min().y;
     start.grounded = true;
     start.jumpsLeft = runner.jumpsLeft;
-    start.stepAccumulator = static_cast<float>(w.world.clock().time - w.world.clock().fixedTime);
+    start.stepAccumulator = static_cast<float>(w.world.clock().time - w.world.clock().stepTime);
     autopilot::RunnerMotion motion(numbers, start);
     const int64_t first = w.world.clock().frameCount + 1;
     for (const auto& [frame, change] : presses.changes) {

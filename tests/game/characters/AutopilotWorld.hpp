@@ -63,7 +63,7 @@ class AutopilotWorld {
   /// Ground on the "Ground" layer from course x `from` to `to`, its top at `top`.
   void Ground(float from, float to, float top = 0.0f) {
     GameObject& g = scene().CreateObject("Ground", &course->transform());
-    g.SetLayer(LayerMask::NameToLayer("Ground"));
+    g.SetLayer(PhysicsLayers::LayerIndex("Ground"));
     g.transform().SetLocalPosition({(from + to) * 0.5f, top - 0.5f, 0.0f});
     g.AddComponent<BoxCollider2D>().SetSize({to - from, 1.0f});
   }

@@ -91,7 +91,7 @@ class CharacterWorld {
   /// A static box on the "Ground" layer with its top edge at `top`, spanning x from `left` to `right`.
   GameObject& AddGround(float left, float right, float top) {
     GameObject& g = scene().CreateObject("Ground");
-    g.SetLayer(LayerMask::NameToLayer("Ground"));
+    g.SetLayer(PhysicsLayers::LayerIndex("Ground"));
     g.transform().SetPosition({(left + right) * 0.5f, top - 0.5f, 0.0f});
     g.AddComponent<BoxCollider2D>().SetSize({right - left, 1.0f});
     return g;

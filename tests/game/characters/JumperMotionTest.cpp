@@ -38,7 +38,7 @@ TEST_F(JumperMotionTest, APressWhileFallingStopsTheFallThenPushesStraightUp) {
   const float y = body.position().y;
   w.world.Step();
   ASSERT_EQ(probe.velocities.size(), 2u);
-  const float gravityOverAStep = 9.81f * body.gravityScale() * Time::FixedDeltaTime();
+  const float gravityOverAStep = 9.81f * body.gravityScale() * Time::StepDeltaTime();
   EXPECT_FLOAT_EQ(probe.velocities[1].x, 0.0f) << "no sideways speed";
   EXPECT_NEAR(probe.velocities[1].y, 20.0f - gravityOverAStep, 1e-3f);
   EXPECT_GT(body.position().y, y);

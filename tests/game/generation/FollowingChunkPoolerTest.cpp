@@ -56,7 +56,7 @@ TEST_F(FollowingChunkPoolerTest, FillsItsPoolWithIdleInstancesNamedLikeTheirTemp
   Names names;
   for (const auto& instance : pooler._pooledObjects) {
     names.push_back(instance->name);
-    EXPECT_FALSE(instance->activeSelf());
+    EXPECT_FALSE(instance->activeFlag());
     EXPECT_EQ(instance->transform().parent(), &waiting->transform());
   }
   EXPECT_EQ(names, (Names{"A", "A", "B"}));

@@ -195,7 +195,7 @@ TEST(LevelSpawner, AnEndlessRunRecyclesItsSegmentsAndStaysJoinedAtTheMaximumSpee
   EXPECT_LE(level.levelPooler->_pooledObjects.size(), 10u);
   const auto* bounds = LevelBox::Current(LevelBoxKind::Recycle);
   for (const auto& instance : level.levelPooler->_pooledObjects) {
-    if (!instance->activeSelf()) continue;
+    if (!instance->activeFlag()) continue;
     const auto* segment = instance->GetComponent<DWLinkedSpawnedObject>();
     EXPECT_GT(segment->ExitPointWorld().x, bounds->WorldMin().x) << instance->name;
   }

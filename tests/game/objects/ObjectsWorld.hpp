@@ -103,7 +103,7 @@ class ObjectsWorld {
 
   DWLevelManager& BuildLevel(const ObjectsSetup& setup = {}) {
     GameObject& ground = scene().CreateObject("Ground");
-    ground.SetLayer(LayerMask::NameToLayer("Ground"));
+    ground.SetLayer(PhysicsLayers::LayerIndex("Ground"));
     ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
     ground.AddComponent<BoxCollider2D>().SetSize({200.0f, 1.0f});
 

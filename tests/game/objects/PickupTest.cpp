@@ -32,7 +32,7 @@ TEST_F(PickupTest, ACoinTouchedTwiceInOneFrameFliesOnceAndPaysOnArrival) {
 
   run.world.StepSeconds(0.6);
   EXPECT_EQ(run.game->Points(), 1.0f);
-  EXPECT_FALSE(coin->gameObject().activeSelf()) << "hidden 0.5 s after the pickup";
+  EXPECT_FALSE(coin->gameObject().activeFlag()) << "hidden 0.5 s after the pickup";
 }
 
 TEST_F(PickupTest, AnNpcTakesACoinWithoutPointsButALetterForTheRun) {
@@ -45,7 +45,7 @@ TEST_F(PickupTest, AnNpcTakesACoinWithoutPointsButALetterForTheRun) {
   EXPECT_TRUE(coin->animator->IsInState("Collect"));
   run.world.StepSeconds(0.6);
   EXPECT_EQ(run.game->Points(), 0.0f);
-  EXPECT_FALSE(coin->gameObject().activeSelf());
+  EXPECT_FALSE(coin->gameObject().activeFlag());
 
   Letter* letter = run.Spawn("Letter", at).GetComponent<Letter>();
   ASSERT_EQ(letter->index, 0);
@@ -69,7 +69,7 @@ TEST_F(PickupTest, EveryLetterInTheLevelShowsTheNextLetterAndATakenOneIsCollecta
   EXPECT_EQ(ahead->spriteRenderer->sprite()->name(), run.level->GetCurrentLetter().Get()->name());
   EXPECT_NE(run.level->GetCurrentLetter().Get()->name(), run.level->LevelLetter->letterList[0].Get()->name());
 
-  ASSERT_FALSE(taken->gameObject().activeSelf());
+  ASSERT_FALSE(taken->gameObject().activeFlag());
   taken->transform().SetPosition({12.0f, 1.0f, 0.0f});
   taken->gameObject().SetActive(true);
   EXPECT_FALSE(taken->wasCollected);
@@ -87,10 +87,10 @@ TEST_F(PickupTest, ACollectiblePlacementShowsOnlyTheRunsOwnCollectibleUntilItIsP
     if (c.name() != chosen.name()) otherPlacement->collectableObjects.push_back(c);
   other.SetActive(false);
   other.SetActive(true);
-  EXPECT_FALSE(other.activeSelf()) << "its list lacks the run's collectible";
+  EXPECT_FALSE(other.activeFlag()) << "its list lacks the run's collectible";
 
   GameObject& spare = run.Spawn("CollectiblePlacement", {14.0f, 1.0f, 0.0f});
-  ASSERT_TRUE(spare.activeSelf());
+  ASSERT_TRUE(spare.activeFlag());
   EXPECT_EQ(spare.GetComponent<CollectableObjectBehavior>()->spriteRenderer->sprite()->name(),
             chosen->sprite.Get()->name());
 
@@ -104,13 +104,13 @@ TEST_F(PickupTest, ACollectiblePlacementShowsOnlyTheRunsOwnCollectibleUntilItIsP
   run.world.Step(3);
   ASSERT_TRUE(behaviour->wasCollected);
   EXPECT_FALSE(run.level->asPickUpCollectableObject) << "picked on the flight's arrival";
-  EXPECT_TRUE(spare.activeSelf());
+  EXPECT_TRUE(spare.activeFlag());
   run.world.StepSeconds(0.6);
   EXPECT_TRUE(run.level->asPickUpCollectableObject);
-  EXPECT_FALSE(spare.activeSelf());
+  EXPECT_FALSE(spare.activeFlag());
 
   spare.SetActive(true);
-  EXPECT_FALSE(spare.activeSelf()) << "a picked collectible shows nowhere again";
+  EXPECT_FALSE(spare.activeFlag()) << "a picked collectible shows nowhere again";
 }
 
 TEST_F(PickupTest, ThePullBringsACoinWithin1CmOfThePlayerAndEnablingPutsItBack) {
@@ -123,9 +123,9 @@ TEST_F(PickupTest, ThePullBringsACoinWithin1CmOfThePlayerAndEnablingPutsItBack) 
   EXPECT_LT(Vector3::Distance(coin->transform().position(), run.Runner()->transform().position()),
             Vector3::Distance(place, run.Runner()->transform().position()));
   float nearest = 1e9f;
-  for (int i = 0; i < 120 && coin->gameObject().activeSelf(); ++i) {
+  for (int i = 0; i < 120 && coin->gameObject().activeFlag(); ++i) {
     run.world.Step();
-    if (coin->gameObject().activeSelf())
+    if (coin->gameObject().activeFlag())
       nearest = Vector3::Distance(coin->transform().position(), run.Runner()->transform().position());
   }
   EXPECT_LE(nearest, 0.01f);
@@ -133,7 +133,7 @@ TEST_F(PickupTest, ThePullBringsACoinWithin1CmOfThePlayerAndEnablingPutsItBack) 
   run.world.StepSeconds(0.6);
   EXPECT_EQ(run.game->Points(), 1.0f);
 
-  ASSERT_FALSE(coin->gameObject().activeSelf());
+  ASSERT_FALSE(coin->gameObject().activeFlag());
   coin->gameObject().SetActive(true);
   EXPECT_EQ(coin->transform().localPosition(), place);
   EXPECT_FALSE(coin->asStartRoutine);
@@ -148,7 +148,7 @@ TEST_F(PickupTest, AnObjectWithoutACharacterMarksThePickupCollectedWithoutAnyEff
   EXPECT_TRUE(coin->wasCollected);
   run.world.StepSeconds(0.7);
   EXPECT_EQ(run.Flights(), 0u);
-  EXPECT_TRUE(coin->gameObject().activeSelf()) << "no pickup, so no hiding";
+  EXPECT_TRUE(coin->gameObject().activeFlag()) << "no pickup, so no hiding";
   EXPECT_EQ(run.SoundsPlaying("coin"), 0);
 }
 

@@ -134,7 +134,7 @@ TEST_F(TouchActionTest, AThrownHazardFliesOffTiltedAndIsMadeReadyWhenEnabledAgai
   EXPECT_EQ(hazard.gameObject().layer(), 11);
   EXPECT_FALSE(hazard.triggerCollider->enabled());
   EXPECT_TRUE(hazard.physicCollider->enabled());
-  EXPECT_EQ(body->bodyType(), RigidbodyType2D::Dynamic);
+  EXPECT_EQ(body->bodyType(), BodyKind::Dynamic);
   const float tilt = hazard.transform().localRotation();
   EXPECT_GE(tilt, 18.0f);
   EXPECT_LE(tilt, 22.0f);
@@ -149,7 +149,7 @@ TEST_F(TouchActionTest, AThrownHazardFliesOffTiltedAndIsMadeReadyWhenEnabledAgai
   EXPECT_EQ(hazard.gameObject().layer(), 0);
   EXPECT_TRUE(hazard.triggerCollider->enabled());
   EXPECT_FALSE(hazard.physicCollider->enabled());
-  EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
+  EXPECT_EQ(body->bodyType(), BodyKind::Kinematic);
   SpriteRenderer* sprite = hazard.GetComponentInChildren<SpriteRenderer>();
   EXPECT_EQ(sprite->sortingLayerName(), "Platforms");
   EXPECT_EQ(sprite->sortingOrder, 1);

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "presentation/ResizeCanvas.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
@@ -31,7 +31,7 @@ TEST(ResizeCanvasTest, OnlyScreensWiderThanOnePointEightToOneMatchFortyPercentTo
       Screen::SetSize(c.screen);
       if (withCamera) world.scene().CreateObject("Main Camera").AddComponent<Camera>();
       GameObject& canvas = world.scene().CreateDormantObject("Canvas");
-      auto& scaler = canvas.AddComponent<ui::CanvasScaler>();
+      auto& scaler = canvas.AddComponent<ui::CanvasScaling>();
       scaler.matchWidthOrHeight = 0.7f;
       canvas.AddComponent<ResizeCanvas>();
       world.scene().Wake(canvas);

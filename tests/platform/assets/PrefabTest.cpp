@@ -44,7 +44,7 @@ TEST_F(PrefabTest, TheTemplateHoldsTheFileAndNeverWakes) {
   EXPECT_EQ(mover.script->text, "ChunkStart\r\nChunkMiddle\nChunkEnd\n");
   const GameObject& hat = mover.target->transform().gameObject();
   EXPECT_EQ(hat.name, "Hat");
-  EXPECT_FALSE(hat.activeSelf());
+  EXPECT_FALSE(hat.activeFlag());
   EXPECT_FALSE(hat.GetComponent<Marker>()->enabled());
   EXPECT_EQ(mover.buddy->id, 7);
   ASSERT_EQ(mover.route.size(), 2u);
@@ -184,7 +184,7 @@ TEST_F(PrefabTest, AScenePlacesPrefabsWithItsOwnNameAndPose) {
   EXPECT_EQ(left.name, "Left");
   EXPECT_EQ(left.transform().localPosition(), Vector3(-5, 0, 0));
   EXPECT_EQ(right.name, "Box");
-  EXPECT_FALSE(right.activeSelf());
+  EXPECT_FALSE(right.activeFlag());
   EXPECT_EQ(right.transform().localPosition(), Vector3(1, 1, 0));
   // Each placed box's reference names its own lid.
   EXPECT_EQ(left.GetComponent<Mover>()->target.Get(), &left.transform().GetChild(0)->gameObject());

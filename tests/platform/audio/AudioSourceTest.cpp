@@ -94,8 +94,8 @@ TEST_F(SilentAudio, OneShotsPlayOverTheClipAndStopWithTheSource) {
   AudioSource& source = MakeSource();
   source.SetLoop(true);
   source.Play();
-  source.PlayOneShot(blip, 0.5f);
-  source.PlayOneShot(blip);
+  source.PlayOnce(blip, 0.5f);
+  source.PlayOnce(blip);
   EXPECT_TRUE(source.isPlaying());
   source.Stop();
   EXPECT_FALSE(source.isPlaying());

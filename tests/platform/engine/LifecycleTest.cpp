@@ -139,8 +139,8 @@ TEST(Lifecycle, LongFramesAreCappedAsGameTime) {
   TestWorld world(0.5);
   world.Step();
   EXPECT_FLOAT_EQ(world.clock().deltaTime, 0.1f);
-  EXPECT_FLOAT_EQ(world.clock().unscaledDeltaTime, 0.5f);
-  EXPECT_EQ(world.clock().fixedStepCount, 5);
+  EXPECT_FLOAT_EQ(world.clock().realDeltaTime, 0.5f);
+  EXPECT_EQ(world.clock().stepCount, 5);
 }
 
 }  // namespace

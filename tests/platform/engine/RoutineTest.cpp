@@ -16,11 +16,11 @@ class Runner final : public Behaviour {
   int ticks = 0;
 
   Routine WaitGame(float s) {
-    co_await WaitForSeconds{s};
+    co_await WaitSeconds{s};
     Note("game");
   }
   Routine WaitReal(float s) {
-    co_await WaitForSecondsRealtime{s};
+    co_await WaitRealSeconds{s};
     Note("real");
   }
   Routine Ticker() {
@@ -41,9 +41,9 @@ class Runner final : public Behaviour {
     Note("parent resumes");
   }
   Routine FramePoints() {
-    co_await WaitForEndOfFrame{};
+    co_await WaitFrameEnd{};
     Note("end of frame");
-    co_await WaitForFixedUpdate{};
+    co_await WaitPhysicsStep{};
     Note("after physics step");
   }
   Routine Failing() {

@@ -22,11 +22,11 @@ TEST(Transform, WorldPoseComposesTranslationRotationAndScale) {
   child.transform().SetLocalPosition({1, 0, 0});
   ExpectNear(child.transform().position(), {10, 2, 0});
   EXPECT_FLOAT_EQ(child.transform().rotation(), 90);
-  ExpectNear(child.transform().lossyScale(), {2, 2, 1});
+  ExpectNear(child.transform().worldScale(), {2, 2, 1});
 
   child.transform().SetPosition({10, 4, 0});
   ExpectNear(child.transform().localPosition(), {2, 0, 0});
-  ExpectNear(parent.transform().InverseTransformPoint({10, 4, 0}), {2, 0, 0});
+  ExpectNear(parent.transform().WorldToLocal({10, 4, 0}), {2, 0, 0});
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
@@ -52,7 +52,7 @@ TEST(Transform, FindsChildrenByNameAndPathAndOrdersSiblings) {
   EXPECT_EQ(root.transform().Find("A/Deep"), &deep.transform());
   EXPECT_EQ(root.transform().Find("Deep"), nullptr) << "a plain name looks among direct children";
   EXPECT_EQ(world.scene().Find("Root/A/Deep"), &deep);
-  a.transform().SetAsLastSibling();
+  a.transform().MakeLastSibling();
   EXPECT_EQ(a.transform().GetSiblingIndex(), 1u);
   EXPECT_EQ(root.transform().GetChild(0)->gameObject().name, "B");
 }
@@ -62,10 +62,10 @@ TEST(Transform, ParentingUnderAnInactiveObjectDeactivatesTheChild) {
   GameObject& off = world.scene().CreateObject("Off");
   off.SetActive(false);
   GameObject& child = world.scene().CreateObject("Child");
-  EXPECT_TRUE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeInTree());
   child.transform().SetParent(&off.transform());
-  EXPECT_FALSE(child.activeInHierarchy());
-  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.activeInTree());
+  EXPECT_TRUE(child.activeFlag());
 }
 
 }  // namespace

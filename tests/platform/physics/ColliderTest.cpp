@@ -56,7 +56,7 @@ TEST_F(ColliderTest, CapsulesAreBoxesWithRoundEnds) {
     auto& capsule = o.AddComponent<CapsuleCollider2D>();
     capsule.SetSize(c.size);
     capsule.SetDirection(c.direction);
-    const RaycastHit2D hit = Physics2D::Raycast(c.rayOrigin, c.rayDirection, 10.0f);
+    const RayHit hit = Physics2D::Raycast(c.rayOrigin, c.rayDirection, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, &capsule);
     EXPECT_NEAR(hit.point.x, c.hitPoint.x, 2e-3f);

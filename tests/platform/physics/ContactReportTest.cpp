@@ -155,7 +155,7 @@ TEST_F(ContactReportTest, CollisionsReportWhereAndHowHardTheyHit) {
 
   Steps(60);
   ASSERT_THAT(journal, UnorderedElementsAre("Crate.CollisionEnter(Ground)", "Ground.CollisionEnter(Crate)"));
-  const Collision2D& fromCrate = crateLog.lastEnter;
+  const CollisionInfo& fromCrate = crateLog.lastEnter;
   EXPECT_EQ(fromCrate.collider, ground.GetComponent<BoxCollider2D>());
   EXPECT_EQ(fromCrate.otherCollider, crate.GetComponent<BoxCollider2D>());
   EXPECT_EQ(fromCrate.rigidbody, nullptr);
@@ -198,7 +198,7 @@ TEST_F(ContactReportTest, AKinematicTriggerFindsStaticColliders) {
   // A carried prop (kinematic) reaching the ground.
   Box("Ground", {0, 0, 0}, {10, 1});
   GameObject& bubble = Make("Bubble", {0, 3, 0});
-  bubble.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  bubble.AddComponent<Rigidbody2D>().SetBodyType(BodyKind::Kinematic);
   bubble.AddComponent<CircleCollider2D>().SetIsTrigger(true);
   Log(bubble);
   Steps(2);
@@ -215,8 +215,8 @@ TEST_F(ContactReportTest, AKinematicTriggerFindsStaticColliders) {
 }
 
 TEST_F(ContactReportTest, LayersThatDoNotCollideNeitherTouchNorReport) {
-  const int thrown = LayerMask::NameToLayer("Thrown");
-  const int ground = LayerMask::NameToLayer("Ground");
+  const int thrown = PhysicsLayers::LayerIndex("Thrown");
+  const int ground = PhysicsLayers::LayerIndex("Ground");
   ASSERT_GE(thrown, 0);
   ASSERT_GE(ground, 0);
   struct Case {
@@ -225,7 +225,7 @@ TEST_F(ContactReportTest, LayersThatDoNotCollideNeitherTouchNorReport) {
     bool lands;
   };
   const Case cases[] = {
-      {0, 0, true}, {0, thrown, false}, {ground, thrown, true}, {0, LayerMask::NameToLayer("Debris"), false}};
+      {0, 0, true}, {0, thrown, false}, {ground, thrown, true}, {0, PhysicsLayers::LayerIndex("Debris"), false}};
   float x = 0.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "floor " << c.floorLayer << ", crate " << c.crateLayer);
@@ -248,7 +248,7 @@ TEST_F(ContactReportTest, ALayerChangedAtRunTimeFiltersFromTheNextStep) {
   GameObject& crate = Box("Crate", {0, 1.5f, 0}, {1, 1}, false, true);
   Steps(40);
   ASSERT_GT(crate.transform().position().y, 0.9f);
-  crate.SetLayer(LayerMask::NameToLayer("Thrown"));
+  crate.SetLayer(PhysicsLayers::LayerIndex("Thrown"));
   Steps(40);
   EXPECT_LT(crate.transform().position().y, -1.0f);  // fell through the floor
 }
@@ -264,7 +264,7 @@ TEST_F(ContactReportTest, AHookThatThrowsIsLoggedAndTheOthersStillHear) {
   Steps(1);
   EXPECT_THAT(journal, UnorderedElementsAre("Runner.TriggerEnter(Coin)", "Runner.TriggerEnter(Coin)",
                                             "Coin.TriggerEnter(Runner)"));
-  EXPECT_TRUE(logs.Contains("OnTriggerEnter2D: boom"));
+  EXPECT_TRUE(logs.Contains("OnTriggerBegin: boom"));
 }
 
 }  // namespace

@@ -9,16 +9,16 @@ namespace {
 
 TEST(LayerTableTest, TheDataFileNamesTheGameLayers) {
   const LayerTable& layers = LayerTable::Shared();
-  EXPECT_EQ(layers.NameToLayer("Default"), 0);
-  const int ground = layers.NameToLayer("Ground");
-  const int crowd = layers.NameToLayer("Crowd");
+  EXPECT_EQ(layers.LayerIndex("Default"), 0);
+  const int ground = layers.LayerIndex("Ground");
+  const int crowd = layers.LayerIndex("Crowd");
   EXPECT_GT(ground, 0);
   EXPECT_GT(crowd, 0);
-  EXPECT_FALSE(layers.LayerToName(11).empty());
-  EXPECT_FALSE(layers.LayerToName(15).empty());
-  EXPECT_EQ(LayerMask::GetMask({"Ground", "Crowd", "NoSuchLayer"}), (1 << ground) | (1 << crowd));
-  EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(ground), "Ground");
+  EXPECT_FALSE(layers.LayerName(11).empty());
+  EXPECT_FALSE(layers.LayerName(15).empty());
+  EXPECT_EQ(PhysicsLayers::Mask({"Ground", "Crowd", "NoSuchLayer"}), (1 << ground) | (1 << crowd));
+  EXPECT_EQ(PhysicsLayers::LayerIndex("NoSuchLayer"), -1);
+  EXPECT_EQ(PhysicsLayers::LayerName(ground), "Ground");
   // A thrown-off hazard (11) and a left-behind sledge (15) never hit the runners on the default layer.
   EXPECT_FALSE(layers.Collides(11, 0));
   EXPECT_FALSE(layers.Collides(15, 0));
@@ -43,11 +43,11 @@ TEST(LayerTableTest, CollisionsListTheOnlyPartnersBothWays) {
 TEST(LayerTableTest, BadEntriesAreLoggedAndTheRestIsKept) {
   LogCapture logs;
   const LayerTable layers = LayerTable::FromFile(std::string(DASHWELL_TEST_FIXTURES_DIR) + "/physics/BadLayers.json");
-  EXPECT_EQ(layers.NameToLayer("Ground"), 8);
-  EXPECT_EQ(layers.NameToLayer("Crowd"), 9);
-  EXPECT_EQ(layers.NameToLayer("Sky"), -1);  // index 40 is not a layer
-  EXPECT_EQ(layers.LayerToName(12), "");     // "Ground" again at 12 is refused
-  EXPECT_FALSE(layers.Collides(9, 0));       // the good partner list still applies...
+  EXPECT_EQ(layers.LayerIndex("Ground"), 8);
+  EXPECT_EQ(layers.LayerIndex("Crowd"), 9);
+  EXPECT_EQ(layers.LayerIndex("Sky"), -1);  // index 40 is not a layer
+  EXPECT_EQ(layers.LayerName(12), "");      // "Ground" again at 12 is refused
+  EXPECT_FALSE(layers.Collides(9, 0));      // the good partner list still applies...
   EXPECT_TRUE(layers.Collides(9, 8));
   EXPECT_TRUE(layers.Collides(8, 0));  // ...and one naming no layer changes nothing
   EXPECT_TRUE(logs.Contains("index 40 is not 0..31"));
@@ -58,10 +58,10 @@ TEST(LayerTableTest, BadEntriesAreLoggedAndTheRestIsKept) {
 
   const LayerTable garbage = LayerTable::FromJson("{ not json", "broken.json");
   EXPECT_TRUE(logs.Contains("broken.json: not a JSON object"));
-  EXPECT_EQ(garbage.NameToLayer("Default"), 0);
+  EXPECT_EQ(garbage.LayerIndex("Default"), 0);
   const LayerTable missing = LayerTable::FromFile("/nonexistent/Layers.json");
   EXPECT_TRUE(logs.Contains("cannot read /nonexistent/Layers.json"));
-  EXPECT_EQ(missing.NameToLayer("Default"), 0);
+  EXPECT_EQ(missing.LayerIndex("Default"), 0);
   EXPECT_TRUE(missing.Collides(3, 7));
 }
 

@@ -17,7 +17,7 @@ class PhysicsPrefabTest : public PhysicsTest {
     registry.Register<CircleCollider2D>();
     registry.Register<CapsuleCollider2D>();
     ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {
-      const int layer = LayerMask::NameToLayer(name);
+      const int layer = PhysicsLayers::LayerIndex(name);
       return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
     });
   }
@@ -41,7 +41,7 @@ TEST_F(PhysicsPrefabTest, APrefabsBodyAndCollidersComeFromItsFields) {
   ASSERT_TRUE(ground && rider);
   GameObject& floor = Instantiate(ground->root());
   GameObject& copy = Instantiate(rider->root());
-  EXPECT_EQ(floor.layer(), LayerMask::NameToLayer("Ground"));
+  EXPECT_EQ(floor.layer(), PhysicsLayers::LayerIndex("Ground"));
   auto& body = *copy.GetComponent<Rigidbody2D>();
   EXPECT_EQ(body.mass(), 3.0f);
   EXPECT_TRUE(body.freezeRotation());
@@ -51,7 +51,7 @@ TEST_F(PhysicsPrefabTest, APrefabsBodyAndCollidersComeFromItsFields) {
   Steps(100);
   // The capsule's bottom (offset 1 above the object, half its height below) rests on the ground's top.
   EXPECT_NEAR(copy.transform().position().y, 0.5f, 0.03f);
-  const RaycastHit2D hit = Physics2D::Raycast({0, 10}, {0, -1}, 20.0f, LayerMask::GetMask({"Ground"}));
+  const RayHit hit = Physics2D::Raycast({0, 10}, {0, -1}, 20.0f, PhysicsLayers::Mask({"Ground"}));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->gameObject().name, floor.name);
   EXPECT_FALSE(logs.Contains("Ground.json"));

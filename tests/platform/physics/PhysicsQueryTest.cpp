@@ -7,8 +7,8 @@ namespace {
 class PhysicsQueryTest : public PhysicsTest {};
 
 TEST_F(PhysicsQueryTest, ARayFindsTheNearestColliderOnItsMask) {
-  const int ground = LayerMask::NameToLayer("Ground");
-  const int crowd = LayerMask::NameToLayer("Crowd");
+  const int ground = PhysicsLayers::LayerIndex("Ground");
+  const int crowd = PhysicsLayers::LayerIndex("Crowd");
   GameObject& near = Box("Near", {2, 0, 0}, {1, 1});
   GameObject& middle = Box("Middle", {5, 0, 0}, {1, 2});
   GameObject& far = Box("Far", {9, 0, 0}, {1, 1});
@@ -21,14 +21,14 @@ TEST_F(PhysicsQueryTest, ARayFindsTheNearestColliderOnItsMask) {
   };
   const Case cases[] = {
       {Physics2D::kAllLayers, &near, 1.5f},
-      {LayerMask::GetMask({"Ground"}), &middle, 4.5f},
-      {LayerMask::GetMask({"Crowd", "Ground"}), &middle, 4.5f},
-      {LayerMask::GetMask({"Crowd"}), &far, 8.5f},
-      {LayerMask::GetMask({"Water"}), nullptr, 0.0f},
+      {PhysicsLayers::Mask({"Ground"}), &middle, 4.5f},
+      {PhysicsLayers::Mask({"Crowd", "Ground"}), &middle, 4.5f},
+      {PhysicsLayers::Mask({"Crowd"}), &far, 8.5f},
+      {PhysicsLayers::Mask({"Water"}), nullptr, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected ? c.expected->name : "none");
-    const RaycastHit2D hit = Physics2D::Raycast({0, 0.25f}, {1, 0}, 20.0f, c.mask);
+    const RayHit hit = Physics2D::Raycast({0, 0.25f}, {1, 0}, 20.0f, c.mask);
     ASSERT_EQ(static_cast<bool>(hit), c.expected != nullptr);
     if (!hit) continue;
     EXPECT_EQ(&hit.collider->gameObject(), c.expected);
@@ -55,7 +55,7 @@ TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
   Box("Floor", {0, 0, 0}, {4, 1});
   Box("Basement", {0, -3, 0}, {4, 1});
   // A runner sunk a little into the floor still finds it right below its feet.
-  RaycastHit2D hit = Physics2D::Raycast({0, 0.49f}, {0, -1}, 50.0f);
+  RayHit hit = Physics2D::Raycast({0, 0.49f}, {0, -1}, 50.0f);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->name(), "Floor");
   EXPECT_EQ(hit.distance, 0.0f);
@@ -83,14 +83,14 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
   Make("Rock", {14, -1, 0}, &segment.transform()).AddComponent<CircleCollider2D>().SetRadius(0.7f);
   Make("Post", {16, -1, 0}, &segment.transform()).AddComponent<CapsuleCollider2D>().SetSize({0.6f, 2.0f});
   Box("Coin", {3, 1, 0}, {0.5f, 0.5f}, true);
-  Box("Shelf", {4.5f, 0.5f, 0}, {1.0f, 0.2f}).SetLayer(LayerMask::NameToLayer("Crowd"));
-  const int mask = ~LayerMask::GetMask({"Crowd"});
+  Box("Shelf", {4.5f, 0.5f, 0}, {1.0f, 0.2f}).SetLayer(PhysicsLayers::LayerIndex("Crowd"));
+  const int mask = ~PhysicsLayers::Mask({"Crowd"});
   // A row from above, and one low enough to start inside some of the ground.
   std::vector<Vector2> origins;
   for (const float y : {3.0f, -0.9f})
     for (float x = -1.0f; x < 19.0f; x += 0.25f) origins.push_back({x, y});
 
-  std::vector<RaycastHit2D> row;
+  std::vector<RayHit> row;
   for (const bool triggers : {true, false}) {
     for (const bool startInside : {true, false}) {
       Physics2D::SetQueriesHitTriggers(triggers);
@@ -102,7 +102,7 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
         ASSERT_EQ(row.size(), origins.size());
         int hits = 0;
         for (std::size_t i = 0; i < origins.size(); ++i) {
-          const RaycastHit2D alone = Physics2D::Raycast(origins[i], {0, -1}, 8.0f, mask);
+          const RayHit alone = Physics2D::Raycast(origins[i], {0, -1}, 8.0f, mask);
           ASSERT_EQ(static_cast<bool>(row[i]), static_cast<bool>(alone)) << "x " << origins[i].x;
           if (!alone) continue;
           ++hits;
@@ -125,8 +125,8 @@ TEST_F(PhysicsQueryTest, ALongRayFromFarAboveFindsTheSurfacePrecisely) {
   // The terrain probe: straight down from 500000 units up, over a million units.
   GameObject& hill = Box("Hill", {12.3f, 0, 0}, {4, 1});
   hill.transform().SetRotation(20.0f);
-  hill.SetLayer(LayerMask::NameToLayer("Ground"));
-  const RaycastHit2D hit = Physics2D::Raycast({12.3f, 500000.0f}, {0, -1}, 1000000.0f, LayerMask::GetMask({"Ground"}));
+  hill.SetLayer(PhysicsLayers::LayerIndex("Ground"));
+  const RayHit hit = Physics2D::Raycast({12.3f, 500000.0f}, {0, -1}, 1000000.0f, PhysicsLayers::Mask({"Ground"}));
   ASSERT_TRUE(hit);
   const float top = 0.5f / std::cos(20.0f * math::kDeg2Rad);  // above the centre of the tilted box
   EXPECT_NEAR(hit.point.y, top, 1e-3f);

@@ -10,7 +10,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CapsuleCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
-#include "platform/physics/Collision2D.hpp"
+#include "platform/physics/CollisionInfo.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -24,21 +24,21 @@ class ContactLog : public Behaviour {
   DASHWELL_COMPONENT(ContactLog)
   explicit ContactLog(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
 
-  void OnTriggerEnter2D(Collider2D& other) override {
+  void OnTriggerBegin(Collider2D& other) override {
     Note("TriggerEnter", other);
     if (onTriggerEnter) onTriggerEnter(other);
   }
-  void OnTriggerStay2D(Collider2D&) override { ++stays; }
-  void OnTriggerExit2D(Collider2D& other) override { Note("TriggerExit", other); }
-  void OnCollisionEnter2D(const Collision2D& collision) override {
+  void OnTriggerOngoing(Collider2D&) override { ++stays; }
+  void OnTriggerEnd(Collider2D& other) override { Note("TriggerExit", other); }
+  void OnCollisionBegin(const CollisionInfo& collision) override {
     Note("CollisionEnter", *collision.collider);
     lastEnter = collision;
   }
-  void OnCollisionStay2D(const Collision2D&) override { ++stays; }
-  void OnCollisionExit2D(const Collision2D& collision) override { Note("CollisionExit", *collision.collider); }
+  void OnCollisionOngoing(const CollisionInfo&) override { ++stays; }
+  void OnCollisionEnd(const CollisionInfo& collision) override { Note("CollisionExit", *collision.collider); }
 
   std::function<void(Collider2D&)> onTriggerEnter;
-  Collision2D lastEnter;
+  CollisionInfo lastEnter;
   int stays = 0;
 
  private:
@@ -67,7 +67,7 @@ class PhysicsTest : public ::testing::Test {
   }
   /// An object with a box collider (and a body of the given kind, unless `withBody` is false).
   GameObject& Box(const std::string& objectName, Vector3 at, Vector2 size, bool trigger = false, bool withBody = false,
-                  RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+                  BodyKind type = BodyKind::Dynamic) {
     GameObject& o = Make(objectName, at);
     if (withBody) o.AddComponent<Rigidbody2D>().SetBodyType(type);
     BoxCollider2D& box = o.AddComponent<BoxCollider2D>();

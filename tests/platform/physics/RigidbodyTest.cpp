@@ -85,7 +85,7 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformAndMovePositionSweeps) {
   GameObject& carrier = Make("Carrier", {0, 0, 0});
   GameObject& bike = Make("Bike", {1, 0, 0}, &carrier.transform());
   auto& body = bike.AddComponent<Rigidbody2D>();
-  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetBodyType(BodyKind::Kinematic);
   bike.AddComponent<BoxCollider2D>();
   Steps(1);
   carrier.transform().SetPosition({4, 2, 0});

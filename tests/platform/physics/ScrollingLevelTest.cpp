@@ -30,17 +30,17 @@ TEST_F(ScrollingLevelTest, CollidersThatScrollTogetherAndThoseThatDoNotAreAllWhe
     // What the queries see: each scrolled tile, the wall that stays and the piece that drifts on its own.
     for (int i : {0, 5, 11}) {
       const float x = tiles[static_cast<std::size_t>(i)]->transform().position().x;
-      const RaycastHit2D hit = Physics2D::Raycast({x, -3}, {0, 1}, 10.0f);
+      const RayHit hit = Physics2D::Raycast({x, -3}, {0, 1}, 10.0f);
       ASSERT_TRUE(hit) << "tile " << i << " at frame " << frame;
       EXPECT_EQ(&hit.collider->gameObject(), tiles[static_cast<std::size_t>(i)]) << "frame " << frame;
       EXPECT_NEAR(hit.point.y, -1.0f, 1e-4f);
     }
-    const RaycastHit2D atWall = Physics2D::Raycast({35, 5}, {1, 0}, 10.0f);
+    const RayHit atWall = Physics2D::Raycast({35, 5}, {1, 0}, 10.0f);
     ASSERT_TRUE(atWall);
     EXPECT_EQ(&atWall.collider->gameObject(), &wall);
     EXPECT_NEAR(atWall.point.x, 39.5f, 1e-4f);
     const float drifterY = drifter.transform().position().y;
-    const RaycastHit2D atDrifter = Physics2D::Raycast({20, drifterY - 3}, {0, 1}, 10.0f);
+    const RayHit atDrifter = Physics2D::Raycast({20, drifterY - 3}, {0, 1}, 10.0f);
     ASSERT_TRUE(atDrifter);
     EXPECT_EQ(&atDrifter.collider->gameObject(), &drifter);
     EXPECT_NEAR(atDrifter.point.y, drifterY - 0.5f, 1e-4f);
@@ -58,7 +58,7 @@ TEST_F(ScrollingLevelTest, AHazardRidingTheScrollMeetsAFixedTriggerWhereItReally
         .AddComponent<BoxCollider2D>()
         .SetSize({1, 1});
   GameObject& hazard = Make("Hazard", {30, 3, 0}, &segment.transform());
-  hazard.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  hazard.AddComponent<Rigidbody2D>().SetBodyType(BodyKind::Kinematic);
   hazard.AddComponent<BoxCollider2D>().SetIsTrigger(true);
   Box("Zone", {4, 3, 0}, {1, 1}, true);
   Log(hazard);

@@ -30,8 +30,8 @@ TEST_F(SceneManagerTest, TheOldSceneGoesThenTheNewOneWakesInFileOrderAndStartsNe
   world.Step();
   ASSERT_TRUE(load->done());
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
-  EXPECT_EQ(scenes.GetActiveScene().name(), "Alpha");
-  EXPECT_EQ(scenes.GetActiveScene().buildIndex(), 0);
+  EXPECT_EQ(scenes.CurrentScene().name(), "Alpha");
+  EXPECT_EQ(scenes.CurrentScene().buildIndex(), 0);
   EXPECT_EQ(Journal::Lines(),
             (std::vector<std::string>{"Old.Start", "Old.OnDisable", "Old.OnDestroy", "A.Awake", "A.OnEnable",
                                       "A1.Awake", "A1.OnEnable", "B.Awake", "B.OnEnable"}));
@@ -53,7 +53,7 @@ TEST_F(SceneManagerTest, ObjectsMarkedToSurviveMoveToTheNewScene) {
   world.Step();
   scenes.LoadSceneAsync(1);
   world.Step();
-  EXPECT_EQ(scenes.GetActiveScene().name(), "Beta");
+  EXPECT_EQ(scenes.CurrentScene().name(), "Beta");
   EXPECT_FALSE(plain);
   ASSERT_NE(world.scene().Find("Keeper"), nullptr);
   EXPECT_NE(world.scene().Find("Keeper/Child"), nullptr);

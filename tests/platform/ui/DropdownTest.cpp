@@ -87,17 +87,17 @@ TEST(Dropdown, KeysOpenMoveWithinAndChooseOrCancel) {
   UiWorld w({800, 600});
   SportForm form(w);
   w.Step();
-  form.system->SetSelectedGameObject(&form.dropdown->gameObject());
+  form.system->SetSelected(&form.dropdown->gameObject());
   w.Tap(keys::kReturn);
   ASSERT_TRUE(form.dropdown->IsExpanded());
-  EXPECT_NE(form.system->currentSelectedGameObject()->GetComponent<ui::Toggle>(), nullptr)
+  EXPECT_NE(form.system->selected()->GetComponent<ui::Toggle>(), nullptr)
       << "the chosen item is selected in the open list";
   w.Tap(keys::kDown);
   w.Tap(keys::kDown);
   w.Tap(keys::kReturn);
   EXPECT_EQ(form.dropdown->value(), 2);
   EXPECT_FALSE(form.dropdown->IsExpanded());
-  EXPECT_EQ(form.system->currentSelectedGameObject(), &form.dropdown->gameObject());
+  EXPECT_EQ(form.system->selected(), &form.dropdown->gameObject());
 
   w.Tap(keys::kReturn);
   w.Tap(keys::kDown);

@@ -195,7 +195,7 @@ TEST(EventSystem, ControllerAndKeysNavigateBetweenButtonsAndSubmit) {
     w.input().ControllerButton(0, button, false);
     w.Step();
   };
-  const auto selected = [&] { return system.currentSelectedGameObject(); };
+  const auto selected = [&] { return system.selected(); };
 
   // With nothing selected the first step picks the topmost control.
   pad(down);
@@ -218,7 +218,7 @@ TEST(EventSystem, ControllerAndKeysNavigateBetweenButtonsAndSubmit) {
   EXPECT_EQ(top + middle + bottom, 0);
 
   // A held direction moves once, then repeats after the delay.
-  system.SetSelectedGameObject(&topButton.gameObject());
+  system.SetSelected(&topButton.gameObject());
   w.input().KeyEvent(keys::kDown, true);
   w.world().StepSeconds(0.3);
   EXPECT_EQ(selected(), &middleButton.gameObject());
@@ -247,12 +247,12 @@ TEST(EventSystem, NavigationStaysInAPopUpThatCoversTheMenu) {
   w.Step();
 
   w.Tap(keys::kDown);
-  EXPECT_EQ(system.currentSelectedGameObject(), &okButton.gameObject());
+  EXPECT_EQ(system.selected(), &okButton.gameObject());
   w.Tap(keys::kUp);
   w.Tap(keys::kDown);
-  EXPECT_EQ(system.currentSelectedGameObject(), &okButton.gameObject()) << "the covered menu is out of reach";
+  EXPECT_EQ(system.selected(), &okButton.gameObject()) << "the covered menu is out of reach";
   w.Tap(keys::kRight);
-  EXPECT_EQ(system.currentSelectedGameObject(), &cancelButton.gameObject());
+  EXPECT_EQ(system.selected(), &cancelButton.gameObject());
   w.Tap(keys::kReturn);
   EXPECT_EQ(cancel, 1);
   EXPECT_EQ(menu, 0);
@@ -271,24 +271,24 @@ TEST(EventSystem, SelectionSetFromCodeTellsBothSidesAndAPressElsewhereClearsIt) 
   recorder.log = &log;
   w.Step();
 
-  system.SetSelectedGameObject(&first);
-  system.SetSelectedGameObject(&second);
-  system.SetSelectedGameObject(&second);
+  system.SetSelected(&first);
+  system.SetSelected(&second);
+  system.SetSelected(&second);
   EXPECT_EQ(log, (std::vector<std::string>{"First select", "First deselect", "Second select"}));
   log.clear();
 
   // A handler that changes the selection while it is being changed is refused, and told so in the log.
   LogCapture capture;
-  recorder.onSelect = [&] { system.SetSelectedGameObject(&first); };
-  system.SetSelectedGameObject(nullptr);
-  system.SetSelectedGameObject(&second);
-  EXPECT_EQ(system.currentSelectedGameObject(), &second);
+  recorder.onSelect = [&] { system.SetSelected(&first); };
+  system.SetSelected(nullptr);
+  system.SetSelected(&second);
+  EXPECT_EQ(system.selected(), &second);
   EXPECT_TRUE(capture.Contains("selection change"));
   recorder.onSelect = nullptr;
   log.clear();
 
   w.Click({0, 150});
-  EXPECT_EQ(system.currentSelectedGameObject(), nullptr);
+  EXPECT_EQ(system.selected(), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"Second deselect"}));
 }
 

@@ -44,12 +44,12 @@ TEST(UiGallery, ShowsEveryControlInTheSkinAndWorksFromTheKeyboard) {
   EXPECT_FALSE(yellow(w.grab.AtScreen(left - 2, play.y)));
   auto* system = ui::EventSystem::current();
   w.Tap(keys::kDown);
-  EXPECT_EQ(system->currentSelectedGameObject(), &gallery.play->gameObject());
+  EXPECT_EQ(system->selected(), &gallery.play->gameObject());
   w.Step(10);
   EXPECT_TRUE(yellow(w.grab.AtScreen(left - 2, play.y))) << "the focus frame";
   EXPECT_TRUE(w.SavePng("ui_gallery_1280x720_focus.png"));
   w.Tap(keys::kDown);
-  EXPECT_EQ(system->currentSelectedGameObject()->name, "Settings");
+  EXPECT_EQ(system->selected()->name, "Settings");
 
   w.Click(CentreOf(*gallery.sport) - Vector2{640, 360});
   EXPECT_TRUE(gallery.sport->IsExpanded());

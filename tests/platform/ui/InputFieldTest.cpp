@@ -164,11 +164,11 @@ TEST(InputField, SelectingAnotherFieldFromCodeMovesTheEditThere) {
   ui::InputField& first = form.Field("First", {0, 80});
   ui::InputField& second = form.Field("Second", {0, -80});
   w.Step();
-  form.system->SetSelectedGameObject(&first.gameObject());
+  form.system->SetSelected(&first.gameObject());
   w.Step();
   EXPECT_TRUE(first.isFocused());
   w.Type("one");
-  form.system->SetSelectedGameObject(&second.gameObject());
+  form.system->SetSelected(&second.gameObject());
   w.Step();
   w.Type("two");
   EXPECT_EQ(first.text(), "one");
@@ -195,7 +195,7 @@ TEST(InputField, LettersThatAreAlsoGameButtonsAreTypedNotObeyed) {
   ui::InputField& first = form.Field("First", {0, 80});
   form.Field("Second", {0, -80});
   w.Step();
-  form.system->SetSelectedGameObject(&first.gameObject());
+  form.system->SetSelected(&first.gameObject());
   w.Step();
   // W, A, S and D move the runner and the menus; in a field they are letters, and Space is a space.
   for (const auto& [scancode, letter] : std::vector<std::pair<int, std::string>>{
@@ -207,11 +207,11 @@ TEST(InputField, LettersThatAreAlsoGameButtonsAreTypedNotObeyed) {
     w.Step();
   }
   EXPECT_EQ(first.text(), "wasd ");
-  EXPECT_EQ(form.system->currentSelectedGameObject(), &first.gameObject());
+  EXPECT_EQ(form.system->selected(), &first.gameObject());
   EXPECT_TRUE(first.isFocused());
   // The arrow keys up and down still leave the field.
   w.Tap(keys::kDown);
-  EXPECT_EQ(form.system->currentSelectedGameObject()->name, "Second");
+  EXPECT_EQ(form.system->selected()->name, "Second");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(RectTransform, OffsetsDirectTransformMovesAndParentResizesStayConsistent) {
   ExpectRect(crt.screenBounds(), {510, 270, 20, 20}, "carried by the corner");
 }
 
-TEST(CanvasScaler, MatchesWidthOrHeightAndUiWorldPositionsAreScreenPixels) {
+TEST(CanvasScaling, MatchesWidthOrHeightAndUiWorldPositionsAreScreenPixels) {
   struct Case {
     PixelSize screen;
     float match;
@@ -100,7 +100,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightAndUiWorldPositionsAreScreenPixels) {
   };
   for (const Case& c : cases) {
     UiWorld w(c.screen);
-    auto& scaler = w.canvas->gameObject().AddComponent<ui::CanvasScaler>();
+    auto& scaler = w.canvas->gameObject().AddComponent<ui::CanvasScaling>();
     scaler.matchWidthOrHeight = c.match;
     EXPECT_NEAR(w.canvas->ScaleFactor(), c.scale, 1e-3f) << c.screen.width << "x" << c.screen.height << " " << c.match;
     const ui::Rect size = w.canvas->rootRect();
@@ -120,7 +120,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightAndUiWorldPositionsAreScreenPixels) {
 
 TEST(GuiCamera, TurnsWorldPointsIntoUiPointsWhereHudElementsSit) {
   UiWorld w({640, 360});
-  auto& scaler = w.canvas->gameObject().AddComponent<ui::CanvasScaler>();  // 1920 x 1080 reference: a third
+  auto& scaler = w.canvas->gameObject().AddComponent<ui::CanvasScaling>();  // 1920 x 1080 reference: a third
   auto& gui = w.canvas->gameObject().AddComponent<ui::GuiCamera>();
   GameObject& eye = w.scene().CreateObject("Main Camera");
   eye.transform().SetPosition({0, 0, -10});

@@ -11,7 +11,7 @@
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/sdl/SdlRenderer.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiModule.hpp"
 #include "support/TestWorld.hpp"

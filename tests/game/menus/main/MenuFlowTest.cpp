@@ -61,7 +61,7 @@ class GameStart {
   }
   bool Shown(const std::string& view) {
     GameObject* object = View(view);
-    return object && object->activeInHierarchy();
+    return object && object->activeInTree();
   }
 
   Engine engine;

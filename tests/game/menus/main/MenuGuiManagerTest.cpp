@@ -56,7 +56,7 @@ struct Menu {
   [[nodiscard]] std::set<std::string> Shown() const {
     std::set<std::string> shown;
     for (const auto& [name, view] : views)
-      if (view->activeSelf()) shown.insert(name);
+      if (view->activeFlag()) shown.insert(name);
     return shown;
   }
   void ShowAll() {
@@ -172,7 +172,7 @@ TEST_F(MenuGuiManagerTest, EveryViewChangeShowsItsViewHidesItsListAndSetsTheBack
     for (const std::string& view : kViews)
       if (!c.hidden.count(view)) expected.insert(view);
     EXPECT_EQ(menu.Shown(), expected) << "views not named by the operation keep their state";
-    for (const std::string& view : c.shown) EXPECT_TRUE(menu.views[view]->activeSelf()) << view;
+    for (const std::string& view : c.shown) EXPECT_TRUE(menu.views[view]->activeFlag()) << view;
     EXPECT_EQ(w.Playing(c.sound), 1);
     EXPECT_EQ(w.Playing("select") + w.Playing("back"), 1) << "one sound per change";
     EXPECT_TRUE(menu.manager->backButton == c.back);
@@ -230,8 +230,8 @@ TEST_F(MenuGuiManagerTest, EscapeClosesAnOpenPopUpWithoutLeavingTheView) {
   menu.Escape();
   // Closing may destroy the pop-up by the end of the frame; the handle reads empty then.
   const GameObject* stillThere = popUpRef.Get();
-  EXPECT_TRUE(!stillThere || stillThere->destroying() || !stillThere->activeInHierarchy()) << "the pop-up closed";
-  EXPECT_TRUE(menu.views["StartLevel"]->activeSelf()) << "and the start screen stays";
+  EXPECT_TRUE(!stillThere || stillThere->destroying() || !stillThere->activeInTree()) << "the pop-up closed";
+  EXPECT_TRUE(menu.views["StartLevel"]->activeFlag()) << "and the start screen stays";
   w.Step(3);
   menu.Escape();
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));

@@ -58,7 +58,7 @@ class MenuScene {
     if (!at) throw std::runtime_error("no object MenuCanvas/" + path);
     return *at;
   }
-  bool Shown(const std::string& view) { return Object(view).activeInHierarchy(); }
+  bool Shown(const std::string& view) { return Object(view).activeInTree(); }
   void Press(const std::string& path) {
     Object(path).GetComponent<ui::Button>()->Press();
     world.Step();
@@ -107,7 +107,7 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   for (const char* hidden : {"Map", "SettingsView", "ProfileView", "CreditsView"}) EXPECT_FALSE(menu.Shown(hidden));
   ui::EventSystem* events = ui::EventSystem::current();
   ASSERT_NE(events, nullptr);
-  EXPECT_EQ(events->currentSelectedGameObject(), &menu.Object("StartView/Play")) << "play is ready for the keyboard";
+  EXPECT_EQ(events->selected(), &menu.Object("StartView/Play")) << "play is ready for the keyboard";
   // The play button shows green where the layout puts it, at any screen size.
   const ui::Rect play = menu.Object("StartView/Play").GetComponent<ui::RectTransform>()->screenBounds();
   const Rgba green = w.ui.grab.AtScreen(play.center().x - play.width * 0.4f, play.center().y);
@@ -117,7 +117,7 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   // An arrow moves the selection among the start view's buttons, and it shows.
   w.ui.Tap(keys::kDown);
   EXPECT_TRUE(events->navigating());
-  GameObject* selected = events->currentSelectedGameObject();
+  GameObject* selected = events->selected();
   ASSERT_NE(selected, nullptr);
   EXPECT_NE(selected, &menu.Object("StartView/Play"));
   EXPECT_EQ(selected->transform().parent(), &menu.Object("StartView").transform());
@@ -157,14 +157,14 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   w.Step(2);
   menu.Keep("menu_map");
   // The map's settings button is one arrow away from the current level, and Return opens the settings.
-  GameObject* level = events->currentSelectedGameObject();
+  GameObject* level = events->selected();
   w.ui.Tap(keys::kRight);
-  EXPECT_EQ(events->currentSelectedGameObject(), &menu.Object("Map/MapBar/Settings"));
+  EXPECT_EQ(events->selected(), &menu.Object("Map/MapBar/Settings"));
   w.ui.Tap(keys::kReturn);
   EXPECT_TRUE(menu.Shown("SettingsView"));
   menu.Escape();
   ASSERT_TRUE(menu.Shown("Map"));
-  EXPECT_EQ(events->currentSelectedGameObject(), level) << "back on the map its current level is selected again";
+  EXPECT_EQ(events->selected(), level) << "back on the map its current level is selected again";
   // Return on the map presses its current level, whose start screen opens; back returns to the map.
   w.ui.Tap(keys::kReturn);
   w.Step(2);

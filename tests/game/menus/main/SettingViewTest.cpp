@@ -202,12 +202,12 @@ TEST_F(SettingViewTest, TheGenderSwitchStoresTheRunnerAndShowsItWhenTheViewOpens
 TEST_F(SettingViewTest, OpeningTheViewHidesTheAdminButtonAndItsPressOpensTheLoginPanel) {
   MenuWorld w(folder);
   Settings settings(w);
-  EXPECT_FALSE(settings.admin->activeSelf());
+  EXPECT_FALSE(settings.admin->activeFlag());
   settings.admin->SetActive(true);
   settings.Reopen();
-  EXPECT_FALSE(settings.admin->activeSelf());
+  EXPECT_FALSE(settings.admin->activeFlag());
   settings.view->OnAdminButtonPress();
-  EXPECT_TRUE(settings.popUp->activeSelf());
+  EXPECT_TRUE(settings.popUp->activeFlag());
   EXPECT_EQ(w.Playing("select"), 1);
 }
 

@@ -13,7 +13,7 @@
 #include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/services/GameServices.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
 
@@ -27,7 +27,7 @@ class MapScreens {
   explicit MapScreens(PixelSize size) : world(folder, size) {
     RegisterComponentTypes();
     world.CaptureSceneLoads();
-    auto& scaler = world.ui.canvas->gameObject().AddComponent<ui::CanvasScaler>();
+    auto& scaler = world.ui.canvas->gameObject().AddComponent<ui::CanvasScaling>();
     scaler.matchWidthOrHeight = 0.5f;
   }
   GameObject* Place(const std::string& prefab) {
@@ -93,7 +93,7 @@ TEST(MapScreens, TheMapOpensOnTheStoredLevelAtBothScreenSizes) {
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     const MapView* view = map->GetComponent<MapView>();
     EXPECT_EQ(view->currentIndex, 1);
-    EXPECT_TRUE(view->levelMapDatas[2].mapButton->LockScreen->activeSelf());
+    EXPECT_TRUE(view->levelMapDatas[2].mapButton->LockScreen->activeFlag());
     // Open levels twinkle; locked ones stand still.
     EXPECT_TRUE(view->levelMapDatas[1].mapButton->bandeauFauxFix->enabled());
     EXPECT_FALSE(view->levelMapDatas[2].mapButton->bandeauFauxFix->enabled());
@@ -195,17 +195,17 @@ TEST(MapScreens, TheStartScreenIsUsableWithTheKeyboardAlone) {
   placed->SetActive(true);
   FocusFirstControl(*placed);  // as the menu does when it shows a view
   screens.world.Step();
-  const auto selected = [] { return ui::EventSystem::current()->currentSelectedGameObject(); };
+  const auto selected = [] { return ui::EventSystem::current()->selected(); };
   ASSERT_NE(selected(), nullptr);
   EXPECT_EQ(selected()->name, "Start") << "the first control of the screen is its start button";
 
   // The information about endless mode opens with its own back button selected, and closes again.
-  ui::EventSystem::current()->SetSelectedGameObject(&placed->transform().Find("Info")->gameObject());
+  ui::EventSystem::current()->SetSelected(&placed->transform().Find("Info")->gameObject());
   screens.world.ui.Tap(keys::kReturn);
-  EXPECT_TRUE(screen->InfoEndless->activeSelf());
+  EXPECT_TRUE(screen->InfoEndless->activeFlag());
   EXPECT_EQ(selected()->name, "Back");
   screens.world.ui.Tap(keys::kReturn);
-  EXPECT_FALSE(screen->InfoEndless->activeSelf());
+  EXPECT_FALSE(screen->InfoEndless->activeFlag());
   EXPECT_EQ(selected()->name, "Start");
 
   screens.world.ui.Tap(keys::kReturn);

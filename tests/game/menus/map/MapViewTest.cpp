@@ -53,8 +53,8 @@ TEST_F(MapViewTest, LevelsUnlockByHowManyLevelsWereFinishedWhicheverTheyAre) {
       const DWMapButton& button = built.button(i);
       const bool open = i <= c.maxIndex;
       EXPECT_EQ(button.unlocked(), open) << i;
-      EXPECT_EQ(button.LockScreen->activeSelf(), !open) << i;
-      EXPECT_EQ(button.Character->activeSelf(), open) << i;
+      EXPECT_EQ(button.LockScreen->activeFlag(), !open) << i;
+      EXPECT_EQ(button.Character->activeFlag(), open) << i;
       EXPECT_EQ(button.GetComponent<ButtonBuzzerPress>()->active, open) << i;
       EXPECT_FLOAT_EQ(button.canvas->alpha, open ? 1.0f : 0.8f) << i;
     }
@@ -86,8 +86,8 @@ TEST_F(MapViewTest, TheEventWindowDecidesHowFarTheMapReachesAndWhereItOpens) {
     EXPECT_EQ(built.map->NumberOfLevelLower1, c.limit) << c.phase;
     EXPECT_EQ(built.map->currentIndex, c.opensOn) << c.phase;
     EXPECT_FLOAT_EQ(built.listOffset(), BuiltMap::kStep * static_cast<float>(c.opensOn)) << c.phase;
-    EXPECT_EQ(built.eventButton->activeSelf(), c.eventButton) << c.phase;
-    EXPECT_EQ(built.startText->activeSelf(), !c.eventButton) << c.phase;
+    EXPECT_EQ(built.eventButton->activeFlag(), c.eventButton) << c.phase;
+    EXPECT_EQ(built.startText->activeFlag(), !c.eventButton) << c.phase;
     // Opening on the first level for the event does not forget where the player was.
     EXPECT_EQ(world->preferences.GetInt("MapIndex"), 5) << c.phase;
     // Moving stores the new place, whatever the phase.
@@ -121,7 +121,7 @@ TEST_F(MapViewTest, AStoredIndexPastTheEndOpensTheMapOnTheLastReachableLevel) {
     EXPECT_FLOAT_EQ(built.listOffset(), BuiltMap::kStep * static_cast<float>(c.opensOn)) << c.what;
     EXPECT_EQ(built.map->GetCurrentButton(), &built.button(c.opensOn)) << c.what;
     EXPECT_TRUE(log.Contains("stored map index")) << c.what;
-    EXPECT_FALSE(built.arrowDown->activeSelf() && c.opensOn == c.levelCount - 1) << c.what;
+    EXPECT_FALSE(built.arrowDown->activeFlag() && c.opensOn == c.levelCount - 1) << c.what;
   }
 }
 
@@ -133,16 +133,16 @@ TEST_F(MapViewTest, ScrollingStopsAtBothEndsAndRemembersWhereThePlayerWas) {
   EXPECT_EQ(built.map->currentIndex, 0);
   EXPECT_FALSE(world->preferences.Has("MapIndex"));
   EXPECT_EQ(world->Playing(swishUp), 1) << "the swish plays though the map could not move";
-  EXPECT_FALSE(built.arrowUp->activeSelf());
-  EXPECT_TRUE(built.arrowDown->activeSelf());
+  EXPECT_FALSE(built.arrowUp->activeFlag());
+  EXPECT_TRUE(built.arrowDown->activeFlag());
 
   // Locked levels can be scrolled to; they only show locked.
   for (int i = 0; i < 12; ++i) built.map->DownArrowPress();
   EXPECT_EQ(built.map->currentIndex, 8);
   EXPECT_EQ(world->preferences.GetInt("MapIndex"), 8);
-  EXPECT_TRUE(built.arrowUp->activeSelf());
-  EXPECT_FALSE(built.arrowDown->activeSelf());
-  EXPECT_TRUE(built.button(8).LockScreen->activeSelf());
+  EXPECT_TRUE(built.arrowUp->activeFlag());
+  EXPECT_FALSE(built.arrowDown->activeFlag());
+  EXPECT_TRUE(built.button(8).LockScreen->activeFlag());
   built.map->animationCurve.keys = {{0.0f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}};
   built.map->UpArrowPress();
   world->Step(40);
@@ -190,7 +190,7 @@ TEST_F(MapViewTest, OnlyTheCurrentUnlockedButtonOpensItsStartScreen) {
 
   // Not the current button: ignored, though unlocked.
   built.button(1).PressMapButton();
-  EXPECT_FALSE(menu.startScreen->activeSelf());
+  EXPECT_FALSE(menu.startScreen->activeFlag());
 
   // A locked level in view: neither the relay nor a direct press reaches the menu.
   built.map->DownArrowPress();
@@ -198,14 +198,14 @@ TEST_F(MapViewTest, OnlyTheCurrentUnlockedButtonOpensItsStartScreen) {
   ASSERT_EQ(built.map->GetCurrentButton(), &built.button(2));
   built.button(2).GetComponent<ButtonBuzzerPress>()->OnButtonClick();
   built.button(2).PressMapButton();
-  EXPECT_FALSE(menu.startScreen->activeSelf());
-  EXPECT_TRUE(built.root->activeSelf());
+  EXPECT_FALSE(menu.startScreen->activeFlag());
+  EXPECT_TRUE(built.root->activeFlag());
 
   // The current, unlocked level: its click goes through the relay to the menu, which shows the start screen.
   built.map->UpArrowPress();
   built.button(1).GetComponent<ui::Button>()->Press();
-  EXPECT_TRUE(menu.startScreen->activeSelf());
-  EXPECT_FALSE(built.root->activeSelf());
+  EXPECT_TRUE(menu.startScreen->activeFlag());
+  EXPECT_FALSE(built.root->activeFlag());
 }
 
 TEST_F(MapViewTest, ADragEndingWithoutVerticalMovementCountsAsUp) {
@@ -236,16 +236,16 @@ TEST_F(MapViewTest, TheKeyboardScrollsTheMapAndOpensTheLevelInView) {
   world->ui.Tap(keys::kDown);
   world->ui.Tap(keys::kUp);
   EXPECT_EQ(built.map->currentIndex, 1);
-  EXPECT_EQ(ui::EventSystem::current()->currentSelectedGameObject(), &built.button(1).gameObject());
+  EXPECT_EQ(ui::EventSystem::current()->selected(), &built.button(1).gameObject());
   world->ui.Tap(keys::kReturn);
-  EXPECT_TRUE(menu.startScreen->activeSelf());
+  EXPECT_TRUE(menu.startScreen->activeFlag());
 
   // Back on the map the menu selects the view's first control; the map moves the selection to the level in view.
   menu.menu->BackToMapView();
   world->Step();
-  EXPECT_EQ(ui::EventSystem::current()->currentSelectedGameObject(), &built.button(1).gameObject());
+  EXPECT_EQ(ui::EventSystem::current()->selected(), &built.button(1).gameObject());
   world->ui.Tap(keys::kReturn);
-  EXPECT_TRUE(menu.startScreen->activeSelf());
+  EXPECT_TRUE(menu.startScreen->activeFlag());
 }
 
 TEST_F(MapViewTest, AControllerScrollsTheMapAndItsMainActionOpensTheLevelInView) {
@@ -264,20 +264,20 @@ TEST_F(MapViewTest, AControllerScrollsTheMapAndItsMainActionOpensTheLevelInView)
 
   // Straight away, before any direction was pressed, the main action presses the level in view.
   pad("MainAction");
-  EXPECT_TRUE(menu.startScreen->activeSelf());
+  EXPECT_TRUE(menu.startScreen->activeFlag());
   menu.menu->BackToMapView();
   world->Step();
-  EXPECT_FALSE(menu.startScreen->activeSelf());
+  EXPECT_FALSE(menu.startScreen->activeFlag());
 
   // Down to the locked Country: the main action does nothing there; back up to the Mountain it opens.
   pad("Down");
   pad("Down");
   EXPECT_EQ(built.map->currentIndex, 2);
   pad("MainAction");
-  EXPECT_FALSE(menu.startScreen->activeSelf());
+  EXPECT_FALSE(menu.startScreen->activeFlag());
   pad("Up");
   pad("MainAction");
-  EXPECT_TRUE(menu.startScreen->activeSelf());
+  EXPECT_TRUE(menu.startScreen->activeFlag());
 }
 
 TEST_F(MapViewTest, TheEventShortcutOpensTheEventLevelThroughTheLoadingScreen) {

@@ -76,7 +76,7 @@ TEST(MenuScene, AControllerAloneGoesFromTheMapThroughTheStartScreenIntoALevel) {
   StartlevelGuiManager* start = menu.Find<StartlevelGuiManager>();
   ASSERT_NE(start, nullptr) << "the Mountain's start screen is shown";
   EXPECT_EQ(start->levelName, "LevelMountain");
-  EXPECT_FALSE(map->isActiveAndEnabled());
+  EXPECT_FALSE(map->enabledInTree());
   EXPECT_TRUE(menu.world.loadedScenes.empty());
   menu.Shoot("menu_start_1280x720");
 

@@ -70,8 +70,8 @@ TEST_F(ServicesDisplayTest, ALevelsLeaderboardListsItsBestScoresBestFirst) {
   services.SubmitScore("LeaderboardCity", 7777);
   display->SetLeaderbaordName(LeaderboardNames::LeaderboardLake);
   display->DisplayLevelLeaderboard();
-  EXPECT_TRUE(board->activeSelf());
-  EXPECT_FALSE(trophies->activeSelf());
+  EXPECT_TRUE(board->activeFlag());
+  EXPECT_FALSE(trophies->activeFlag());
   EXPECT_EQ(display->leaderboardLines->text, "1.  900\n2.  120\n3.  40\n");
 
   // The end screens name the leaderboard by its identifier.
@@ -91,8 +91,8 @@ TEST_F(ServicesDisplayTest, ALevelsLeaderboardListsItsBestScoresBestFirst) {
 TEST_F(ServicesDisplayTest, TheAchievementsShowWhichLevelsTrophiesWereWon) {
   services.UnlockAchievement("AchivementHouse", {});
   display->DisplayAchivement();
-  EXPECT_TRUE(trophies->activeSelf());
-  EXPECT_FALSE(board->activeSelf());
+  EXPECT_TRUE(trophies->activeFlag());
+  EXPECT_FALSE(board->activeFlag());
   const std::string& lines = display->achievementLines->text;
   // Ten lines, one per level, the House's in gold.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 10);
@@ -105,8 +105,8 @@ TEST_F(ServicesDisplayTest, TheAchievementsShowWhichLevelsTrophiesWereWon) {
   EXPECT_EQ(lines.compare(sixthLine, 15, "<color=#f2b51c>"), 0) << lines;
 
   display->DisplayLeaderboard();
-  EXPECT_TRUE(board->activeSelf());
-  EXPECT_FALSE(trophies->activeSelf());
+  EXPECT_TRUE(board->activeFlag());
+  EXPECT_FALSE(trophies->activeFlag());
 }
 
 }  // namespace

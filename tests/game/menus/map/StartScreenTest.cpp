@@ -96,8 +96,8 @@ TEST_F(StartScreenTest, SwitchingModesSlidesToTheOtherPanelAndStartsThatMode) {
   built.screen->Endless = true;
   built.OpenFor(*world, "LevelMountain");
   built.screen->EndlessButtonPress();
-  EXPECT_TRUE(built.normalFace->activeSelf());
-  EXPECT_FALSE(built.endlessFace->activeSelf());
+  EXPECT_TRUE(built.normalFace->activeFlag());
+  EXPECT_FALSE(built.endlessFace->activeFlag());
   EXPECT_EQ(built.screen->quitIcon->color, Color::White());
   EXPECT_EQ(built.screen->EndlessButtonText->color, Color::White());
   EXPECT_EQ(built.screen->EndlessButtonText->text, built.screen->NormalText.ToString());
@@ -155,10 +155,10 @@ TEST_F(StartScreenTest, TheScreenShowsTheLevelsBestScoresFoundCollectiblesAndCha
     EXPECT_NE(built.icons[i]->sprite, nullptr) << i;
     EXPECT_EQ(built.icons[i]->color, found[i] ? Color::White() : built.screen->collectibleDisabledColor) << i;
   }
-  EXPECT_FALSE(built.screen->characterNormal->transform().Find("Bike")->gameObject().activeSelf());
+  EXPECT_FALSE(built.screen->characterNormal->transform().Find("Bike")->gameObject().activeFlag());
   built.OpenFor(*world, "LevelCountry");
-  EXPECT_TRUE(built.screen->characterNormal->transform().Find("Bike")->gameObject().activeSelf());
-  EXPECT_TRUE(built.screen->characterEndless->transform().Find("Bike")->gameObject().activeSelf());
+  EXPECT_TRUE(built.screen->characterNormal->transform().Find("Bike")->gameObject().activeFlag());
+  EXPECT_TRUE(built.screen->characterEndless->transform().Find("Bike")->gameObject().activeFlag());
 }
 
 }  // namespace

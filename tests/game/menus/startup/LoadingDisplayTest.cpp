@@ -65,7 +65,7 @@ TEST_F(LoadingDisplayTest, TheRedLineFollowsTheProgressWithoutOvershootingAndThe
     EXPECT_GE(line->fillAmount, before);
     before = line->fillAmount;
     if (loadedFrame < 0 && progress >= 0.9f) loadedFrame = frame;
-    if (promptFrame < 0 && tuto()->StartText->activeSelf()) promptFrame = frame;
+    if (promptFrame < 0 && tuto()->StartText->activeFlag()) promptFrame = frame;
     // The prompt never shows before the level is nearly loaded.
     if (loadedFrame < 0) {
       EXPECT_LT(promptFrame, 0);

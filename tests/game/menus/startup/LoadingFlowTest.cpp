@@ -82,7 +82,7 @@ TEST_F(LoadingFlowTest, ALevelWithoutATutorialPageShowsNoPageAndStillContinues) 
   world.Step(30);
   auto* display = world.scene().Find("Canvas/Tuto")->GetComponent<TutoLoading>();
   EXPECT_FALSE(display->loaded);
-  EXPECT_FALSE(display->StartText->activeSelf());
+  EXPECT_FALSE(display->StartText->activeFlag());
   input.TapMainAction();
   EXPECT_TRUE(StepUntilScene("LevelLake", 3));
 }

@@ -258,7 +258,7 @@ class GuiWorld {
 inline std::string SpriteName(const std::shared_ptr<const Sprite>& sprite) { return sprite ? sprite->name() : ""; }
 
 /// Whether the object behind `ref` is active in the scene.
-inline bool Shown(const Ref<GameObject>& ref) { return ref && ref->activeInHierarchy(); }
-inline bool Shown(const Ref<LevelSelector>& ref) { return ref && ref->gameObject().activeInHierarchy(); }
+inline bool Shown(const Ref<GameObject>& ref) { return ref && ref->activeInTree(); }
+inline bool Shown(const Ref<LevelSelector>& ref) { return ref && ref->gameObject().activeInTree(); }
 
 }  // namespace dw::test

@@ -112,12 +112,12 @@ TEST(HudCollectible, TheBadgeAppearsAndPulsesWhenTheCollectibleIsPickedUp) {
   DWGUIManager& gui = w.Build();
   ASSERT_TRUE(w.level->GetCurrentCollectableObject());
   GameObject& badge = gui.collectibleAnimator->gameObject();
-  EXPECT_FALSE(badge.activeSelf());
+  EXPECT_FALSE(badge.activeFlag());
   EXPECT_EQ(SpriteName(gui.collectibleImage->sprite), SpriteName(w.level->GetCurrentCollectableObject()->sprite.Get()));
   EXPECT_EQ(gui.CollectibleImage(), &gui.collectibleImage->gameObject());
 
   w.level->CollectableObjectPickup();
-  EXPECT_TRUE(badge.activeSelf());
+  EXPECT_TRUE(badge.activeFlag());
   w.world.Step();
   EXPECT_TRUE(gui.collectibleAnimator->IsInState("Pulse"));
 }
@@ -127,7 +127,7 @@ TEST(HudCollectible, ARunWithoutACollectibleShowsNoPicture) {
   DWGUIManager& gui = w.Build({.endless = true});  // endless runs hide no collectible
   EXPECT_FALSE(w.level->GetCurrentCollectableObject());
   EXPECT_EQ(gui.collectibleImage->sprite, nullptr);
-  EXPECT_FALSE(gui.collectibleAnimator->gameObject().activeSelf());
+  EXPECT_FALSE(gui.collectibleAnimator->gameObject().activeFlag());
 }
 
 TEST(HudViews, InitialisationShowsTheHudAndHidesEveryEndScreen) {
@@ -148,18 +148,18 @@ TEST(HudFader, FadesInRealTimeAndSwitchesItselfOffOnceClear) {
   cover.color = Color::Black();
   gui.fader = Ref<ui::Graphic>(cover);
   gui.Initialize();
-  EXPECT_FALSE(cover.gameObject().activeSelf());
+  EXPECT_FALSE(cover.gameObject().activeFlag());
 
   w.game->Pause();  // time stopped: the fade still runs
   gui.Fade(1.0f, 0.25f);
-  EXPECT_TRUE(cover.gameObject().activeSelf());
+  EXPECT_TRUE(cover.gameObject().activeFlag());
   w.world.StepSeconds(0.5);
-  EXPECT_TRUE(cover.gameObject().activeSelf()) << "a covering fader stays on";
+  EXPECT_TRUE(cover.gameObject().activeFlag()) << "a covering fader stays on";
   gui.Fade(0.0f, 0.25f);
   w.world.StepSeconds(0.1);
-  EXPECT_TRUE(cover.gameObject().activeSelf()) << "still fading";
+  EXPECT_TRUE(cover.gameObject().activeFlag()) << "still fading";
   w.world.StepSeconds(0.5);
-  EXPECT_FALSE(cover.gameObject().activeSelf()) << "a clear fader must not catch clicks";
+  EXPECT_FALSE(cover.gameObject().activeFlag()) << "a clear fader must not catch clicks";
 }
 
 TEST(HudPoints, TheBasePointsTextShowsThePointsWhenAGuiHasNoCounterOfItsOwn) {

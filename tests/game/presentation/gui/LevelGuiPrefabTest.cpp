@@ -71,7 +71,7 @@ TEST(LevelGuiPrefab, ThePauseButtonAndTheScreensButtonsReachTheirTargets) {
 /// The object the keyboard and controller act on.
 GameObject* Selection() {
   ui::EventSystem* events = ui::EventSystem::current();
-  return events ? events->currentSelectedGameObject() : nullptr;
+  return events ? events->selected() : nullptr;
 }
 
 // Return acts on the keyboard's selection: the goal screen hands it its first button, so a player needs no arrow
@@ -160,9 +160,9 @@ TEST(LevelGuiPrefab, EscapeClosesTheLeaderboardBoardBeforeItLeavesTheEndlessScre
   auto* display = gui.gameServicesDisplay->GetComponent<GameServicesDisplay>();
   ASSERT_NE(display, nullptr);
   display->DisplayLevelLeaderboard();
-  ASSERT_TRUE(display->leaderboardPanel->activeSelf());
+  ASSERT_TRUE(display->leaderboardPanel->activeFlag());
   w.TapEscape();
-  EXPECT_FALSE(display->leaderboardPanel->activeSelf());
+  EXPECT_FALSE(display->leaderboardPanel->activeFlag());
   EXPECT_TRUE(Shown(gui.gameOverEndlessView));
   EXPECT_TRUE(w.loadedScenes.empty());
   w.TapEscape();

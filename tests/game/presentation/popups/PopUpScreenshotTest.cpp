@@ -15,7 +15,7 @@
 #include "platform/render/sdl/SdlRenderer.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
@@ -67,7 +67,7 @@ struct DrawnPopUps : PopUpWorld {
     GameObject& root = world.scene().CreateObject("Interface");
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::Canvas>();
-    auto& scaler = root.AddComponent<ui::CanvasScaler>();
+    auto& scaler = root.AddComponent<ui::CanvasScaling>();
     scaler.referenceResolution = {1920.0f, 1080.0f};
     scaler.matchWidthOrHeight = 0.0f;
     GameObject& backdrop = world.scene().CreateObject("Backdrop", &root.transform());

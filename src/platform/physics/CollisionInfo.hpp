@@ -11,7 +11,7 @@ class Rigidbody2D;
 class Transform;
 
 /// One point where two colliders touch, seen from the collider that receives the report.
-struct ContactPoint2D {
+struct ContactPoint {
   Vector2 point;
   /// Unit normal pointing from the other collider towards this one (up for a body landing on the ground).
   Vector2 normal;
@@ -19,8 +19,8 @@ struct ContactPoint2D {
   float separation = 0.0f;
 };
 
-/// A solid contact as reported to OnCollisionEnter2D / Stay2D / Exit2D. The pointers are valid during the call.
-struct Collision2D {
+/// A solid contact as reported to OnCollisionBegin / Ongoing / End. The pointers are valid during the call.
+struct CollisionInfo {
   static constexpr int kMaxContacts = 2;
 
   /// The other object's collider.
@@ -39,11 +39,9 @@ struct Collision2D {
   Vector2 relativeVelocity;
   /// Number of valid entries in contacts (0 for an Exit report).
   int contactCount = 0;
-  std::array<ContactPoint2D, kMaxContacts> contacts{};
+  std::array<ContactPoint, kMaxContacts> contacts{};
 
-  [[nodiscard]] const ContactPoint2D& GetContact(int index) const {
-    return contacts.at(static_cast<std::size_t>(index));
-  }
+  [[nodiscard]] const ContactPoint& GetContact(int index) const { return contacts.at(static_cast<std::size_t>(index)); }
 };
 
 }  // namespace dw

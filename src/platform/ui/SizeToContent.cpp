@@ -1,10 +1,10 @@
-#include "platform/ui/ContentSizeFitter.hpp"
+#include "platform/ui/SizeToContent.hpp"
 
 #include "platform/ui/LayoutGroup.hpp"
 
 namespace dw::ui {
 
-void ContentSizeFitter::LayoutSelf(RectTransform& self) {
+void SizeToContent::LayoutSelf(RectTransform& self) {
   if (horizontalFit == FitMode::PreferredSize) {
     const float size = PreferredSize(self, Axis::Horizontal);
     if (self.rect().width != size) self.SetSizeWithCurrentAnchors(Axis::Horizontal, size);

@@ -1,10 +1,10 @@
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 
 #include <cmath>
 
 namespace dw::ui {
 
-float CanvasScaler::ScaleFactorFor(PixelSize screen) const {
+float CanvasScaling::ScaleFactorFor(PixelSize screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.width <= 0 || screen.height <= 0)
     return 1.0f;

@@ -11,9 +11,9 @@ DASHWELL_ENUM_NAMES(FitMode, {FitMode::Unconstrained, "Unconstrained"}, {FitMode
 
 /// Sizes its element to what it holds (a layout group's children, a text's lines): a scroll view's content grows
 /// with its rows.
-class ContentSizeFitter : public Component, public LayoutController {
+class SizeToContent : public Component, public LayoutController {
  public:
-  DASHWELL_COMPONENT(ContentSizeFitter)
+  DASHWELL_COMPONENT(SizeToContent)
 
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::PreferredSize;

@@ -12,9 +12,9 @@ DASHWELL_ENUM_NAMES(ScaleMode, {ScaleMode::ConstantPixelSize, "ConstantPixelSize
 
 /// Sets the scale factor of the canvas beside it: a layout made for `referenceResolution` keeps its proportions on
 /// any screen, matching the screen's width (0), its height (1) or a blend between them.
-class CanvasScaler : public Component {
+class CanvasScaling : public Component {
  public:
-  DASHWELL_COMPONENT(CanvasScaler)
+  DASHWELL_COMPONENT(CanvasScaling)
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   /// The screen size the layout was made for.

@@ -4,9 +4,9 @@
 namespace dw::ui {
 
 /// Clips everything below this element to its rectangle, for drawing and for the pointer (scroll views' viewports).
-class RectMask2D : public Component {
+class RectClip : public Component {
  public:
-  DASHWELL_COMPONENT(RectMask2D)
+  DASHWELL_COMPONENT(RectClip)
 };
 
 }  // namespace dw::ui
