@@ -254,7 +254,12 @@ namespace dw {
   KEY(Register_PopUp_Internet)                  \
   KEY(Register_PopUp_ClientTeam)                \
   KEY(LeaderBoardSubmit_Sports)                 \
-  KEY(LeaderBoardSubmit_Sports_Placeholder)
+  KEY(LeaderBoardSubmit_Sports_Placeholder)     \
+  KEY(LeaderBoard_Empty)                        \
+  KEY(LeaderBoard_EmptyAll)                     \
+  KEY(LeaderBoard_NoScore)                      \
+  KEY(LeaderBoard_AllLevels)                    \
+  KEY(Achivement_Locked)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

@@ -290,4 +290,21 @@ TEXTS_C = {
     "LeaderBoardSubmit_Sports": ("Sport", "Sport", "Sportart", "Sport"),
     "LeaderBoardSubmit_Sports_Placeholder": ("Choisis ton sport", "Choose your sport", "Wähle deine Sportart",
                                              "Scegli il tuo sport"),
+
+    # The game-services display: the empty leaderboards say how to get a score, a locked trophy what it takes.
+    "LeaderBoard_Empty": (
+        "Pas encore de score. Cours ce niveau en mode infini : tes meilleures courses s'afficheront ici.",
+        "No score yet. Run this level in endless mode: your best runs will show here.",
+        "Noch keine Punkte. Lauf dieses Level im Endlosmodus: Hier erscheinen deine besten Läufe.",
+        "Ancora nessun punteggio. Corri questo livello in modalità infinita: qui vedrai le tue corse migliori."),
+    "LeaderBoard_EmptyAll": (
+        "Pas encore de score. Termine un niveau pour débloquer son mode infini, puis cours le plus loin possible.",
+        "No score yet. Finish a level to unlock its endless mode, then run as far as you can.",
+        "Noch keine Punkte. Schaffe ein Level, um seinen Endlosmodus freizuschalten, und lauf so weit du kannst.",
+        "Ancora nessun punteggio. Finisci un livello per sbloccare la modalità infinita, poi corri più lontano "
+        "che puoi."),
+    "LeaderBoard_NoScore": ("Pas encore de score", "No score yet", "Noch keine Punkte", "Nessun punteggio"),
+    "LeaderBoard_AllLevels": ("Tous les niveaux", "All levels", "Alle Level", "Tutti i livelli"),
+    "Achivement_Locked": ("Remplis les trois objectifs", "Meet all three objectives", "Erfülle alle drei Ziele",
+                          "Completa i tre obiettivi"),
 }

@@ -1,10 +1,12 @@
 #include "MapComponents.hpp"
 
+#include "AchievementCard.hpp"
 #include "DWMapButton.hpp"
 #include "GameServicesDisplay.hpp"
 #include "LevelFrame.hpp"
 #include "LevelSelector.hpp"
 #include "MapView.hpp"
+#include "ScoreRow.hpp"
 #include "StartlevelGuiManager.hpp"
 #include "UiAnimatedImage.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -19,6 +21,8 @@ void RegisterMapComponents() {
   registry.Register<StartlevelGuiManager>();
   registry.Register<LevelSelector>();
   registry.Register<GameServicesDisplay>();
+  registry.Register<ScoreRow>();
+  registry.Register<AchievementCard>();
   registry.Register<UiAnimatedImage>();
 }
 

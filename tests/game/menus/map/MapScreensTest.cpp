@@ -177,7 +177,10 @@ TEST(MapScreens, TheStartScreenShowsBothModesAndTheLeaderboardAtBothScreenSizes)
 
     screen->gameServicesDisplay->DisplayLevelLeaderboard();
     screens.world.Step(3);
-    EXPECT_EQ(screen->gameServicesDisplay->leaderboardLines->text, "1.  2315\n2.  1800\n3.  960\n");
+    const Transform& rows = screen->gameServicesDisplay->levelRows->transform();
+    ASSERT_GE(rows.children().size(), 3u);
+    EXPECT_EQ(rows.children()[0]->Find("Score")->gameObject().GetComponent<ui::Text>()->text, "2315");
+    EXPECT_EQ(rows.children()[2]->Find("Score")->gameObject().GetComponent<ui::Text>()->text, "960");
     screens.Shoot(shot.name + std::string("_leaderboard"));
   }
 }
