@@ -81,6 +81,29 @@ inline std::vector<std::string> CrampedTexts(GameObject& root, float share) {
   return faults;
 }
 
+/// Labels of the shown buttons below `root` drawn below `share` of their intended size: a label must fit its
+/// button in the longest of the languages without best fit squeezing it.
+template <class ButtonType>
+std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
+  std::vector<std::string> faults;
+  std::vector<GameObject*> open{&root};
+  while (!open.empty()) {
+    GameObject* at = open.back();
+    open.pop_back();
+    if (!at->activeInHierarchy()) continue;
+    for (Transform* child : at->transform().children()) open.push_back(&child->gameObject());
+    if (!at->GetComponent<ButtonType>()) continue;
+    for (ui::Text* text : ShownTexts(*at)) {
+      if (!text->resizeTextForBestFit) continue;
+      const float intended = static_cast<float>(text->resizeTextMaxSize);
+      if (text->drawnFontSize() < share * intended)
+        faults.push_back(PathBelow(text->gameObject(), root) + " \"" + text->text + "\" is drawn at " +
+                         std::to_string(static_cast<int>(100.0f * text->drawnFontSize() / intended)) + " %");
+    }
+  }
+  return faults;
+}
+
 /// Pairs of shown children of `parent` (but those named in `skip`) whose rectangles overlap.
 inline std::vector<std::string> OverlappingChildren(GameObject& parent, const std::vector<std::string>& skip = {}) {
   std::vector<GameObject*> shown;

@@ -826,6 +826,17 @@ def parallax(m):
 
 # ---------------------------------------------------------------- map
 
+def name_plate(d, cx, band, band_sh, state):
+    """The plate a map button's name is written on: a band in the level's colour around a light plate, so the
+    name the map writes in red (black when locked) reads on it, in colour and in greyscale."""
+    plate, plate_sh = (CREAM, CREAM_SH) if state != "locked" else ("#dfe2ea", "#c9ced8")
+    for side in (-1, 1):
+        d.fill(poly([(cx + side * 136, 262), (cx + side * 160, 262), (cx + side * 151, 286),
+                     (cx + side * 160, 310), (cx + side * 136, 310)]), band_sh, 6)
+    d.shaded(rect(cx - 148, 246, 296, 60, 10), band, band_sh, [rect(cx - 150, 296, 300, 12)], 6)
+    d.shaded(rect(cx - 138, 253, 276, 44, 6), plate, plate_sh, [rect(cx - 140, 291, 280, 8)], 4)
+
+
 def map_button(state):
     d = Doc(320, 340)
     cx, cy, r = 160, 150, 128
@@ -858,10 +869,7 @@ def map_button(state):
     # ribbon for the level's name
     band = "#2c47d9" if state != "locked" else "#788197"
     band_sh = "#1f32a6" if state != "locked" else "#5d6172"
-    for side in (-1, 1):
-        d.fill(poly([(cx + side * 120, 262), (cx + side * 158, 262), (cx + side * 146, 286),
-                     (cx + side * 158, 310), (cx + side * 120, 310)]), band_sh, 6)
-    d.shaded(rect(cx - 130, 250, 260, 52, 8), band, band_sh, [rect(cx - 140, 288, 280, 20)], 6)
+    name_plate(d, cx, band, band_sh, state)
     if state == "locked":
         from common import lock
         lock(d, cx, cy, 1.1)

@@ -4,7 +4,7 @@ and its map background, plus the map's shared pieces (progress line, arrows, tit
     python3 tools/art/map_levels.py
 
 The City's own button and background come from city.py; these follow the same drawing: a framed disc with
-the level's emblem, a ribbon in the level's colour for its name, and a wide scene with the emblem large.
+the level's emblem, a light name plate in a band of the level's colour, and a wide scene with the emblem large.
 Standard library only; the output is committed, so run it again after changing a drawing.
 """
 
@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from city import cloud, tree  # noqa: E402
+from city import cloud, name_plate, tree  # noqa: E402
 from common import lock  # noqa: E402
 from svg import INK, WHITE, Doc, Sub, circle, ellipse, n, path, poly, rect  # noqa: E402
 
@@ -282,10 +282,7 @@ def map_button(level, state):
         d.add('<g clip-path="url(#%s)">%s</g>' % (cid, inner))
     d.add(disc.el(fill="none", stroke=INK, stroke_width=6))
     b, bs = (band, band_sh) if state != "locked" else ("#788197", "#5d6172")
-    for side in (-1, 1):
-        d.fill(poly([(cx + side * 120, 262), (cx + side * 158, 262), (cx + side * 146, 286),
-                     (cx + side * 158, 310), (cx + side * 120, 310)]), bs, 6)
-    d.shaded(rect(cx - 130, 250, 260, 52, 8), b, bs, [rect(cx - 140, 288, 280, 20)], 6)
+    name_plate(d, cx, b, bs, state)
     if state == "locked":
         lock(d, cx, cy, 1.1)
     return d

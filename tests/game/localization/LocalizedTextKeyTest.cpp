@@ -36,8 +36,8 @@ TEST(LocalizedTextKey, TheShippedTableHasARowForEveryKeyAndAColumnForEveryLangua
 }
 
 TEST(LocalizedTextKey, TheKeysKeepTheirNamesAndValues) {
-  ASSERT_EQ(EnumNames(Key{}).size(), 244u);
-  ASSERT_EQ(LocalizedTextKeyNames().size(), 244u);
+  ASSERT_EQ(EnumNames(Key{}).size(), 249u);
+  ASSERT_EQ(LocalizedTextKeyNames().size(), 249u);
   struct Case {
     Key key;
     int value;
@@ -49,7 +49,10 @@ TEST(LocalizedTextKey, TheKeysKeepTheirNamesAndValues) {
                         {Key::Admin_admin, 160, "Admin_admin"},
                         {Key::WebglOrvane_Name, 182, "WebglOrvane_Name"},
                         {Key::Credit_title, 186, "Credit_title"},
-                        {Key::LeaderBoardSubmit_Sports_Placeholder, 243, "LeaderBoardSubmit_Sports_Placeholder"}};
+                        {Key::LeaderBoardSubmit_Sports_Placeholder, 243, "LeaderBoardSubmit_Sports_Placeholder"},
+                        // Keys added later follow at the end without moving the others.
+                        {Key::LeaderBoard_Empty, 244, "LeaderBoard_Empty"},
+                        {Key::Achivement_Locked, 248, "Achivement_Locked"}};
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<int>(c.key), c.value);
     EXPECT_EQ(EnumToName(c.key), c.name);

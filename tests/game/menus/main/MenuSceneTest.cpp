@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/LogCapture.hpp"
+#include "support/ScreenLayout.hpp"
 
 namespace dw::test {
 namespace {
@@ -197,6 +198,39 @@ TEST_P(MenuSceneTest, TheMenuOpensOnItsStartViewAndEveryViewWorksFromItsButtons)
   menu.Escape();
   EXPECT_TRUE(menu.Shown("Map"));
   EXPECT_EQ(MenuFileProblems(log), std::vector<std::string>{});
+}
+
+// A label sized for English alone gets squeezed by best fit in German or Italian: every button of every menu view
+// keeps its labels near their size in all four languages.
+TEST_P(MenuSceneTest, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
+  MenuWorld w(folder, GetParam());
+  MenuScene menu(w);
+  ASSERT_TRUE(menu.loaded);
+  const std::vector<std::string> views = {"StartView",    "Map",         "StartLevelScreen",
+                                          "SettingsView", "ProfileView", "CreditsView"};
+  for (AvailableLanguage language :
+       {AvailableLanguage::French, AvailableLanguage::English, AvailableLanguage::German, AvailableLanguage::Italian}) {
+    w.localization.ChangeLanguage(language);
+    for (const std::string& view : views) {
+      for (const std::string& other : views) menu.Object(other).SetActive(other == view);
+      w.Step(3);
+      SCOPED_TRACE(view + " in language " + std::to_string(static_cast<int>(language)));
+      for (const std::string& fault : screen_layout::ShrunkButtonLabels<ui::Button>(menu.Object(view), 0.8f))
+        ADD_FAILURE() << fault;
+      // A label keeps clear of the icon beside it.
+      for (ui::Button* button : menu.Object(view).GetComponentsInChildren<ui::Button>()) {
+        Transform* icon = button->transform().Find("Icon");
+        Transform* label = button->transform().Find("Text");
+        if (icon && label && icon->gameObject().activeInHierarchy() &&
+            screen_layout::Overlap(screen_layout::Bounds(icon->gameObject()),
+                                   screen_layout::Bounds(label->gameObject())))
+          ADD_FAILURE() << button->gameObject().name << ": its label touches its icon";
+      }
+      if (language == AvailableLanguage::German || language == AvailableLanguage::Italian)
+        screen_layout::KeepShot("labels_" + view + (language == AvailableLanguage::German ? "_de" : "_it"),
+                                w.ui.grab.rgba, w.ui.grab.size, language == AvailableLanguage::German);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuSceneTest, ::testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}),

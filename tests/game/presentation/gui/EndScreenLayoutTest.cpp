@@ -87,6 +87,30 @@ TEST_P(EndScreenLayout, ThePanelIsCentredAndHoldsEveryRowAndControlWithoutOverla
   }
 }
 
+class EndScreenLabels : public testing::TestWithParam<PixelSize> {};
+
+// Every button of the in-run screens (pause, both game overs, goal, trophy overlay) keeps its labels near their
+// size in all four languages.
+TEST_P(EndScreenLabels, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
+  GuiWorld w(GetParam());
+  DWGUIManager& gui = w.BuildFromPrefab();
+  std::vector<GameObject*> screens = {gui.pauseScreen.Get(), gui.gameOverNormalView.Get(),
+                                      gui.gameOverEndlessView.Get(), gui.winScreen.Get(), gui.achivementScreen.Get()};
+  for (AvailableLanguage language :
+       {AvailableLanguage::French, AvailableLanguage::English, AvailableLanguage::German, AvailableLanguage::Italian}) {
+    w.localization.ChangeLanguage(language);
+    for (GameObject* screen : screens) {
+      ASSERT_NE(screen, nullptr);
+      for (GameObject* other : screens) other->SetActive(other == screen);
+      w.world.Step(2);
+      SCOPED_TRACE(screen->name + " in " + LanguageCode(language));
+      for (const std::string& fault : ShrunkButtonLabels<ui::Button>(*screen, 0.8f)) ADD_FAILURE() << fault;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLabels, testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLayout,
                          testing::Combine(testing::Values(EndScreen::EndlessGameOver, EndScreen::Goal),
                                           testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080})));
