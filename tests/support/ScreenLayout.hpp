@@ -53,7 +53,7 @@ inline std::vector<ui::Text*> ShownTexts(GameObject& root) {
   while (!open.empty()) {
     GameObject* at = open.back();
     open.pop_back();
-    if (!at->activeInHierarchy()) continue;
+    if (!at->activeInTree()) continue;
     if (auto* text = at->GetComponent<ui::Text>(); text && text->enabled() && !text->text.empty())
       texts.push_back(text);
     for (Transform* child : at->transform().children()) open.push_back(&child->gameObject());
@@ -90,7 +90,7 @@ std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
   while (!open.empty()) {
     GameObject* at = open.back();
     open.pop_back();
-    if (!at->activeInHierarchy()) continue;
+    if (!at->activeInTree()) continue;
     for (Transform* child : at->transform().children()) open.push_back(&child->gameObject());
     if (!at->GetComponent<ButtonType>()) continue;
     for (ui::Text* text : ShownTexts(*at)) {
@@ -108,7 +108,7 @@ std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
 inline std::vector<std::string> OverlappingChildren(GameObject& parent, const std::vector<std::string>& skip = {}) {
   std::vector<GameObject*> shown;
   for (Transform* child : parent.transform().children())
-    if (child->gameObject().activeInHierarchy() && !Skipped(child->gameObject(), skip))
+    if (child->gameObject().activeInTree() && !Skipped(child->gameObject(), skip))
       shown.push_back(&child->gameObject());
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < shown.size(); ++i)
@@ -124,7 +124,7 @@ inline std::vector<std::string> ChildrenOutside(GameObject& parent, const std::v
   const ui::Rect outer = Bounds(parent);
   for (Transform* child : parent.transform().children()) {
     GameObject& object = child->gameObject();
-    if (object.activeInHierarchy() && !Skipped(object, skip) && !Inside(Bounds(object), outer))
+    if (object.activeInTree() && !Skipped(object, skip) && !Inside(Bounds(object), outer))
       faults.push_back(parent.name + ": " + object.name + " leaves it");
   }
   return faults;

@@ -73,9 +73,9 @@ void GameServicesDisplay::SetLeaderboard(std::string_view leaderboardId) {
 void GameServicesDisplay::Show(bool leaderboard) {
   // Remember who opened the panel (unless one panel replaces the other), to hand the selection back on closing.
   const bool wasOpen =
-      (leaderboardPanel && leaderboardPanel->activeSelf()) || (achievementPanel && achievementPanel->activeSelf());
+      (leaderboardPanel && leaderboardPanel->activeFlag()) || (achievementPanel && achievementPanel->activeFlag());
   if (ui::EventSystem* events = ui::EventSystem::current(); events && !wasOpen)
-    opener_ = Ref<GameObject>(events->currentSelectedGameObject());
+    opener_ = Ref<GameObject>(events->selected());
   SetActive(leaderboardPanel, leaderboard);
   SetActive(achievementPanel, !leaderboard);
   // The keys and a controller carry on inside the panel that just opened.
@@ -170,8 +170,8 @@ void GameServicesDisplay::CloseDisplay() {
   if (!wasOpen) return;
   ui::EventSystem* events = ui::EventSystem::current();
   GameObject* opener = opener_.Get();
-  if (events && opener && opener->activeInHierarchy())
-    events->SetSelectedGameObject(opener);
+  if (events && opener && opener->activeInTree())
+    events->SetSelected(opener);
   else if (owner() && gameObject().transform().parent())
     FocusFirstControl(gameObject().transform().parent()->gameObject());
   opener_ = {};

@@ -221,7 +221,7 @@ TEST_P(MenuSceneTest, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
       for (ui::Button* button : menu.Object(view).GetComponentsInChildren<ui::Button>()) {
         Transform* icon = button->transform().Find("Icon");
         Transform* label = button->transform().Find("Text");
-        if (icon && label && icon->gameObject().activeInHierarchy() &&
+        if (icon && label && icon->gameObject().activeInTree() &&
             screen_layout::Overlap(screen_layout::Bounds(icon->gameObject()),
                                    screen_layout::Bounds(label->gameObject())))
           ADD_FAILURE() << button->gameObject().name << ": its label touches its icon";

@@ -8,7 +8,7 @@
 #include "platform/assets/Prefab.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ScreenLayout.hpp"
@@ -24,7 +24,7 @@ class DisplayWorld {
  public:
   explicit DisplayWorld(PixelSize size = {1280, 720}) : world(folder, size) {
     RegisterComponentTypes();
-    world.ui.canvas->gameObject().AddComponent<ui::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    world.ui.canvas->gameObject().AddComponent<ui::CanvasScaling>().matchWidthOrHeight = 0.5f;
     services.SignIn();
     placed = Instantiate(Resources::Load<Prefab>("prefabs/menus/GameServicesDisplay"), &world.ui.canvas->transform());
     display = placed ? placed->GetComponent<GameServicesDisplay>() : nullptr;
@@ -61,16 +61,16 @@ TEST(GameServicesDisplay, ALevelsBoardListsItsBestScoresOnRankedRowsOrSaysHowToG
   w.services.SubmitScore("LeaderboardCity", 7777);
   w.display->SetLeaderbaordName(LeaderboardNames::LeaderboardLake);
   w.display->DisplayLevelLeaderboard();
-  EXPECT_TRUE(w.display->leaderboardPanel->activeSelf());
-  EXPECT_FALSE(w.display->achievementPanel->activeSelf());
-  EXPECT_FALSE(w.display->emptyState->activeSelf());
+  EXPECT_TRUE(w.display->leaderboardPanel->activeFlag());
+  EXPECT_FALSE(w.display->achievementPanel->activeFlag());
+  EXPECT_FALSE(w.display->emptyState->activeFlag());
   EXPECT_NE(DisplayWorld::TextOf(w.display->leaderboardTitle).find("Lake"), std::string::npos);
   const std::vector<ScoreRow*> rows = w.Rows(w.display->levelRows);
   ASSERT_EQ(rows.size(), 5u);
   const std::vector<std::pair<std::string, std::string>> shown = {{"1", "900"}, {"2", "120"}, {"3", "40"}, {"4", "5"}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
-    ASSERT_EQ(rows[i]->gameObject().activeSelf(), i < shown.size());
+    ASSERT_EQ(rows[i]->gameObject().activeFlag(), i < shown.size());
     if (i >= shown.size()) continue;
     EXPECT_EQ(DisplayWorld::TextOf(rows[i]->rank), shown[i].first);
     EXPECT_EQ(DisplayWorld::TextOf(rows[i]->score), shown[i].second);
@@ -81,8 +81,8 @@ TEST(GameServicesDisplay, ALevelsBoardListsItsBestScoresOnRankedRowsOrSaysHowToG
   // The end screens name the leaderboard by its identifier; an unknown one is logged and changes nothing.
   w.display->SetLeaderboard("LeaderboardCity");
   w.display->DisplayLevelLeaderboard();
-  EXPECT_TRUE(rows[0]->gameObject().activeSelf());
-  EXPECT_FALSE(rows[1]->gameObject().activeSelf());
+  EXPECT_TRUE(rows[0]->gameObject().activeFlag());
+  EXPECT_FALSE(rows[1]->gameObject().activeFlag());
   EXPECT_EQ(DisplayWorld::TextOf(rows[0]->score), "7777");
   LogCapture log;
   w.display->SetLeaderboard("LeaderboardAtlantis");
@@ -92,8 +92,8 @@ TEST(GameServicesDisplay, ALevelsBoardListsItsBestScoresOnRankedRowsOrSaysHowToG
   // A level nobody ran in endless mode says how to get onto its board.
   w.display->SetLeaderboard("LeaderboardWork");
   w.display->DisplayLevelLeaderboard();
-  EXPECT_FALSE(w.display->levelRows->activeSelf());
-  EXPECT_TRUE(w.display->emptyState->activeSelf());
+  EXPECT_FALSE(w.display->levelRows->activeFlag());
+  EXPECT_TRUE(w.display->emptyState->activeFlag());
   EXPECT_EQ(DisplayWorld::TextOf(w.display->emptyText), w.display->emptyLevelText.ToString());
   EXPECT_NE(DisplayWorld::TextOf(w.display->emptyText).find("endless"), std::string::npos);
 }
@@ -102,17 +102,17 @@ TEST(GameServicesDisplay, TheEveryLevelBoardNamesEachLevelWithItsBestScoreOrItsE
   DisplayWorld w;
   ASSERT_NE(w.display, nullptr);
   w.display->DisplayLeaderboard();
-  EXPECT_FALSE(w.display->allRows->activeSelf()) << "no level has a score yet";
-  EXPECT_TRUE(w.display->emptyState->activeSelf());
+  EXPECT_FALSE(w.display->allRows->activeFlag()) << "no level has a score yet";
+  EXPECT_TRUE(w.display->emptyState->activeFlag());
   EXPECT_EQ(DisplayWorld::TextOf(w.display->emptyText), w.display->emptyAllText.ToString());
 
   w.services.SubmitScore("LeaderboardCity", 300);
   w.services.SubmitScore("LeaderboardCity", 7777);
   w.services.SubmitScore("LeaderboardHouse", 64);
   w.display->DisplayLeaderboard();
-  EXPECT_TRUE(w.display->allRows->activeSelf());
-  EXPECT_FALSE(w.display->emptyState->activeSelf());
-  EXPECT_FALSE(w.display->levelRows->activeSelf());
+  EXPECT_TRUE(w.display->allRows->activeFlag());
+  EXPECT_FALSE(w.display->emptyState->activeFlag());
+  EXPECT_FALSE(w.display->levelRows->activeFlag());
   const std::vector<ScoreRow*> rows = w.Rows(w.display->allRows);
   ASSERT_EQ(rows.size(), 10u);
   EXPECT_EQ(DisplayWorld::TextOf(rows[0]->label), "City");
@@ -131,8 +131,8 @@ TEST(GameServicesDisplay, EachTrophyShowsItsLevelItsStateAndTheObjectivesItTakes
   city->hasBeatedTragetScore = true;
   w.services.UnlockAchievement("AchivementHouse", {});
   w.display->DisplayAchivement();
-  EXPECT_TRUE(w.display->achievementPanel->activeSelf());
-  EXPECT_FALSE(w.display->leaderboardPanel->activeSelf());
+  EXPECT_TRUE(w.display->achievementPanel->activeFlag());
+  EXPECT_FALSE(w.display->leaderboardPanel->activeFlag());
   EXPECT_EQ(DisplayWorld::TextOf(w.display->achievementCount), "1 / 10");
 
   const std::string won = w.display->unlockedBadge.Get()->name();
@@ -168,14 +168,14 @@ TEST(GameServicesDisplay, ClosingAPanelHandsTheSelectionBackToTheControlThatOpen
   GameObject& opener = w.world.ui.Element("Opener", {0, -300}, {200, 80});
   opener.AddComponent<ui::Image>();
   opener.AddComponent<ui::Button>();
-  events.SetSelectedGameObject(&opener);
+  events.SetSelected(&opener);
   w.display->DisplayAchivement();
-  ASSERT_NE(events.currentSelectedGameObject(), nullptr);
-  EXPECT_EQ(events.currentSelectedGameObject()->name, "Close") << "the keys carry on inside the panel";
+  ASSERT_NE(events.selected(), nullptr);
+  EXPECT_EQ(events.selected()->name, "Close") << "the keys carry on inside the panel";
   w.display->DisplayLeaderboard();  // one panel replacing the other keeps the opener
   w.display->CloseDisplay();
-  EXPECT_FALSE(w.display->leaderboardPanel->activeSelf());
-  EXPECT_EQ(events.currentSelectedGameObject(), &opener);
+  EXPECT_FALSE(w.display->leaderboardPanel->activeFlag());
+  EXPECT_EQ(events.selected(), &opener);
 }
 
 using LayoutCase = std::tuple<PixelSize, AvailableLanguage>;

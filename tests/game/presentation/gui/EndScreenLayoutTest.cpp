@@ -38,7 +38,7 @@ std::vector<std::string> Faults(GameObject& view, PixelSize screen) {
   while (!open.empty()) {
     GameObject* at = open.back();
     open.pop_back();
-    if (!at->activeInHierarchy()) continue;
+    if (!at->activeInTree()) continue;
     if (at->GetComponent<ui::Button>() && !Inside(Bounds(*at), box))
       faults.push_back(PathBelow(*at, view) + " lies outside the panel");
     for (Transform* child : at->transform().children()) open.push_back(&child->gameObject());
@@ -80,7 +80,7 @@ TEST_P(EndScreenLayout, ThePanelIsCentredAndHoldsEveryRowAndControlWithoutOverla
     w.world.Step(4);
     GameObject* view = (screen == EndScreen::Goal ? gui.winScreen : gui.gameOverEndlessView).Get();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->activeInHierarchy());
+    ASSERT_TRUE(view->activeInTree());
     KeepShot(std::string(screen == EndScreen::Goal ? "goal" : "endless_gameover") + "_" + LanguageCode(language),
              w.grab.rgba, w.grab.size, language == AvailableLanguage::English);
     for (const std::string& fault : Faults(*view, size)) ADD_FAILURE() << fault;
