@@ -109,9 +109,6 @@ inline float SpringTowards(float current, float target, float& velocity, float s
 }
 /// Rounds halves to the even neighbour (how points are shown).
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-7f * 8.0f);
-}
 }  // namespace math
 
 }  // namespace dw

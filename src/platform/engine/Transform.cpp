@@ -48,8 +48,6 @@ Vector3 Transform::WorldToLocal(Vector3 world) const {
           SafeDiv(unrotated.z, localScale_.z)};
 }
 
-Vector3 Transform::LocalToWorldDirection(Vector3 local) const { return Rotate(local, rotation()); }
-
 Vector3 Transform::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldToLocal(p) : p); }
@@ -128,9 +126,5 @@ void Transform::SetSiblingIndex(std::size_t index) {
 }
 
 void Transform::MakeLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
-
-void Transform::DetachChildren() {
-  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
-}
 
 }  // namespace dw

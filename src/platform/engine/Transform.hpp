@@ -35,8 +35,6 @@ class Transform {
 
   [[nodiscard]] Vector3 LocalToWorld(Vector3 local) const;
   [[nodiscard]] Vector3 WorldToLocal(Vector3 world) const;
-  /// Turns a direction (no translation, no scale) from local to world space.
-  [[nodiscard]] Vector3 LocalToWorldDirection(Vector3 local) const;
 
   [[nodiscard]] Transform* parent() const { return parent_; }
   /// Moves this transform under `parent` (nullptr: to the root). With worldPositionStays the world pose is kept.
@@ -50,7 +48,6 @@ class Transform {
   [[nodiscard]] bool IsChildOf(const Transform& other) const;
   [[nodiscard]] std::size_t GetSiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
-  void MakeFirstSibling() { SetSiblingIndex(0); }
   void MakeLastSibling();
   /// Moves every child to the root, keeping world poses.
   void DetachChildren();

@@ -48,15 +48,8 @@ class CameraBehavior : public Behaviour {
   /// Recomputes the allowed range of the camera centre from the bounds and the main camera's view.
   void GetLevelBounds();
 
-  /// The allowed range of the camera centre, as last computed.
-  [[nodiscard]] float XMin() const { return xMin; }
-  [[nodiscard]] float XMax() const { return xMax; }
-  [[nodiscard]] float YMin() const { return yMin; }
-  [[nodiscard]] float YMax() const { return yMax; }
   /// Seconds of shake left.
   [[nodiscard]] float ShakeDuration() const { return shakeDuration; }
-  /// The point followed this frame, with the cleared coordinates at 0.
-  [[nodiscard]] Vector3 FollowedPosition() const { return followedPosition; }
 
   template <class V>
   void Fields(V& v) {

@@ -51,7 +51,6 @@ class GameManager : public Behaviour {
   void SetPoints(float points) { points_ = points; }
 
   [[nodiscard]] int CurrentLives() const { return currentLives_; }
-  [[nodiscard]] int TotalLives() const { return totalLives; }
   void SetLives(int lives) { currentLives_ = lives; }
   void LoseLives(int lives) { currentLives_ -= lives; }
 

@@ -304,9 +304,7 @@ void PhysicsWorld::BuildBody(Rigidbody2D& b) {
   b.link_.previous = pose;
   if (b.link_.pendingForce.x != 0.0f || b.link_.pendingForce.y != 0.0f)
     body->ApplyForceToCenter(b.link_.pendingForce, true);
-  if (b.link_.pendingTorque != 0.0f) body->ApplyTorque(b.link_.pendingTorque, true);
   b.link_.pendingForce.SetZero();
-  b.link_.pendingTorque = 0.0f;
   MarkMassDirty(b);
 
   // Colliders already built below this object now belong to it (unless a nearer body holds them).
@@ -439,10 +437,6 @@ void PhysicsWorld::StartMoves(float dt) {
       b->link_.velocityBeforeMove = body->GetLinearVelocity();
       body->SetLinearVelocity((1.0f / dt) * (b->link_.moveTarget - body->GetPosition()));
     }
-    if (b->link_.turning) {
-      b->link_.angularBeforeMove = body->GetAngularVelocity();
-      body->SetAngularVelocity((b->link_.moveAngle - body->GetAngle()) / dt);
-    }
   }
 }
 
@@ -451,8 +445,7 @@ void PhysicsWorld::WriteBack() {
     b2Body* body = b->link_.body;
     if (!body || body->GetType() == b2_staticBody) continue;
     if (b->link_.moving) body->SetLinearVelocity(b->link_.velocityBeforeMove);
-    if (b->link_.turning) body->SetAngularVelocity(b->link_.angularBeforeMove);
-    b->link_.moving = b->link_.turning = false;
+    b->link_.moving = false;
     const b2Vec2 p = body->GetPosition();
     const float angle = body->GetAngle();
     Pose2D& pose = b->link_.pose;

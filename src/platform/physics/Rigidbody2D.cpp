@@ -42,32 +42,12 @@ void Rigidbody2D::SetMass(float mass) {
   if (link_.body) link_.world->ApplyMass(*this);
 }
 
-void Rigidbody2D::SetDrag(float drag) {
-  drag_ = drag;
-  if (link_.body) link_.body->SetLinearDamping(drag);
-}
-
-void Rigidbody2D::SetAngularDrag(float drag) {
-  angularDrag_ = drag;
-  if (link_.body) link_.body->SetAngularDamping(drag);
-}
-
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
   if (freezeRotation_ == freeze) return;
   freezeRotation_ = freeze;
   if (!link_.body) return;
   link_.body->SetFixedRotation(freeze);  // Box2D recomputes the mass here
   link_.world->ApplyMass(*this);
-}
-
-void Rigidbody2D::SetSleepRule(SleepRule mode) {
-  sleepRule_ = mode;
-  if (link_.body) link_.body->SetSleepingAllowed(mode != SleepRule::Never);
-}
-
-void Rigidbody2D::SetContactDetection(ContactDetection mode) {
-  detection_ = mode;
-  if (link_.body) link_.body->SetBullet(mode == ContactDetection::Continuous);
 }
 
 Vector3 Rigidbody2D::velocity() const {
@@ -92,7 +72,6 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   const float w = degreesPerSecond * math::kDeg2Rad;
-  if (link_.turning) link_.angularBeforeMove = w;
   if (link_.body) {
     link_.body->SetAngularVelocity(w);
   } else {
@@ -141,15 +120,6 @@ void Rigidbody2D::MovePosition(Vector2 position) {
   link_.moveTarget = ToB2(position);
 }
 
-void Rigidbody2D::MoveRotation(float degrees) {
-  if (!link_.body || !simulated_) {
-    SetRotation(degrees);
-    return;
-  }
-  link_.turning = true;
-  link_.moveAngle = degrees * math::kDeg2Rad;
-}
-
 void Rigidbody2D::AddForce(Vector2 force, ForceKind mode) {
   if (bodyType_ != BodyKind::Dynamic) return;
   const b2Vec2 f = ToB2(force);
@@ -164,42 +134,6 @@ void Rigidbody2D::AddForce(Vector2 force, ForceKind mode) {
   } else {
     link_.velocity += (1.0f / mass_) * f;
   }
-}
-
-void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceKind mode) {
-  if (!link_.body) {
-    AddForce(force, mode);
-    return;
-  }
-  if (bodyType_ != BodyKind::Dynamic) return;
-  if (mode == ForceKind::Force) {
-    link_.body->ApplyForce(ToB2(force), ToB2(position), true);
-  } else {
-    link_.body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
-  }
-}
-
-void Rigidbody2D::AddTorque(float torque, ForceKind mode) {
-  if (bodyType_ != BodyKind::Dynamic) return;
-  if (link_.body) {
-    if (mode == ForceKind::Force) {
-      link_.body->ApplyTorque(torque, true);
-    } else {
-      link_.body->ApplyAngularImpulse(torque, true);
-    }
-  } else if (mode == ForceKind::Force) {
-    link_.pendingTorque += torque;
-  }
-}
-
-bool Rigidbody2D::IsAwake() const { return link_.body && link_.body->IsAwake(); }
-
-void Rigidbody2D::WakeUp() {
-  if (link_.body) link_.body->SetAwake(true);
-}
-
-void Rigidbody2D::Sleep() {
-  if (link_.body) link_.body->SetAwake(false);
 }
 
 float Rigidbody2D::InterpolationFactor() const {

@@ -33,9 +33,6 @@ class Rigidbody2D final : public Component {
 
   [[nodiscard]] BodyKind bodyType() const { return bodyType_; }
   void SetBodyType(BodyKind type);
-  [[nodiscard]] bool isKinematic() const { return bodyType_ == BodyKind::Kinematic; }
-  /// Kinematic (true) or dynamic (false).
-  void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? BodyKind::Kinematic : BodyKind::Dynamic); }
   /// Out of the simulation (false): no contacts, no motion, invisible to queries; settings and velocity are kept.
   [[nodiscard]] bool simulated() const { return simulated_; }
   void SetSimulated(bool simulated);
@@ -46,15 +43,11 @@ class Rigidbody2D final : public Component {
   void SetMass(float mass);
   /// Linear damping (0 by default) and angular damping (0.05 by default).
   [[nodiscard]] float drag() const { return drag_; }
-  void SetDrag(float drag);
   [[nodiscard]] float angularDrag() const { return angularDrag_; }
-  void SetAngularDrag(float drag);
   [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
   [[nodiscard]] SleepRule sleepRule() const { return sleepRule_; }
-  void SetSleepRule(SleepRule mode);
   [[nodiscard]] ContactDetection contactDetection() const { return detection_; }
-  void SetContactDetection(ContactDetection mode);
 
   /// Linear velocity in units per second; z is not simulated and is carried along as it was set.
   [[nodiscard]] Vector3 velocity() const;
@@ -71,20 +64,10 @@ class Rigidbody2D final : public Component {
   /// Moves the body to `position` during the next step, sweeping through what lies between (kinematic
   /// bodies push dynamic ones out of the way).
   void MovePosition(Vector2 position);
-  void MoveRotation(float degrees);
 
   /// A force applies over the next step (velocity changes by force × step / mass); an impulse changes the
   /// velocity at once by impulse / mass. Only dynamic bodies respond.
   void AddForce(Vector2 force, ForceKind mode = ForceKind::Force);
-  /// As AddForce, applied at a world point, so the body also spins.
-  void AddForceAtPosition(Vector2 force, Vector2 position, ForceKind mode = ForceKind::Force);
-  /// Torque in newton-metres (or an angular impulse).
-  void AddTorque(float torque, ForceKind mode = ForceKind::Force);
-
-  [[nodiscard]] bool IsAwake() const;
-  [[nodiscard]] bool IsSleeping() const { return !IsAwake(); }
-  void WakeUp();
-  void Sleep();
 
   /// The pose before the last step, and the pose to draw now: between the last two steps by how far the game
   /// clock has run past the last step (z from the transform).
@@ -130,15 +113,11 @@ class Rigidbody2D final : public Component {
     float velocityZ = 0.0f;        // the depth component, which no body simulates
     float angularVelocity = 0.0f;  // radians per second, held while there is no body
     b2Vec2 pendingForce{0.0f, 0.0f};
-    float pendingTorque = 0.0f;
     b2Vec2 moveTarget{0.0f, 0.0f};
-    float moveAngle = 0.0f;
     b2Vec2 velocityBeforeMove{0.0f, 0.0f};
-    float angularBeforeMove = 0.0f;
     std::size_t slot = 0;  // index in the world's body list
     bool pending = false;  // waiting for its body
     bool moving = false;   // MovePosition pending
-    bool turning = false;  // MoveRotation pending
 
     void Unlink() {
       world = nullptr;
@@ -146,8 +125,7 @@ class Rigidbody2D final : public Component {
       velocity.SetZero();
       angularVelocity = 0.0f;
       pendingForce.SetZero();
-      pendingTorque = 0.0f;
-      pending = moving = turning = false;
+      pending = moving = false;
     }
   };
 

@@ -54,7 +54,6 @@ struct Affine2 {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   [[nodiscard]] Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  [[nodiscard]] Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   /// The inverse map; a degenerate map (zero scale) inverts to one that sends everything far away.
   [[nodiscard]] Affine2 Inverse() const {
     const float det = a * d - b * c;

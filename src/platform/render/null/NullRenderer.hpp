@@ -12,7 +12,6 @@ class NullRenderer final : public Renderer {
 
   [[nodiscard]] const char* Name() const override { return "null"; }
   [[nodiscard]] PixelSize OutputSize() const override { return output_; }
-  void SetOutputSize(PixelSize size) { output_ = size; }
 
   [[nodiscard]] TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitch) override;
   void UpdateTexture(TextureId, const uint8_t*, int) override {}
@@ -20,21 +19,17 @@ class NullRenderer final : public Renderer {
   [[nodiscard]] PixelSize TextureSize(TextureId texture) const override;
   [[nodiscard]] bool UsesPixels() const override { return false; }
 
-  void Clear(Color) override { ++clears_; }
+  void Clear(Color) override {}
   void Draw(const TextureDraw& draw) override;
-  void FillRect(const RectFloat&, Color) override { ++fills_; }
+  void FillRect(const RectFloat&, Color) override {}
   void SetClipRect(const RectInt*) override {}
   bool ReadPixels(std::vector<uint8_t>&, PixelSize&) override { return false; }
-  void Present() override { ++presents_; }
+  void Present() override {}
 
-  /// Quads drawn with a live texture since the last ResetCounts, and the last of them.
+  /// Quads drawn with a live texture so far, and the last of them.
   [[nodiscard]] int drawCount() const { return draws_; }
   [[nodiscard]] const TextureDraw& lastDraw() const { return last_; }
-  [[nodiscard]] int fillCount() const { return fills_; }
-  [[nodiscard]] int clearCount() const { return clears_; }
-  [[nodiscard]] int presentCount() const { return presents_; }
   [[nodiscard]] std::size_t textureCount() const { return textures_.LiveCount(); }
-  void ResetCounts() { draws_ = fills_ = clears_ = presents_ = 0; }
 
  private:
   struct Nothing {};
@@ -42,9 +37,6 @@ class NullRenderer final : public Renderer {
   PixelSize output_;
   TextureDraw last_;
   int draws_ = 0;
-  int fills_ = 0;
-  int clears_ = 0;
-  int presents_ = 0;
 };
 
 }  // namespace dw
