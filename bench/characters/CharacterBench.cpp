@@ -11,6 +11,7 @@
 #include "core/DWInputManager.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/PowerUp.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
@@ -81,6 +82,8 @@ class BenchLevel {
   }
 
   Engine engine;
+  ProvidedValue<LayerTable> layers{LayerTable::FromFile(DASHWELL_BENCH_DATA_DIR "/physics/Layers.json")};
+  ComponentRegistry components;
   PhysicsWorld physics;
   AudioModule audio{AudioModule::Device::Silent};
   InputModule input;

@@ -10,10 +10,12 @@
 #include "core/DWGameManager.hpp"
 #include "core/DWInputManager.hpp"
 #include "core/DWLevelManager.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/framework/GUIManager.hpp"
 #include "platform/input/InputModule.hpp"
+#include "platform/physics/LayerTable.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
@@ -55,6 +57,8 @@ struct RunScene {
   }
 
   Engine engine;
+  ProvidedValue<LayerTable> layers{LayerTable::FromFile(DASHWELL_BENCH_DATA_DIR "/physics/Layers.json")};
+  ComponentRegistry components;
   PhysicsWorld physics;
   InputModule input;
   Resources resources{DASHWELL_BENCH_DATA_DIR};
@@ -98,13 +102,14 @@ void BM_PlayerDataSave(benchmark::State& state) {
   {
     SaveStore store(std::filesystem::path(folder) / "save.sqlite3");
     PlayerData::LoadSaveData();
-    for (const char* level : {"City", "Mountain", "Country", "Lake", "Work", "House", "Store", "Orvane", "Lutte",
-                              "IndoorSports"}) {
+    for (const char* level :
+         {"City", "Mountain", "Country", "Lake", "Work", "House", "Store", "Orvane", "Lutte", "IndoorSports"}) {
       PlayerLevelData* record = PlayerData::GetPlayerLevelData(std::string("Level") + level);
       record->maxScoreNormal = 180;
       record->maxScoreEndless = 420;
       record->hasPassedFinishLine = true;
-      for (int i = 0; i < 6; ++i) record->collectableObjects.push_back(std::string(level) + "_Collectible_" + std::to_string(i));
+      for (int i = 0; i < 6; ++i)
+        record->collectableObjects.push_back(std::string(level) + "_Collectible_" + std::to_string(i));
     }
     for (const char* popUp : {"TutoCollectibles", "EndlessUnlock", "Tuto_City", "Tuto_Lake", "Tuto_Lutte"})
       PlayerData::PopUpHasOccur(popUp);

@@ -38,7 +38,6 @@ class Tile final : public Behaviour {
   Ref<GameObject> next;
 };
 
-
 std::filesystem::path MakeFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dashwell-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
@@ -135,7 +134,8 @@ BENCHMARK(BM_PrefabInstantiate)->Unit(benchmark::kMicrosecond);
 }  // namespace dw
 
 int main(int argc, char** argv) {
-  dw::ComponentRegistry::Global().Register<dw::Tile>();
+  dw::ComponentRegistry components;
+  components.Register<dw::Tile>();
   dw::WriteFiles();
   auto results = dw::bench::RunBenchmarks(argc, argv);
   std::error_code ec;

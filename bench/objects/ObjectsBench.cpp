@@ -17,6 +17,7 @@
 #include "objects/DWCoin.hpp"
 #include "objects/ObjectComponents.hpp"
 #include "objects/PickupGUI.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioModule.hpp"
@@ -174,6 +175,8 @@ class BenchLevel {
   }
 
   Engine engine_;
+  ProvidedValue<LayerTable> layers_{LayerTable::FromFile(DASHWELL_BENCH_DATA_DIR "/physics/Layers.json")};
+  ComponentRegistry components_;
   PhysicsWorld physics_;
   AudioModule audio_{AudioModule::Device::Silent};
   Resources resources_{DASHWELL_BENCH_DATA_DIR};

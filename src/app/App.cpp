@@ -9,7 +9,9 @@
 #include "GameSession.hpp"
 #include "Version.hpp"
 #include "generation/LevelValidator.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/physics/LayerTable.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace dw {
@@ -18,8 +20,11 @@ namespace {
 // --validate-levels: reads every level's scenes and prints each problem with its segments on one line.
 int RunValidateLevels() {
   Engine engine;
-  Resources resources(DataServices::DataRoot());
+  const std::filesystem::path dataRoot = DataServices::DataRoot();
+  const ProvidedValue<LayerTable> layers(LayerTable::FromFile((dataRoot / "physics/Layers.json").string()));
+  ComponentRegistry components;
   RegisterComponentTypes();
+  Resources resources(dataRoot);
   const LevelValidation result = ValidateLevels(resources);
   for (const LevelProblem& problem : result.problems) std::printf("%s\n", problem.ToString().c_str());
   std::fprintf(stderr, "dashwell: %d level scenes and %d segments checked, %zu problem(s)\n", result.scenesChecked,

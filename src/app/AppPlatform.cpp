@@ -66,8 +66,7 @@ bool AppPlatform::vsync() const { return windowRenderer_ && windowRenderer_->vsy
 
 void AppPlatform::OpenModules(const PlatformOptions& options) {
   SortingLayers::Load(options.dataDir + "/render/SortingLayers.json");
-  LayerTable::SetShared(LayerTable::FromFile(options.dataDir + "/physics/Layers.json"));
-  physics_ = std::make_unique<PhysicsWorld>(LayerTable::Shared());
+  physics_ = std::make_unique<PhysicsWorld>(LayerTable::Provided());
   poses_ = std::make_unique<PhysicsPoses>();
   input_ = std::make_unique<InputModule>();
   input_->LoadPlayers(options.dataDir + "/input/Players.json");
@@ -112,6 +111,7 @@ AppPlatform::~AppPlatform() {
   renderer_.reset();
   input_.reset();
   audio_.reset();
+  physics_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (sdlVideo_) SDL_Quit();
 }

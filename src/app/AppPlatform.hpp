@@ -43,7 +43,8 @@ struct PlatformOptions {
   bool drawHeadless = false;
 };
 
-/// The window (or none), the renderer and the input, render and audio modules, added to the engine in frame
+/// The window (or none), the renderer and the physics (on the layer table the data services provide), input,
+/// render and audio modules, each provided as a service while it lives, added to the engine in frame
 /// order, and the one place SDL's events are pumped. The window covers the desktop without changing its display
 /// mode (or is a resizable window with --windowed) and answers the game's display requests (DesktopScreen). Headless
 /// runs initialise neither video nor joysticks nor a sound device: they draw with the null renderer (or the software

@@ -23,7 +23,7 @@
 namespace dw {
 
 void RegisterComponentTypes() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<Rigidbody2D>();
   registry.Register<BoxCollider2D>();
   registry.Register<CircleCollider2D>();
@@ -31,7 +31,7 @@ void RegisterComponentTypes() {
   ui::RegisterUiComponentTypes();
   RegisterAudioComponentTypes();
   ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {
-    const int layer = LayerTable::Shared().LayerIndex(name);
+    const int layer = PhysicsLayers::LayerIndex(name);
     return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
   });
   RegisterRunCoreComponents();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ComponentTypes.hpp"
 #include "localization/LocalizedTextKey.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
@@ -17,7 +18,9 @@ std::filesystem::path DataServices::DataRoot() {
   return DASHWELL_DATA_DIR;
 }
 
-DataServices::DataServices(Engine& engine, const CommandLine& options) {
+DataServices::DataServices(Engine& engine, const CommandLine& options)
+    : layers_(LayerTable::FromFile((DataRoot() / "physics/Layers.json").string())) {
+  RegisterComponentTypes();
   const std::filesystem::path root = DataRoot();
   resources_ = std::make_unique<Resources>(root);
   // No home folder and no --data-dir: the save store lives in memory and says so.

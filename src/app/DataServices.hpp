@@ -4,8 +4,10 @@
 #include <string>
 
 #include "CommandLine.hpp"
+#include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/physics/LayerTable.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/storage/DeploymentSettings.hpp"
@@ -14,10 +16,11 @@
 
 namespace dw {
 
-/// The data side of the running game, made in dependency order and taken down in reverse: the resources of
-/// the data folder, the edition's save store and preferences (in the user's data folder, or --data-dir),
-/// the deployment settings (data defaults, then the user's settings file), the localization table and the
-/// scene manager with the edition's build list.
+/// The data side of the running game, made in dependency order and taken down in reverse, each provided as a
+/// service while it lives: the physics layers and the component types the scene files name, the resources of the data
+/// folder, the edition's save store and preferences (in the user's data folder, or --data-dir), the deployment settings
+/// (data defaults, then the user's settings file), the localization table and the scene manager with the edition's
+/// build list.
 class DataServices {
  public:
   DataServices(Engine& engine, const CommandLine& options);
@@ -28,6 +31,8 @@ class DataServices {
   /// Opens a scene of the edition's build list at once (--scene); false, with a message, when it cannot.
   bool OpenScene(const std::string& name);
 
+  [[nodiscard]] const LayerTable& layers() const { return layers_.get(); }
+  [[nodiscard]] ComponentRegistry& components() { return components_; }
   [[nodiscard]] Resources& resources() { return *resources_; }
   [[nodiscard]] SaveStore& saves() { return *saves_; }
   [[nodiscard]] Preferences& preferences() { return *preferences_; }
@@ -39,6 +44,8 @@ class DataServices {
   static std::filesystem::path DataRoot();
 
  private:
+  ProvidedValue<LayerTable> layers_;
+  ComponentRegistry components_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SaveStore> saves_;
   std::unique_ptr<Preferences> preferences_;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "ComponentTypes.hpp"
 #include "characters/Autopilot.hpp"
 #include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
@@ -86,7 +85,6 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
     exitCode = 1;
     return nullptr;
   }
-  RegisterComponentTypes();
   if (!session->BuildFirstScene()) {
     exitCode = 2;
     return nullptr;

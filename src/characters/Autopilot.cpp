@@ -87,7 +87,7 @@ void Autopilot::LateUpdate() {
 }
 
 void Autopilot::ClosePopUps(const GameManager* game) {
-  InputModule* input = InputModule::Current();
+  InputModule* input = Services::Find<InputModule>();
   if (!input) return;
   // A player reads a pop-up that stops the run and closes it; Escape closes the one on top.
   if (escapeDown_) {
@@ -238,7 +238,7 @@ void Autopilot::PlayPlan() {
 }
 
 void Autopilot::SetButton(bool down) {
-  InputModule* input = InputModule::Current();
+  InputModule* input = Services::Find<InputModule>();
   if (!input) {
     if (!warnedNoInput_) Log::Warning("Autopilot: there is no input module to press the main action with");
     warnedNoInput_ = true;

@@ -17,7 +17,7 @@
 namespace dw {
 
 void RegisterCharacterComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<Rigidbody2D>();
   registry.Register<BoxCollider2D>();
   registry.Register<CircleCollider2D>();

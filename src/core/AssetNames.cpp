@@ -10,12 +10,12 @@ namespace dw {
 namespace {
 
 std::optional<ResourceFile> Find(const std::string& name, const std::vector<std::string>& extensions) {
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Log::Error("'", name, "' cannot be loaded: no resources are open");
     return std::nullopt;
   }
-  std::optional<ResourceFile> file = Resources::Get().Locate(name, extensions);
-  if (!file) Log::Error("resources: no file named '", name, "' in ", Resources::Get().root().string());
+  std::optional<ResourceFile> file = Services::Get<Resources>().Locate(name, extensions);
+  if (!file) Log::Error("resources: no file named '", name, "' in ", Services::Get<Resources>().root().string());
   return file;
 }
 
@@ -45,7 +45,8 @@ std::shared_ptr<const Sprite> SpriteRef::Get() const {
 std::shared_ptr<const AnimatorController> AnimatorControllerRef::Get() const {
   if (tried_ || name_.empty()) return controller_;
   tried_ = true;
-  if (std::optional<ResourceFile> file = Find(name_, {".json"})) controller_ = AnimatorController::Load(file->path.string());
+  if (std::optional<ResourceFile> file = Find(name_, {".json"}))
+    controller_ = AnimatorController::Load(file->path.string());
   return controller_;
 }
 
@@ -55,8 +56,10 @@ void ReadValue(const Json& in, SpriteRef& out, FieldContext& context) {
 }
 
 void WriteValue(Json& out, const SpriteRef& value, FieldContext&) {
-  if (value.empty()) out = nullptr;
-  else out = value.name();
+  if (value.empty())
+    out = nullptr;
+  else
+    out = value.name();
 }
 
 void ReadValue(const Json& in, AnimatorControllerRef& out, FieldContext& context) {
@@ -65,8 +68,10 @@ void ReadValue(const Json& in, AnimatorControllerRef& out, FieldContext& context
 }
 
 void WriteValue(Json& out, const AnimatorControllerRef& value, FieldContext&) {
-  if (value.empty()) out = nullptr;
-  else out = value.name();
+  if (value.empty())
+    out = nullptr;
+  else
+    out = value.name();
 }
 
 }  // namespace dw

@@ -16,26 +16,26 @@ AudioSource* DWSoundManager::PlaySound(const std::shared_ptr<const AudioClip>& s
 }
 
 void DWSoundManager::OnFocusChanged(bool focused) {
-  if (AudioModule* audio = AudioModule::Current()) audio->backend().SetMasterVolume(focused ? 1.0f : 0.0f);
+  if (AudioModule* audio = Services::Find<AudioModule>()) audio->backend().SetMasterVolume(focused ? 1.0f : 0.0f);
 }
 
 void DWSoundManager::SaveSoundSettings() {
-  if (!SaveStore::Exists()) {
+  if (!Services::Find<SaveStore>()) {
     Log::Error("sound settings cannot be saved: no save store is open");
     return;
   }
-  SaveStore::Get().Save(kSoundSettingsKey, Settings);
+  Services::Get<SaveStore>().Save(kSoundSettingsKey, Settings);
 }
 
 void DWSoundManager::LoadSoundSettings() {
   SoundSettings defaults;
-  if (Resources::Exists())
+  if (Services::Find<Resources>())
     if (AssetRef<SoundSettings> shipped = Resources::Load<SoundSettings>("SoundSettings")) defaults = *shipped;
   Settings = defaults;
-  if (!SaveStore::Exists()) return;
+  if (!Services::Find<SaveStore>()) return;
   SoundSettings stored = defaults;
   // An unreadable value is kept aside and reported by the store; the defaults stand in for it.
-  if (SaveStore::Get().Load(kSoundSettingsKey, stored) == SaveStore::LoadResult::Loaded) Settings = stored;
+  if (Services::Get<SaveStore>().Load(kSoundSettingsKey, stored) == SaveStore::LoadResult::Loaded) Settings = stored;
 }
 
 }  // namespace dw

@@ -17,7 +17,7 @@
 namespace dw {
 
 void RegisterRunCoreComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<DWGameManager>();
   registry.Register<DWInputManager>();
   registry.Register<DWLevelManager>();

@@ -178,7 +178,7 @@ void FollowingChunkPooler::SetLevelFromFile(int levelSelect) {
     Log::Info(gameObject().name, ": chunk list ", resource);
   }
   chunkFileList.clear();
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Log::Error(gameObject().name, ": no resources are open to read the chunk list ", resource);
     return;
   }

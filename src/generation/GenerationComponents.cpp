@@ -16,7 +16,7 @@
 namespace dw {
 
 void RegisterGenerationComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<ObjectPooler>();
   registry.Register<LinkedSpawner>();
   registry.Register<LinkedSpawnedObject>();

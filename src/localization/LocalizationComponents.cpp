@@ -10,7 +10,7 @@
 namespace dw {
 
 void RegisterLocalizationComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<UILocalizer>();
   registry.Register<TextLocalizer>();
   registry.Register<Text2DLocalizer>();

@@ -18,13 +18,13 @@
 #include "effects/JumpBoostEffect.hpp"
 #include "effects/LifeEffect.hpp"
 #include "effects/MagneticEffect.hpp"
-#include "platform/framework/PickableObject.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "platform/framework/PickableObject.hpp"
 
 namespace dw {
 
 void RegisterObjectComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<PickableObject>();
   registry.Register<DWPickableObject>();
   registry.Register<DWCoin>();

@@ -11,14 +11,14 @@ namespace {
 
 /// Starts a request through the game's HTTP client.
 std::shared_ptr<HttpExchange> Start(HttpRequest request) {
-  if (!HttpClient::Exists()) {
+  if (!Services::Find<HttpClient>()) {
     auto failed = std::make_shared<HttpExchange>();
     HttpResponse response;
     response.error = "no HTTP client is running";
     failed->Finish(std::move(response));
     return failed;
   }
-  return HttpClient::Get().Send(std::move(request));
+  return Services::Get<HttpClient>().Send(std::move(request));
 }
 
 /// Invalid UTF-8 becomes U+FFFD, as a lenient decoder reads it; a leading byte-order mark is dropped.
@@ -94,8 +94,8 @@ Routine ListRoutine(std::string url, WebGlLeaderboard::ListCallback callback) {
 }  // namespace
 
 std::string WebGlLeaderboard::SERVER_ADDRESS() {
-  if (!DeploymentSettings::Exists()) return {};
-  const Json& online = DeploymentSettings::Get().Section("online");
+  if (!Services::Find<DeploymentSettings>()) return {};
+  const Json& online = Services::Get<DeploymentSettings>().Section("online");
   auto it = online.find("serverAddress");
   return it != online.end() && it->is_string() ? it->get<std::string>() : std::string();
 }

@@ -15,7 +15,7 @@
 namespace dw {
 
 void RegisterPresentationComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<CameraBehavior>();
   registry.Register<DWCameraBehavior>();
   registry.Register<CameraShaker>();

@@ -27,7 +27,7 @@ Store& State() {
 }
 
 SaveStore* OpenStore() {
-  if (SaveStore::Exists()) return &SaveStore::Get();
+  if (SaveStore* store = Services::Find<SaveStore>()) return store;
   static bool told = false;
   if (!told) Log::Error("PlayerData: no save store is open; progress is kept in memory only");
   told = true;
@@ -142,7 +142,7 @@ void PlayerData::SaveData() {
 
 bool PlayerData::CheckNameValidity(std::string_view levelName) {
   Store& s = State();
-  if (Resources::Exists()) s.levelList = Resources::Load<LevelList>("LevelList");
+  if (Services::Find<Resources>()) s.levelList = Resources::Load<LevelList>("LevelList");
   if (s.levelList) {
     for (const LevelInfo& level : s.levelList->levelList)
       if (levelName.size() == 5 + level.name.size() && levelName.substr(0, 5) == "Level" &&

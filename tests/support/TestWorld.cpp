@@ -4,8 +4,10 @@
 
 namespace dw::test {
 
+LayerTable GameLayers() { return LayerTable::FromFile(DASHWELL_TEST_DATA_DIR "/physics/Layers.json"); }
+
 TestWorld::TestWorld(double frameTime, unsigned long long seed)
-    : engine_(std::make_unique<Engine>()), frameTime_(frameTime) {
+    : layers_(GameLayers()), engine_(std::make_unique<Engine>()), frameTime_(frameTime) {
   engine_->random().Seed(seed);
 }
 

@@ -12,7 +12,7 @@
 namespace dw {
 
 void RegisterMainMenuComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<MenuGuiManager>();
   registry.Register<SettingView>();
   registry.Register<CreditDefilement>();

@@ -65,8 +65,8 @@ void SettingView::OnLanguageButtonPress() {
   counter = current % static_cast<int>(kAllLanguages.size()) + 1;
   const auto language = static_cast<AvailableLanguage>(counter);
   table->ChangeLanguage(language);
-  if (SaveStore::Exists())
-    SaveStore::Get().Save(kCurrentLanguageKey, counter);
+  if (Services::Find<SaveStore>())
+    Services::Get<SaveStore>().Save(kCurrentLanguageKey, counter);
   else
     Log::Error("the language cannot be kept: no save store is open");
   UpdateGender();

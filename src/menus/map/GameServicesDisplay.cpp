@@ -28,7 +28,7 @@ void SetText(const Ref<ui::Text>& text, const std::string& value) {
 
 // The level of each leaderboard and achievement: both enumerations follow the level list's order.
 const LevelInfo* LevelAt(int levelIndex) {
-  if (!Resources::Exists()) return nullptr;
+  if (!Services::Find<Resources>()) return nullptr;
   AssetRef<LevelList> list = Resources::Load<LevelList>("LevelList");
   if (!list || levelIndex < 0 || levelIndex >= static_cast<int>(list->levelList.size())) return nullptr;
   return &list->levelList[static_cast<std::size_t>(levelIndex)];

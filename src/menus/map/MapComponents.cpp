@@ -14,7 +14,7 @@
 namespace dw {
 
 void RegisterMapComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<MapView>();
   registry.Register<DWMapButton>();
   registry.Register<LevelFrame>();

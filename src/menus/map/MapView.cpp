@@ -34,12 +34,15 @@ void Refresh(const Ref<DWMapButton>& button) {
   }
 }
 
-int StoredMapIndex() { return Preferences::Exists() ? Preferences::Get().GetInt(MapView::kMapIndexKey, 0) : 0; }
+int StoredMapIndex() {
+  const Preferences* preferences = Services::Find<Preferences>();
+  return preferences ? preferences->GetInt(MapView::kMapIndexKey, 0) : 0;
+}
 
 void StoreMapIndex(int index) {
-  if (!Preferences::Exists()) return;
-  Preferences::Get().SetInt(MapView::kMapIndexKey, index);
-  Preferences::Get().Save();
+  if (!Services::Find<Preferences>()) return;
+  Services::Get<Preferences>().SetInt(MapView::kMapIndexKey, index);
+  Services::Get<Preferences>().Save();
 }
 
 }  // namespace

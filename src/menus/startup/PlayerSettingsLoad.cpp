@@ -10,7 +10,7 @@ namespace dw {
 
 void LoadPlayerSettings() {
   PlayerData::LoadSaveData();
-  SaveStore* saves = SaveStore::Exists() ? &SaveStore::Get() : nullptr;
+  SaveStore* saves = Services::Find<SaveStore>();
   LocalizationTable* table = LocalizationTable::Find();
   const AvailableLanguage language = ChooseStartupLanguage(saves, table, DeviceLanguage::SystemLanguage());
   if (table) table->ChangeLanguage(language);

@@ -9,7 +9,7 @@
 namespace dw {
 
 void RegisterStartupComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<Startup>();
   registry.Register<DWLoadingSceneManager>();
   registry.Register<BasicLoading>();

@@ -4,11 +4,6 @@
 
 namespace dw {
 
-ComponentRegistry& ComponentRegistry::Global() {
-  static ComponentRegistry registry;
-  return registry;
-}
-
 void ComponentRegistry::Add(ComponentType type) {
   const std::string name = type.name;
   auto it = types_.find(name);

@@ -8,6 +8,7 @@
 
 #include "Fields.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -24,12 +25,14 @@ struct ComponentType {
 };
 
 /// Maps the type names of scene and prefab files to component types. Each type registers once, with one
-/// line: `ComponentRegistry::Global().Register<Coin>();` (its type name comes from DASHWELL_COMPONENT, its
-/// fields from its Fields list).
+/// line: `Services::Get<ComponentRegistry>().Register<Coin>();` (its type name comes from DASHWELL_COMPONENT,
+/// its fields from its Fields list). A registry provides itself as a service while it lives; the loaders use
+/// the one provided.
 class ComponentRegistry {
  public:
-  /// The registry the loaders use.
-  static ComponentRegistry& Global();
+  ComponentRegistry() = default;
+  ComponentRegistry(const ComponentRegistry&) = delete;
+  ComponentRegistry& operator=(const ComponentRegistry&) = delete;
 
   template <class T>
   void Register();
@@ -38,6 +41,7 @@ class ComponentRegistry {
  private:
   void Add(ComponentType type);
   std::unordered_map<std::string, ComponentType> types_;
+  ProvidedService<ComponentRegistry> provided_{*this};
 };
 
 template <class T>

@@ -155,7 +155,8 @@ void ObjectTreeReader::BuildComponents(const Json& components, GameObject& objec
       continue;
     }
     const std::string& typeName = node["type"].get_ref<const std::string&>();
-    const ComponentType* type = ComponentRegistry::Global().Find(typeName);
+    const ComponentRegistry* registry = Services::Find<ComponentRegistry>();
+    const ComponentType* type = registry ? registry->Find(typeName) : nullptr;
     if (!type) {
       context.Error("unknown component type '" + typeName + "' (skipped)");
       continue;

@@ -25,7 +25,8 @@ Json ObjectTreeWriter::WriteNode(const GameObject& object, FieldContext& context
     entry["type"] = component->TypeName();
     entry["enabled"] = component->enabled();
     Json fields = Json::object();
-    if (const ComponentType* type = ComponentRegistry::Global().Find(component->TypeName())) {
+    const ComponentRegistry* registry = Services::Find<ComponentRegistry>();
+    if (const ComponentType* type = registry ? registry->Find(component->TypeName()) : nullptr) {
       context.component = type->name.c_str();
       type->write(*component, fields, context);
       context.component = nullptr;

@@ -21,7 +21,7 @@ std::unique_ptr<Prefab> Prefab::Build(std::string file, Json source) {
 Prefab::~Prefab() {
   // Tearing a scene down reaches for the current engine; a template can outlive the game's (a handle kept
   // past the end of a test), so it then gets a scratch engine of its own.
-  if (Engine::Exists()) {
+  if (Services::Find<Engine>()) {
     holder_.reset();
   } else {
     Engine scratch;

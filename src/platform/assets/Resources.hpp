@@ -13,8 +13,8 @@
 
 #include "AssetRef.hpp"
 #include "Fields.hpp"
-#include "Service.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -36,7 +36,10 @@ std::optional<Json> ParseJsonText(const std::string& text, const std::string& so
 /// extension ("LevelList"), or a path under the root when that is what tells it apart
 /// ("Prefabs/WordlObject/PowerUpFollower"). JSON records (types with a Fields list) load without any
 /// registration; other kinds (prefabs, text, sprites, clips...) register a loader for their extensions.
-class Resources : public Service<Resources> {
+class Resources {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<Resources> provided_{*this};
+
  public:
   explicit Resources(std::filesystem::path root);
   /// Frees every loaded asset (see Clear).
@@ -48,7 +51,7 @@ class Resources : public Service<Resources> {
   /// or read.
   template <class T>
   static AssetRef<T> Load(std::string_view name) {
-    return Get().LoadAsset<T>(name);
+    return Services::Get<Resources>().LoadAsset<T>(name);
   }
   template <class T>
   AssetRef<T> LoadAsset(std::string_view name);
@@ -210,11 +213,11 @@ std::vector<AssetRef<T>> Resources::LoadAll(std::string_view folder) {
 
 template <class T>
 AssetRef<T> LoadAssetForField(const std::string& name, FieldContext& context) {
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     context.Error("asset '" + name + "' cannot be loaded: no resources are open");
     return AssetRef<T>();
   }
-  AssetRef<T> asset = Resources::Get().LoadAsset<T>(name);
+  AssetRef<T> asset = Services::Get<Resources>().LoadAsset<T>(name);
   if (!asset && !asset.loading()) context.Error("asset '" + name + "' could not be loaded");
   return asset;
 }

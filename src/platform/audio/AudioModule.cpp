@@ -4,21 +4,12 @@
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 
 namespace dw {
-namespace {
-AudioModule* gCurrent = nullptr;
-}
-
-AudioModule::AudioModule(Device device) : previous_(gCurrent) {
+AudioModule::AudioModule(Device device) {
   if (device == Device::TryToOpen) backend_ = SdlMixerBackend::Open();
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
-  gCurrent = this;
 }
 
-AudioModule::~AudioModule() {
-  if (gCurrent == this) gCurrent = previous_;
-}
-
-AudioModule* AudioModule::Current() { return gCurrent; }
+AudioModule::~AudioModule() = default;
 
 std::shared_ptr<const AudioClip> AudioModule::LoadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end())

@@ -10,7 +10,8 @@
 namespace dw {
 
 /// The sound service: the SDL mixer when a device can be opened, otherwise (or when asked) the silent backend
-/// that keeps the same time. Clips load through it, decoded only when something will hear them.
+/// that keeps the same time. Clips load through it, decoded only when something will hear them. It provides
+/// itself as a service while it lives.
 class AudioModule final : public EngineModule {
  public:
   enum class Device { TryToOpen, Silent };
@@ -18,9 +19,6 @@ class AudioModule final : public EngineModule {
   ~AudioModule() override;
   AudioModule(const AudioModule&) = delete;
   AudioModule& operator=(const AudioModule&) = delete;
-
-  /// The module most recently made that still exists, or nullptr.
-  static AudioModule* Current();
 
   [[nodiscard]] AudioBackend& backend() { return *backend_; }
   [[nodiscard]] bool silent() const { return backend_->sampleRate() == 0; }
@@ -33,7 +31,7 @@ class AudioModule final : public EngineModule {
  private:
   std::unique_ptr<AudioBackend> backend_;
   std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
-  AudioModule* previous_ = nullptr;
+  ProvidedService<AudioModule> provided_{*this};
 };
 
 }  // namespace dw

@@ -8,7 +8,7 @@
 
 namespace dw {
 namespace {
-AudioBackend* Backend() { return AudioModule::Current() ? &AudioModule::Current()->backend() : nullptr; }
+AudioBackend* Backend() { return Services::Find<AudioModule>() ? &Services::Find<AudioModule>()->backend() : nullptr; }
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -101,13 +101,13 @@ void ReadValue(const Json& in, std::shared_ptr<const AudioClip>& out, FieldConte
   }
   const std::string& name = in.get_ref<const std::string&>();
   std::optional<ResourceFile> file;
-  if (!Resources::Exists())
+  if (!Services::Find<Resources>())
     context.Error("sound '" + name + "' cannot be loaded: no resources are open");
-  else if (!(file = Resources::Get().Locate(name, {".ogg", ".wav"})))
+  else if (!(file = Services::Get<Resources>().Locate(name, {".ogg", ".wav"})))
     context.Error("no sound named '" + name + "' in the data folder");
   if (file) {
     // Through the audio module the clip is decoded for the device (or only timed when it is silent) and shared.
-    AudioModule* audio = AudioModule::Current();
+    AudioModule* audio = Services::Find<AudioModule>();
     out = audio ? audio->LoadClip(file->path.string()) : AudioClip::Load(file->path.string(), 0);
   }
   if (!out || !file) out = AudioClip::Silent(name, 0.0f);
@@ -116,8 +116,8 @@ void ReadValue(const Json& in, std::shared_ptr<const AudioClip>& out, FieldConte
 void WriteValue(Json& out, const std::shared_ptr<const AudioClip>& clip, FieldContext& context) {
   out = nullptr;
   if (!clip) return;
-  if (Resources::Exists())
-    if (std::optional<std::string> name = Resources::Get().NameOf(clip->name())) {
+  if (Services::Find<Resources>())
+    if (std::optional<std::string> name = Services::Get<Resources>().NameOf(clip->name())) {
       out = *name;
       return;
     }
@@ -128,6 +128,6 @@ void WriteValue(Json& out, const std::shared_ptr<const AudioClip>& clip, FieldCo
   context.Error("the sound '" + clip->name() + "' is not a file of the data folder; it is written as none");
 }
 
-void RegisterAudioComponentTypes() { ComponentRegistry::Global().Register<AudioSource>(); }
+void RegisterAudioComponentTypes() { Services::Get<ComponentRegistry>().Register<AudioSource>(); }
 
 }  // namespace dw

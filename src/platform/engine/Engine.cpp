@@ -1,30 +1,17 @@
 #include "Engine.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace dw {
-namespace {
-Engine* gCurrent = nullptr;
-}
 
-Engine::Engine() : scene_(std::make_unique<Scene>()), previous_(gCurrent) { gCurrent = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {}
 
 Engine::~Engine() {
-  // Tear the scene down while this engine is still current: OnDestroy hooks may reach for it.
-  Engine* const outer = gCurrent;
-  gCurrent = this;
+  // Tear the scene down while this engine is the one provided: OnDestroy hooks may reach for it.
+  const ProvidedService<Engine> tearingDown(*this);
   scene_->DestroyAll();
   scene_.reset();
-  gCurrent = outer == this ? previous_ : outer;
 }
-
-Engine& Engine::Get() {
-  assert(gCurrent && "no engine exists");
-  return *gCurrent;
-}
-
-bool Engine::Exists() { return gCurrent != nullptr; }
 
 void Engine::SetScene(std::unique_ptr<Scene> scene) {
   scene->TakePersistentObjects(*scene_);
@@ -61,8 +48,7 @@ void Engine::Physics() {
 }
 
 void Engine::RunFrame(double realDeltaSeconds) {
-  Engine* const outer = gCurrent;
-  gCurrent = this;
+  const ProvidedService<Engine> running(*this);
 
   const double real = std::max(0.0, realDeltaSeconds);
   clock_.realDeltaTime = static_cast<float>(real);
@@ -82,8 +68,6 @@ void Engine::RunFrame(double realDeltaSeconds) {
   routines_.ResumeAtEndOfFrame();                                                // 7
   scene_->RunDestruction(clock_.time);                                           // 8
   ForEachModule([](EngineModule& m) { m.FrameEnd(); });
-
-  gCurrent = outer;
 }
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include "Random.hpp"
 #include "Routine.hpp"
 #include "Scene.hpp"
+#include "Services.hpp"
 #include "Time.hpp"
 
 namespace dw {
@@ -26,16 +27,16 @@ class EngineModule {
 };
 
 /// The engine: clocks, randomness, the event bus, routines and delayed calls, the current scene, and the
-/// frame that runs them in a fixed order. One engine is current at a time (the game's, or a test's).
+/// frame that runs them in a fixed order. An engine provides itself as a service while it lives, and again
+/// while it runs a frame or tears its scene down, so the engine that runs is the one game code reaches.
 class Engine {
  public:
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
 
-  /// The current engine; asserts that one exists.
-  static Engine& Get();
-  static bool Exists();
+  /// The engine provided now (`Services::Get<Engine>()`); asserts that one exists.
+  static Engine& Get() { return Services::Get<Engine>(); }
 
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] Random& random() { return random_; }
@@ -81,7 +82,7 @@ class Engine {
   std::vector<ObjectId> instances_;
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0.0;
-  Engine* previous_ = nullptr;
+  ProvidedService<Engine> provided_{*this};
   bool focused_ = true;
   bool quitRequested_ = false;
 };

@@ -14,18 +14,20 @@ AudioClipRef::AudioClipRef(std::shared_ptr<const AudioClip> clip) : clip_(std::m
 std::shared_ptr<const AudioClip> AudioClipRef::Get() const {
   if (tried_ || name_.empty()) return clip_;
   tried_ = true;
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Log::Error("sound '", name_, "' cannot be loaded: no resources are open");
     return clip_;
   }
-  std::optional<ResourceFile> file = Resources::Get().Locate(name_, {".ogg", ".wav"});
+  std::optional<ResourceFile> file = Services::Get<Resources>().Locate(name_, {".ogg", ".wav"});
   if (!file) {
-    Log::Error("resources: no sound named '", name_, "' in ", Resources::Get().root().string());
+    Log::Error("resources: no sound named '", name_, "' in ", Services::Get<Resources>().root().string());
     return clip_;
   }
   // Through the audio module the clip is decoded for the device (or timed only when it is silent) and shared.
-  if (AudioModule* audio = AudioModule::Current()) clip_ = audio->LoadClip(file->path.string());
-  else clip_ = AudioClip::Load(file->path.string(), 0);
+  if (AudioModule* audio = Services::Find<AudioModule>())
+    clip_ = audio->LoadClip(file->path.string());
+  else
+    clip_ = AudioClip::Load(file->path.string(), 0);
   return clip_;
 }
 
@@ -40,8 +42,10 @@ void ReadValue(const Json& in, AudioClipRef& out, FieldContext& context) {
 }
 
 void WriteValue(Json& out, const AudioClipRef& value, FieldContext&) {
-  if (value.name().empty()) out = nullptr;
-  else out = value.name();
+  if (value.name().empty())
+    out = nullptr;
+  else
+    out = value.name();
 }
 
 }  // namespace dw

@@ -32,20 +32,20 @@ void LoadingSceneManager::LoadSceneAsync(const std::string& sceneName) {
 }
 
 bool LoadingSceneManager::OpenScene(const std::string& sceneName) {
-  if (!SceneManager::Exists()) {
+  if (!Services::Find<SceneManager>()) {
     Log::Error("loading: cannot open scene '", sceneName, "': no scene manager is running");
     return false;
   }
-  SceneManager::Get().LoadSceneAsync(sceneName);
+  Services::Get<SceneManager>().LoadSceneAsync(sceneName);
   return true;
 }
 
 std::shared_ptr<SceneLoad> LoadingSceneManager::LoadTargetInBackground(int buildIndex) {
-  if (!SceneManager::Exists()) {
+  if (!Services::Find<SceneManager>()) {
     Log::Error("loading: cannot load scene '", sceneToLoad(), "': no scene manager is running");
     return nullptr;
   }
-  SceneManager& scenes = SceneManager::Get();
+  SceneManager& scenes = Services::Get<SceneManager>();
   std::shared_ptr<SceneLoad> load =
       buildIndex >= 0 ? scenes.LoadSceneAsync(buildIndex) : scenes.LoadSceneAsync(sceneToLoad());
   load->activateWhenBuilt = false;

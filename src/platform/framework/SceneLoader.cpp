@@ -17,11 +17,11 @@ void SceneLoader::LoadScene() {
     LoadThroughLoadingScene(SceneName, -1);
     return;
   }
-  if (!SceneManager::Exists()) {
+  if (!Services::Find<SceneManager>()) {
     Log::Error("scene loader cannot open '", SceneName, "': no scene manager is running");
     return;
   }
-  SceneManager::Get().LoadSceneAsync(SceneName);
+  Services::Get<SceneManager>().LoadSceneAsync(SceneName);
 }
 
 }  // namespace dw

@@ -13,19 +13,21 @@ LoadingSceneHandler& Handler() {
 }
 
 void LoadDirectly(const std::string& sceneName) {
-  if (!SceneManager::Exists()) {
+  if (!Services::Find<SceneManager>()) {
     Log::Error("cannot load scene '", sceneName, "': no scene manager is running");
     return;
   }
-  SceneManager::Get().LoadSceneAsync(sceneName);
+  Services::Get<SceneManager>().LoadSceneAsync(sceneName);
 }
 }  // namespace
 
 void SetLoadingSceneHandler(LoadingSceneHandler handler) { Handler() = std::move(handler); }
 
 void LoadThroughLoadingScene(const std::string& sceneName, int index) {
-  if (Handler()) Handler()(sceneName, index);
-  else LoadDirectly(sceneName);
+  if (Handler())
+    Handler()(sceneName, index);
+  else
+    LoadDirectly(sceneName);
 }
 
 void ReloadCurrentScene() { LoadDirectly(Engine::Get().scene().name()); }

@@ -15,11 +15,11 @@ namespace dw {
 namespace {
 std::optional<ResourceFile> Locate(const std::string& name, const std::vector<std::string>& extensions,
                                    const std::string& owner) {
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Log::Error(owner, ": '", name, "' cannot be loaded: no resources are open");
     return std::nullopt;
   }
-  std::optional<ResourceFile> file = Resources::Get().Locate(name, extensions);
+  std::optional<ResourceFile> file = Services::Get<Resources>().Locate(name, extensions);
   if (!file) Log::Error(owner, ": no resource named '", name, "'");
   return file;
 }

@@ -7,22 +7,13 @@
 #include "platform/engine/Log.hpp"
 
 namespace dw {
-namespace {
-InputModule* gCurrent = nullptr;
-}
-
-InputModule::InputModule() : previous_(gCurrent) {
+InputModule::InputModule() {
   players_.push_back(std::make_unique<InputPlayer>(0, "Player0"));
   pendingText_.reserve(64);
   inputString_.reserve(64);
-  gCurrent = this;
 }
 
-InputModule::~InputModule() {
-  if (gCurrent == this) gCurrent = previous_;
-}
-
-InputModule* InputModule::Current() { return gCurrent; }
+InputModule::~InputModule() = default;
 
 bool InputModule::LoadPlayers(const std::string& path) {
   std::ifstream in(path);

@@ -18,15 +18,13 @@ namespace dw {
 /// controllers, typed text, a scripted source) and once per frame, before Update, it fixes the state of every
 /// player's named buttons. Player 0 also gets the pointer, the controllers and the script. A press on the game
 /// view that the UI does not take is the main action. Screen points are pixels from the bottom-left, y up.
+/// It provides itself as a service while it lives.
 class InputModule final : public EngineModule {
  public:
   InputModule();
   ~InputModule() override;
   InputModule(const InputModule&) = delete;
   InputModule& operator=(const InputModule&) = delete;
-
-  /// The module most recently made that still exists, or nullptr.
-  static InputModule* Current();
 
   /// Reads the players and their keyboard maps and layouts (data/input/Players.json); paths in it are relative
   /// to the file. On a bad file the players stay as they were and the reason is logged.
@@ -91,7 +89,7 @@ class InputModule final : public EngineModule {
 
   std::vector<std::unique_ptr<InputPlayer>> players_;
   ScriptedInput script_;
-  InputModule* previous_ = nullptr;
+  ProvidedService<InputModule> provided_{*this};
   std::array<bool, keys::kCount> keyHeld_{};
   std::array<bool, keys::kCount> keyPressed_{};
   std::array<bool, keys::kCount> keyReleased_{};

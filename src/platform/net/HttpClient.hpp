@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/Service.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -58,8 +58,12 @@ class HttpExchange {
 
 /// The game's HTTP client: a small interface so that each platform gives its own transfer (libcurl on the
 /// desktop, the browser's fetch in the web build). Everything runs on the main thread: requests are started
-/// by game code and complete while the engine runs its frames; nothing blocks a frame.
-class HttpClient : public Service<HttpClient> {
+/// by game code and complete while the engine runs its frames; nothing blocks a frame. A client provides
+/// itself as a service while it lives.
+class HttpClient {
+  // First, so it is provided for the whole life of the client.
+  ProvidedService<HttpClient> provided_{*this};
+
  public:
   virtual ~HttpClient() = default;
   /// Starts a request. A request the client refuses (a malformed URL, plain HTTP to another machine) still

@@ -16,7 +16,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->Add(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -1,6 +1,5 @@
 #include "LayerTable.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,19 +12,12 @@ namespace {
 
 const std::string kNoName;
 
-LayerTable& SharedSlot() {
-  static LayerTable table = [] {
-    const char* env = std::getenv("DASHWELL_DATA");
-    const std::string dir = env && *env ? std::string(env) : std::string(DASHWELL_PHYSICS_DATA_DIR);
-    return LayerTable::FromFile(dir + "/physics/Layers.json");
-  }();
-  return table;
-}
+const LayerTable kBuiltIn;
 
 // The table a lookup by name uses: the running world's when there is one, so both always agree.
 const LayerTable& ActiveTable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) return world->layers();
-  return LayerTable::Shared();
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) return world->layers();
+  return LayerTable::Provided();
 }
 
 void ReadLayers(const nlohmann::json& layers, LayerTable& table, std::string_view source) {
@@ -122,9 +114,10 @@ LayerTable LayerTable::FromFile(const std::string& path) {
   return FromJson(text.str(), path);
 }
 
-const LayerTable& LayerTable::Shared() { return SharedSlot(); }
-
-void LayerTable::SetShared(const LayerTable& table) { SharedSlot() = table; }
+const LayerTable& LayerTable::Provided() {
+  const LayerTable* provided = Services::Find<LayerTable>();
+  return provided ? *provided : kBuiltIn;
+}
 
 int LayerTable::LayerIndex(std::string_view name) const {
   if (name.empty()) return -1;

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Services.hpp"
+
 namespace dw {
 
-/// The 32 physics layers: their names and which pairs of layers collide. Read from data/physics/Layers.json.
+/// The 32 physics layers: their names and which pairs of layers collide. The app reads the game's table from
+/// data/physics/Layers.json and provides it (`ProvidedValue<LayerTable>`); the physics world keeps a copy.
 class LayerTable {
  public:
   static constexpr int kCount = 32;
@@ -20,10 +23,8 @@ class LayerTable {
   static LayerTable FromJson(std::string_view text, std::string_view source);
   /// Reads and parses a layers file; a missing or unreadable file logs a line and gives the built-in table.
   static LayerTable FromFile(const std::string& path);
-  /// The table of the game's data folder (DASHWELL_DATA, else the build's data folder), read once.
-  static const LayerTable& Shared();
-  /// Replaces the shared table (a loader that knows another data folder).
-  static void SetShared(const LayerTable& table);
+  /// The table provided now, else the built-in one.
+  static const LayerTable& Provided();
 
   /// The layer's index, or -1 for a name no layer has.
   [[nodiscard]] int LayerIndex(std::string_view name) const;

@@ -192,7 +192,7 @@ std::vector<ProxyCollector::Part>& PartScratch() {
 template <class Test>
 Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int layerMask, Test&& test,
                          std::vector<Collider2D*>* all = nullptr) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = Services::Find<PhysicsWorld>();
   if (!world) return nullptr;
   world->SyncTransforms();
   std::vector<b2Fixture*>& found = FixtureScratch();
@@ -215,7 +215,7 @@ Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int 
 }  // namespace
 
 RayHit Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = Services::Find<PhysicsWorld>();
   if (!world) return {};
   std::vector<RayHit>& hits = HitScratch();
   Cast(*world, origin, direction, distance, layerMask, true, hits);
@@ -225,7 +225,7 @@ RayHit Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int
 void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 direction, float distance, int layerMask,
                             std::vector<RayHit>& results) {
   results.assign(origins.size(), RayHit{});
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = Services::Find<PhysicsWorld>();
   const float length = direction.Magnitude();
   if (!world || origins.empty() || length < 1.0e-6f || !(distance >= 0.0f)) return;
   const float reach = std::min(distance, kLongestRay);
@@ -289,7 +289,7 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
 int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                           std::vector<RayHit>& results) {
   results.clear();
-  if (PhysicsWorld* world = PhysicsWorld::Current())
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>())
     Cast(*world, origin, direction, distance, layerMask, false, results);
   return static_cast<int>(results.size());
 }
@@ -331,12 +331,12 @@ Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int
 }
 
 Vector2 Physics2D::gravity() {
-  const PhysicsWorld* world = PhysicsWorld::Current();
+  const PhysicsWorld* world = Services::Find<PhysicsWorld>();
   return world ? world->gravity() : Vector2{0.0f, -9.81f};
 }
 
 void Physics2D::SetGravity(Vector2 gravity) {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) {
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) {
     world->SetGravity(gravity);
   } else {
     Log::Warning("Physics2D.SetGravity: there is no physics world");
@@ -344,30 +344,30 @@ void Physics2D::SetGravity(Vector2 gravity) {
 }
 
 bool Physics2D::queriesHitTriggers() {
-  const PhysicsWorld* world = PhysicsWorld::Current();
+  const PhysicsWorld* world = Services::Find<PhysicsWorld>();
   return !world || world->queriesHitTriggers;
 }
 
 void Physics2D::SetQueriesHitTriggers(bool hit) {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->queriesHitTriggers = hit;
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesHitTriggers = hit;
 }
 
 bool Physics2D::queriesStartInColliders() {
-  const PhysicsWorld* world = PhysicsWorld::Current();
+  const PhysicsWorld* world = Services::Find<PhysicsWorld>();
   return !world || world->queriesStartInColliders;
 }
 
 void Physics2D::SetQueriesStartInColliders(bool hit) {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->queriesStartInColliders = hit;
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesStartInColliders = hit;
 }
 
 void Physics2D::IgnoreLayerPair(int layer1, int layer2, bool ignore) {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetLayerCollision(layer1, layer2, !ignore);
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->SetLayerCollision(layer1, layer2, !ignore);
 }
 
 bool Physics2D::LayerPairIgnored(int layer1, int layer2) {
-  const PhysicsWorld* world = PhysicsWorld::Current();
-  const LayerTable& table = world ? world->layers() : LayerTable::Shared();
+  const PhysicsWorld* world = Services::Find<PhysicsWorld>();
+  const LayerTable& table = world ? world->layers() : LayerTable::Provided();
   return !table.Collides(layer1, layer2);
 }
 
@@ -376,7 +376,7 @@ int Physics2D::LayerIndex(std::string_view layerName) { return PhysicsLayers::La
 std::string Physics2D::LayerName(int layer) { return PhysicsLayers::LayerName(layer); }
 
 void Physics2D::SyncTransforms() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->SyncTransforms();
 }
 
 }  // namespace dw

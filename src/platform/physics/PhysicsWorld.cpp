@@ -19,8 +19,6 @@
 namespace dw {
 namespace {
 
-PhysicsWorld* gCurrent = nullptr;
-
 // Contacts only between layers that the matrix lets collide.
 class LayerFilter final : public b2ContactFilter {
  public:
@@ -88,7 +86,7 @@ void EraseValue(std::vector<T*>& list, T* value) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : PhysicsWorld(LayerTable::Shared()) {}
+PhysicsWorld::PhysicsWorld() : PhysicsWorld(LayerTable::Provided()) {}
 
 PhysicsWorld::PhysicsWorld(const LayerTable& layers)
     : layers_(layers),
@@ -96,8 +94,7 @@ PhysicsWorld::PhysicsWorld(const LayerTable& layers)
       kinematicTriggers_(std::make_unique<KinematicTriggers>(*reports_)),
       staticMoves_(std::make_unique<StaticMoves>()),
       filter_(std::make_unique<LayerFilter>(layers_)),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      previous_(gCurrent) {
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
   world_->SetContactListener(reports_.get());
   world_->SetContactFilter(filter_.get());
   bodies_.reserve(64);
@@ -105,7 +102,6 @@ PhysicsWorld::PhysicsWorld(const LayerTable& layers)
   pendingBodies_.reserve(64);
   pendingColliders_.reserve(512);
   massDirty_.reserve(64);
-  gCurrent = this;
   AdoptEnabledComponents();
 }
 
@@ -114,15 +110,10 @@ PhysicsWorld::~PhysicsWorld() {
   for (Collider2D* c : colliders_) c->link_.Unlink();
   for (Rigidbody2D* b : bodies_) b->link_.Unlink();
   reports_->Clear();
-  if (gCurrent == this) {
-    gCurrent = previous_;
-  }
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return gCurrent; }
-
 void PhysicsWorld::AdoptEnabledComponents() {
-  if (!Engine::Exists()) return;
+  if (!Services::Find<Engine>()) return;
   Scene& scene = Engine::Get().scene();
   for (Rigidbody2D* b : scene.FindObjectsOfType<Rigidbody2D>())
     if (b->enabledInTree() && !b->link_.world) Add(*b);

@@ -22,19 +22,17 @@ class StaticMoves;
 ///
 /// Each physics step it builds the bodies and colliders enabled or changed since the last step, moves the bodies
 /// whose transforms moved, steps Box2D, writes the dynamic bodies' poses back to their transforms and then
-/// delivers the contact reports. The newest world alive is the current one, which components join when they
-/// are enabled and which Physics2D queries. Remove it from the engine before it dies if the engine runs on.
+/// delivers the contact reports. A world provides itself as a service while it lives: the newest world alive is
+/// the one components join when they are enabled and that Physics2D queries. Remove it from the engine before it
+/// dies if the engine runs on.
 class PhysicsWorld final : public EngineModule {
  public:
-  /// A world with the layers of the game's data folder.
+  /// A world with the layer table provided now, else the built-in layers.
   PhysicsWorld();
   explicit PhysicsWorld(const LayerTable& layers);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-  /// The world components join, or nullptr.
-  [[nodiscard]] static PhysicsWorld* Current();
 
   void PhysicsStep(float dt) override;
   /// Builds what is pending and moves bodies to their transforms now; queries do it before they look.
@@ -96,7 +94,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Collider2D*> pendingColliders_;
   std::vector<Rigidbody2D*> massDirty_;
   uint64_t syncedChanges_ = ~uint64_t{0};  // Transform::changeCount() at the end of the last sync
-  PhysicsWorld* previous_ = nullptr;
+  ProvidedService<PhysicsWorld> provided_{*this};
   int64_t step_ = 0;
 };
 

@@ -13,7 +13,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->Add(*this);
 }
 
 void Rigidbody2D::OnDisable() {
@@ -137,7 +137,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceKind mode) {
 }
 
 float Rigidbody2D::InterpolationFactor() const {
-  if (!Engine::Exists()) return 1.0f;
+  if (!Services::Find<Engine>()) return 1.0f;
   const Clock& clock = Engine::Get().clock();
   if (clock.stepDeltaTime <= 0.0f) return 1.0f;
   return math::Clamp01(static_cast<float>((clock.time - clock.stepTime) / clock.stepDeltaTime));

@@ -51,12 +51,12 @@ std::shared_ptr<SceneLoad> SceneManager::Queue(const std::string& sceneName, int
 }
 
 std::unique_ptr<SceneFileBuilder> SceneManager::MakeBuilder(SceneLoad& operation) {
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Finish(operation, "scene '" + operation.sceneName() + "' cannot be loaded: no resources are open");
     return nullptr;
   }
   const std::string fileName = buildList_.FileOf(operation.sceneName());
-  std::optional<ResourceFile> file = Resources::Get().Locate(fileName, {".json"}, true);
+  std::optional<ResourceFile> file = Services::Get<Resources>().Locate(fileName, {".json"}, true);
   if (!file) {
     Finish(operation, "scene '" + operation.sceneName() + "' has no file " + fileName + ".json");
     return nullptr;

@@ -7,8 +7,8 @@
 #include "BuildList.hpp"
 #include "SceneLoad.hpp"
 #include "platform/assets/SceneFileBuilder.hpp"
-#include "platform/assets/Service.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -17,7 +17,10 @@ namespace dw {
 /// allowed, then replaces the current scene: objects marked to survive move over, the rest is torn down, and
 /// the new scene's objects wake (Awake, OnEnable, in file order) and start on the next frame. Loads queue up
 /// and activate one after another. Loading never blocks the frame and needs no thread.
-class SceneManager final : public EngineModule, public Service<SceneManager> {
+class SceneManager final : public EngineModule {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<SceneManager> provided_{*this};
+
  public:
   /// Plugs into `engine`'s frame; unplugs when destroyed.
   SceneManager(Engine& engine, BuildList buildList);

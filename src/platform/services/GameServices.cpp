@@ -11,12 +11,12 @@ namespace dw {
 GameServices::GameServices() = default;
 
 GameServices& GameServices::Instance() {
-  if (!Exists()) {
+  if (!Services::Find<GameServices>()) {
     // The program's own services live as long as the program; a test's services sit above them while they live.
     static std::unique_ptr<GameServices> programServices;
     programServices = std::make_unique<GameServices>();
   }
-  return Get();
+  return Services::Get<GameServices>();
 }
 
 void GameServices::SignIn(const std::function<void(bool)>& done) {
@@ -34,9 +34,9 @@ std::string GameServices::RefusalReason() const {
 GameServices::Record& GameServices::Loaded() {
   if (loaded_) return record_;
   loaded_ = true;
-  if (!SaveStore::Exists()) return record_;
+  if (!Services::Find<SaveStore>()) return record_;
   Record read;
-  if (SaveStore::Get().Load(kSaveKey, read) == SaveStore::LoadResult::Unreadable)
+  if (Services::Get<SaveStore>().Load(kSaveKey, read) == SaveStore::LoadResult::Unreadable)
     Log::Error("GameServices: the saved scores and achievements could not be read; starting without them");
   else
     record_ = std::move(read);
@@ -44,11 +44,11 @@ GameServices::Record& GameServices::Loaded() {
 }
 
 bool GameServices::Store() {
-  if (!SaveStore::Exists()) {
+  if (!Services::Find<SaveStore>()) {
     Log::Error("GameServices: no save store is open; scores and achievements cannot be kept");
     return false;
   }
-  return SaveStore::Get().Save(kSaveKey, record_);
+  return Services::Get<SaveStore>().Save(kSaveKey, record_);
 }
 
 void GameServices::SubmitScore(std::string_view leaderboardId, std::int64_t score) {

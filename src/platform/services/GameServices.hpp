@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/Service.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -14,7 +14,10 @@ namespace dw {
 /// and the unlocked achievements. What was submitted lives in the save store under "gameServices", so it
 /// survives restarts. The local services answer at once, within the call; callers are written as if the answer
 /// came later (a platform client would answer on a later frame).
-class GameServices : public Service<GameServices> {
+class GameServices {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<GameServices> provided_{*this};
+
  public:
   /// The answer to an achievement submission: `success`, or the reason it was refused in `error`.
   using Completion = std::function<void(bool success, const std::string& error)>;

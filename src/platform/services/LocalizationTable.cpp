@@ -67,15 +67,15 @@ LocalizationTable::LocalizationTable(std::span<const std::string_view> keyNames,
 LocalizationTable::~LocalizationTable() = default;
 
 LocalizationTable* LocalizationTable::Find() {
-  if (InstanceCount() == 0) {
+  if (Services::ProviderCount<LocalizationTable>() == 0) {
     Log::Error("LocalizationTable is null!");
     return nullptr;
   }
-  if (InstanceCount() > 1) {
+  if (Services::ProviderCount<LocalizationTable>() > 1) {
     Log::Error("LocalizationTable is duplicate！");
     return nullptr;
   }
-  LocalizationTable& table = Get();
+  LocalizationTable& table = Services::Get<LocalizationTable>();
   table.EnsureLoaded();
   return &table;
 }
@@ -90,7 +90,7 @@ void LocalizationTable::EnsureLoaded() {
   loaded_ = true;
   texts_.assign(keyNames_.size(), {});
   reported_.assign(keyNames_.size(), {});
-  if (!Resources::Exists()) {
+  if (!Services::Find<Resources>()) {
     Log::Error("localization: no resources are open; every text is empty");
     return;
   }

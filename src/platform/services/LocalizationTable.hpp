@@ -12,7 +12,7 @@
 
 #include "AvailableLanguage.hpp"
 #include "platform/assets/Fields.hpp"
-#include "platform/assets/Service.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -64,7 +64,10 @@ struct LocalizationSettings {
 /// The table knows no keys of its own: it is given the list of key names, and a key is its place in that list
 /// (an enumeration whose values are those places can be passed as it is). The first key is the empty key: it
 /// shows nothing and is never reported missing.
-class LocalizationTable : public Service<LocalizationTable> {
+class LocalizationTable {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<LocalizationTable> provided_{*this};
+
  public:
   /// A table of the keys named `keyNames` that reads the settings record `settingsName` (and the text table it
   /// names) from the current Resources the first time it is used.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/assets/Fields.hpp"
-#include "platform/assets/Service.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -12,7 +12,10 @@ namespace dw {
 /// defaults shipped in data/settings/settings.json, overridden member by member by the user's settings file
 /// ($XDG_CONFIG_HOME/dashwell/settings.json). Secrets, the admin password's hash and the SMTP password, are
 /// taken only from the user's file or the environment, are kept apart from the sections, and never logged.
-class DeploymentSettings : public Service<DeploymentSettings> {
+class DeploymentSettings {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<DeploymentSettings> provided_{*this};
+
  public:
   /// Reads both files; a missing user file is normal, a malformed one is logged and ignored (and left alone).
   DeploymentSettings(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile);

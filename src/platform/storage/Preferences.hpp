@@ -6,13 +6,17 @@
 #include <variant>
 
 #include "SaveStore.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
 /// The small preferences store (whole numbers, numbers, texts by key), kept in the save database's own
 /// table. Changes live in memory until Save, which writes them all in one transaction; the store also saves
 /// when it is destroyed. A value of another kind than asked for reads as the default.
-class Preferences : public Service<Preferences> {
+class Preferences {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<Preferences> provided_{*this};
+
  public:
   /// Reads the preferences table of `store`'s database; `store` must outlive this.
   explicit Preferences(SaveStore& store);

@@ -9,7 +9,7 @@
 
 #include "Database.hpp"
 #include "platform/assets/Fields.hpp"
-#include "platform/assets/Service.hpp"
+#include "platform/engine/Services.hpp"
 
 namespace dw {
 
@@ -26,7 +26,10 @@ struct SaveProblem {
 /// The player's progress: key → JSON value in the edition's save database ("the default save file"). Every
 /// save is one transaction and is on disk when the call returns. A value that cannot be read gives the
 /// caller's default; the value itself is kept in the quarantine table and reported once.
-class SaveStore : public Service<SaveStore> {
+class SaveStore {
+  // First, so it is provided before its members are built and until they are gone.
+  ProvidedService<SaveStore> provided_{*this};
+
  public:
   /// Opens `file` (see Database); an empty path keeps everything in memory.
   explicit SaveStore(std::filesystem::path file);

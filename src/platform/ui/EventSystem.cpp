@@ -135,7 +135,7 @@ void EventSystem::Update() {
   // What the pointer is over needs this frame's layout, and a drawn frame shows what it settled to. Headless,
   // before a mouse or finger was ever used, nothing points anywhere and nothing is seen: keyboard navigation
   // lays out when it moves, and frames of a run played by keys (or by the autopilot) need no layout here.
-  const InputModule* in = InputModule::Current();
+  const InputModule* in = Services::Find<InputModule>();
   if ((in && in->pointerUsed()) || UiModule::DrawsEveryFrame()) UiLayout::Update();
   ProcessPointer();
   ProcessNavigation();
@@ -147,7 +147,7 @@ void EventSystem::Update() {
 
 void EventSystem::ProcessPointer() {
   pressedThisFrame_ = false;
-  InputModule* in = InputModule::Current();
+  InputModule* in = Services::Find<InputModule>();
   const Vector2 wheel = PendingScroll();
   PendingScroll() = {};
   if (!in) return;
@@ -256,7 +256,7 @@ void EventSystem::Hover(GameObject* over) {
 }
 
 MoveDirection EventSystem::ReadDirection(bool captured) {
-  InputModule& in = *InputModule::Current();
+  InputModule& in = *Services::Find<InputModule>();
   const double now = Engine::Get().clock().realTime;
   static constexpr MoveDirection kOrder[4] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left,
                                               MoveDirection::Right};
@@ -276,7 +276,7 @@ MoveDirection EventSystem::ReadDirection(bool captured) {
 }
 
 void EventSystem::ProcessNavigation() {
-  InputModule* in = InputModule::Current();
+  InputModule* in = Services::Find<InputModule>();
   if (!sendNavigationEvents || !in) return;
   GameObject* selected = selected_.Get();
   if (selected && !selected->activeInTree()) selected = nullptr;

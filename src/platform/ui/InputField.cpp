@@ -31,7 +31,7 @@ constexpr int kX = 27;
 constexpr double kRepeatDelay = 0.45;
 constexpr double kRepeatInterval = 0.04;
 
-double Now() { return Engine::Exists() ? Engine::Get().clock().realTime : 0.0; }
+double Now() { return Services::Find<Engine>() ? Engine::Get().clock().realTime : 0.0; }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void InputField::ActivateInputField() {
   if (focused_ || !IsActive() || !IsInteractable()) return;
   focused_ = true;
   original_ = text_;
-  activatedFrame_ = Engine::Exists() ? Engine::Get().clock().frameCount : -1;
+  activatedFrame_ = Services::Find<Engine>() ? Engine::Get().clock().frameCount : -1;
   caret_ = text_.size();
   anchor_ = selectAllOnFocus ? 0 : caret_;
   blinkStart_ = Now();
@@ -208,7 +208,7 @@ void InputField::MoveCaret(std::size_t to, bool extend) {
 }
 
 bool InputField::KeyTriggered(int scancode, double now) {
-  const InputModule* in = InputModule::Current();
+  const InputModule* in = Services::Find<InputModule>();
   if (in->GetKeyDown(scancode)) {
     repeatKey_ = scancode;
     repeatAt_ = now + kRepeatDelay;
@@ -222,7 +222,7 @@ bool InputField::KeyTriggered(int scancode, double now) {
 }
 
 void InputField::OnUpdateSelected(BaseEventData& data) {
-  InputModule* in = InputModule::Current();
+  InputModule* in = Services::Find<InputModule>();
   if (!focused_ || !in) return;
   // The press that started the edit (Return, the main action's key) is not also typed into it.
   if (Engine::Get().clock().frameCount == activatedFrame_) return;

@@ -21,7 +21,7 @@ std::vector<Selectable*>& Registry() {
   return all;
 }
 
-double Now() { return Engine::Exists() ? Engine::Get().clock().realTime : 0.0; }
+double Now() { return Services::Find<Engine>() ? Engine::Get().clock().realTime : 0.0; }
 
 }  // namespace
 

@@ -15,16 +15,16 @@ void ReadValue(const Json& in, std::shared_ptr<const Sprite>& out, FieldContext&
   }
   const std::string& name = in.get_ref<const std::string&>();
   std::optional<ResourceFile> file;
-  if (!Resources::Exists())
+  if (!Services::Find<Resources>())
     context.Error("sprite '" + name + "' cannot be loaded: no resources are open");
-  else if (!(file = Resources::Get().Locate(name, {".svg", ".png"})))
+  else if (!(file = Services::Get<Resources>().Locate(name, {".svg", ".png"})))
     context.Error("no sprite named '" + name + "' in the data folder");
   out = file ? Sprite::Load(file->path.string()) : Sprite::FromPicture(Picture::MakeMissing(name));
 }
 
 std::optional<std::string> SpriteResourceName(const Sprite& sprite) {
-  if (Resources::Exists())
-    if (std::optional<std::string> name = Resources::Get().NameOf(sprite.name())) return name;
+  if (Services::Find<Resources>())
+    if (std::optional<std::string> name = Services::Get<Resources>().NameOf(sprite.name())) return name;
   // A sprite named in a file but missing from the data tree keeps the name it was asked for.
   if (sprite.picture().kind() == Picture::Kind::Missing && IsValidResourceName(sprite.name())) return sprite.name();
   return std::nullopt;

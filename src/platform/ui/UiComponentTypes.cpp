@@ -27,7 +27,7 @@
 namespace dw::ui {
 
 void RegisterUiComponentTypes() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<RectTransform>();
   registry.Register<Canvas>();
   registry.Register<CanvasScaling>();

@@ -29,7 +29,7 @@ bool UiModule::DrawsEveryFrame() { return current_ && current_->render_.drawsEve
 
 void UiModule::Draw(Renderer& renderer) {
   UiLayout::Update();
-  const Clock* clock = Engine::Exists() ? &Engine::Get().clock() : nullptr;
+  const Clock* clock = Services::Find<Engine>() ? &Engine::Get().clock() : nullptr;
   UiDrawContext context{renderer,
                         render_.textures(),
                         texts_,

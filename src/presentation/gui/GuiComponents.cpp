@@ -10,7 +10,7 @@
 namespace dw {
 
 void RegisterGuiComponents() {
-  ComponentRegistry& registry = ComponentRegistry::Global();
+  ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<DWGUIManager>();
   registry.Register<EndScreenSound>();
   registry.Register<GuiSpaceCamera>();

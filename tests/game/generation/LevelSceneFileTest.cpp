@@ -29,9 +29,9 @@ TEST(LevelSceneFile, ASceneFileWiresTheSpawnerPoolersAndSegmentsIntoARunToTheGoa
   world.engine().AddModule(physics);
   LogCapture log;
   RegisterGenerationComponents();
-  ComponentRegistry::Global().Register<DWGameManager>();
-  ComponentRegistry::Global().Register<DWLevelManager>();
-  ComponentRegistry::Global().Register<BoxCollider2D>();
+  Services::Get<ComponentRegistry>().Register<DWGameManager>();
+  Services::Get<ComponentRegistry>().Register<DWLevelManager>();
+  Services::Get<ComponentRegistry>().Register<BoxCollider2D>();
   Resources resources(DASHWELL_TEST_FIXTURES_DIR "/generation");
 
   std::optional<ResourceFile> file = resources.Locate("scenes/LevelTest", {".json"}, true);

@@ -161,9 +161,10 @@ TEST(CameraBehaviorTest, HoldsStillWhileTheFirstCharacterIsGone) {
 }
 
 TEST(CameraBehaviorTest, SceneFilesCanNameTheCameraAndBackgroundComponents) {
+  ComponentRegistry components;
   RegisterPresentationComponents();
   for (const char* name : {"CameraBehavior", "DWCameraBehavior", "CameraShaker", "Parallax", "DWParallax"})
-    EXPECT_NE(ComponentRegistry::Global().Find(name), nullptr) << name;
+    EXPECT_NE(components.Find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ class Mover : public Behaviour {
 };
 
 inline void RegisterTestComponents() {
-  ComponentRegistry::Global().Register<Marker>();
-  ComponentRegistry::Global().Register<Mover>();
+  Services::Get<ComponentRegistry>().Register<Marker>();
+  Services::Get<ComponentRegistry>().Register<Mover>();
 }
 
 }  // namespace dw::test

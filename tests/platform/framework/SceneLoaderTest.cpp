@@ -19,7 +19,7 @@ namespace {
 class SceneLoaderTest : public ::testing::Test {
  protected:
   SceneLoaderTest() {
-    ComponentRegistry::Global().Register<SceneLoader>();
+    Services::Get<ComponentRegistry>().Register<SceneLoader>();
     LoadingSceneManager::ResetSharedState();
     data.Write("scenes/Menu.json", R"({"objects": [{"name": "Menu"}]})");
     data.Write("scenes/LoadingScreen.json", R"({"objects": [{"name": "Loading"}]})");

@@ -8,7 +8,8 @@ namespace dw::test {
 namespace {
 
 TEST(LayerTableTest, TheDataFileNamesTheGameLayers) {
-  const LayerTable& layers = LayerTable::Shared();
+  const ProvidedValue<LayerTable> provided(LayerTable::FromFile(DASHWELL_TEST_DATA_DIR "/physics/Layers.json"));
+  const LayerTable& layers = provided.get();
   EXPECT_EQ(layers.LayerIndex("Default"), 0);
   const int ground = layers.LayerIndex("Ground");
   const int crowd = layers.LayerIndex("Crowd");
@@ -24,6 +25,23 @@ TEST(LayerTableTest, TheDataFileNamesTheGameLayers) {
   EXPECT_FALSE(layers.Collides(15, 0));
   EXPECT_TRUE(layers.Collides(11, ground));
   EXPECT_TRUE(layers.Collides(0, ground));
+}
+
+TEST(LayerTableTest, LookupsByNameReadTheProvidedTableWhileItIsProvided) {
+  EXPECT_EQ(PhysicsLayers::LayerIndex("Ground"), -1);  // the built-in layers have no ground
+  EXPECT_EQ(PhysicsLayers::LayerIndex("UI"), 5);
+  {
+    const ProvidedValue<LayerTable> game(
+        LayerTable::FromJson(R"({"layers": [{"index": 8, "name": "Ground"}]})", "game"));
+    EXPECT_EQ(PhysicsLayers::LayerIndex("Ground"), 8);
+    {
+      const ProvidedValue<LayerTable> inner(
+          LayerTable::FromJson(R"({"layers": [{"index": 9, "name": "Ground"}]})", "inner"));
+      EXPECT_EQ(PhysicsLayers::Mask({"Ground"}), 1 << 9);
+    }
+    EXPECT_EQ(PhysicsLayers::LayerIndex("Ground"), 8);
+  }
+  EXPECT_EQ(PhysicsLayers::LayerIndex("Ground"), -1);
 }
 
 TEST(LayerTableTest, CollisionsListTheOnlyPartnersBothWays) {

@@ -11,7 +11,7 @@ namespace {
 class PhysicsPrefabTest : public PhysicsTest {
  protected:
   PhysicsPrefabTest() {
-    ComponentRegistry& registry = ComponentRegistry::Global();
+    ComponentRegistry& registry = Services::Get<ComponentRegistry>();
     registry.Register<Rigidbody2D>();
     registry.Register<BoxCollider2D>();
     registry.Register<CircleCollider2D>();

@@ -15,7 +15,8 @@ Json CameraNode(const char* fields) {
 }
 
 TEST(CameraFields, ASceneFileSetsTheCameraAndGetsItBack) {
-  ComponentRegistry::Global().Register<Camera>();
+  ComponentRegistry components;
+  components.Register<Camera>();
   LogCapture log;
   const char* fields =
       R"({"orthographicSize": 6.5, "backgroundColor": [0.25, 0.5, 0.75, 1.0], "clearFlags": "Nothing", "depth": -1.0,
@@ -33,7 +34,8 @@ TEST(CameraFields, ASceneFileSetsTheCameraAndGetsItBack) {
 }
 
 TEST(CameraFields, AnUnknownClearModeIsLoggedAndKeepsClearingWithTheColour) {
-  ComponentRegistry::Global().Register<Camera>();
+  ComponentRegistry components;
+  components.Register<Camera>();
   LogCapture log;
   std::unique_ptr<Prefab> prefab = Prefab::Build("scenes/Level.json", CameraNode(R"({"clearFlags": "Skybox"})"));
   EXPECT_EQ(prefab->root().GetComponent<Camera>()->clearFlags, CameraClear::SolidColor);

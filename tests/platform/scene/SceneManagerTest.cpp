@@ -14,7 +14,7 @@ const std::filesystem::path kFixtures = std::filesystem::path(DASHWELL_TEST_FIXT
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComponentRegistry::Global().Register<Journal>();
+    Services::Get<ComponentRegistry>().Register<Journal>();
     Journal::Lines().clear();
   }
   TestWorld world;

@@ -11,7 +11,7 @@ namespace {
 
 /// Reads `fields` into a new component of `typeName`, then writes it back.
 Json ReadAndWrite(const std::string& typeName, const Json& fields) {
-  const ComponentType* type = ComponentRegistry::Global().Find(typeName);
+  const ComponentType* type = Services::Get<ComponentRegistry>().Find(typeName);
   if (!type) {
     ADD_FAILURE() << typeName << " is not registered";
     return {};
@@ -26,6 +26,7 @@ Json ReadAndWrite(const std::string& typeName, const Json& fields) {
 }
 
 TEST(ComponentFields, EnumerationsAreReadAndWrittenByName) {
+  ComponentRegistry components;
   RegisterScreenTypes();
   struct Case {
     const char* type;
@@ -60,6 +61,7 @@ TEST(ComponentFields, EnumerationsAreReadAndWrittenByName) {
 }
 
 TEST(ComponentFields, AnUnknownNameIsLoggedAndLeavesTheDefault) {
+  ComponentRegistry components;
   RegisterScreenTypes();
   LogCapture log;
   const Json out = ReadAndWrite("Image", Json::parse(R"({"type": "Tiled", "fillAmount": 0.25})"));
@@ -69,6 +71,7 @@ TEST(ComponentFields, AnUnknownNameIsLoggedAndLeavesTheDefault) {
 }
 
 TEST(ComponentFields, SpritesAreNamedByResourceAndSlicedSkinPicturesBringTheirBorders) {
+  ComponentRegistry components;
   RegisterScreenTypes();
   Resources resources(DASHWELL_TEST_DATA_DIR);
   struct Case {

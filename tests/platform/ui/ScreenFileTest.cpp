@@ -27,7 +27,8 @@ GameObject& BuildInCode(Scene& scene) {
   GameObject& canvas = factory.CreateCanvas("Code Screen", 0, 0.5f);
   ui::Image& panel = factory.CreatePanel(canvas.transform(), "Panel", {{0, 0}, {900, 800}});
   Transform& p = panel.transform();
-  factory.CreateText(p, "Title", "Ready?", 56, {{0, 320}, {800, 90}}, ui::TextAnchor::MiddleCenter, ui::FontStyle::Bold);
+  factory.CreateText(p, "Title", "Ready?", 56, {{0, 320}, {800, 90}}, ui::TextAnchor::MiddleCenter,
+                     ui::FontStyle::Bold);
   factory.CreateButton(p, "Play", "Play", {{0, 180}, {420, 110}});
   factory.CreateToggle(p, "Sound", "Sound", {{0, 40}, {420, 64}}, false);
   ui::ScrollRect& list = factory.CreateScrollView(p, "List", {{0, -220}, {800, 300}});
@@ -36,10 +37,19 @@ GameObject& BuildInCode(Scene& scene) {
 }
 
 /// The elements of the screen, by path below its canvas.
-const char* const kElements[] = {"Panel", "Panel/Title", "Panel/Play", "Panel/Play/Text", "Panel/Sound",
-                                 "Panel/Sound/Background", "Panel/Sound/Background/Checkmark", "Panel/Sound/Label",
-                                 "Panel/List", "Panel/List/Viewport", "Panel/List/Viewport/Content",
-                                 "Panel/List/Viewport/Content/Row 1", "Panel/List/Viewport/Content/Row 3"};
+const char* const kElements[] = {"Panel",
+                                 "Panel/Title",
+                                 "Panel/Play",
+                                 "Panel/Play/Text",
+                                 "Panel/Sound",
+                                 "Panel/Sound/Background",
+                                 "Panel/Sound/Background/Checkmark",
+                                 "Panel/Sound/Label",
+                                 "Panel/List",
+                                 "Panel/List/Viewport",
+                                 "Panel/List/Viewport/Content",
+                                 "Panel/List/Viewport/Content/Row 1",
+                                 "Panel/List/Viewport/Content/Row 3"};
 
 void ExpectSameRectangles(GameObject& screen, GameObject& expected) {
   for (const char* path : kElements) {
@@ -63,12 +73,12 @@ Vector2 Centre(GameObject& screen, const char* path) {
 
 class ScreenFile : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterScreenTypes(); }
   Resources resources_{UiFixture("")};
 };
 
 TEST_F(ScreenFile, LaysOutAsTheSameScreenBuiltInCode) {
   UiWorld w({960, 540});
+  RegisterScreenTypes();
   GameObject* loaded = Instantiate(Resources::Load<Prefab>(kScreen));
   ASSERT_NE(loaded, nullptr);
   GameObject& built = BuildInCode(w.scene());
@@ -76,7 +86,8 @@ TEST_F(ScreenFile, LaysOutAsTheSameScreenBuiltInCode) {
 
   ExpectSameRectangles(*loaded, built);
   // The 1920 x 1080 layout is shown at half size on a 960 x 540 screen.
-  const ui::Rect panel = loaded->transform().Find("Panel")->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
+  const ui::Rect panel =
+      loaded->transform().Find("Panel")->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
   EXPECT_NEAR(panel.width, 450.0f, 0.01f);
   EXPECT_NEAR(panel.height, 400.0f, 0.01f);
 }
@@ -85,6 +96,7 @@ TEST_F(ScreenFile, BoundCallsRunOnTheCopyFromThePointerAndTheKeyboard) {
   for (const bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard ? "keyboard" : "pointer");
     UiWorld w({960, 540});
+    RegisterScreenTypes();
     AssetRef<Prefab> prefab = Resources::Load<Prefab>(kScreen);
     GameObject* screen = Instantiate(prefab);
     ASSERT_NE(screen, nullptr);
@@ -119,17 +131,20 @@ TEST_F(ScreenFile, BadBindingsAreLoggedWithTheFileAndTheFieldAndDoNothing) {
   };
   const Case cases[] = {
       {R"({"target": ".", "method": "OnNothing"})", "nothing on 'Root' answers the message 'OnNothing'"},
-      {R"({"target": "Missing/Object", "method": "OnPlayPress"})", "onClick[0].target: no object at path 'Missing/Object'"},
+      {R"({"target": "Missing/Object", "method": "OnPlayPress"})",
+       "onClick[0].target: no object at path 'Missing/Object'"},
       {R"({"target": "."})", "a bound call needs a \"method\""},
       {R"("OnPlayPress")", "expected {\"target\": object path, \"method\": name}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     UiWorld w;
+    RegisterScreenTypes();
     LogCapture log;
     const Json node = Json::parse(std::string(R"({"name": "Root", "components": [{"type": "ScreenActions"}],
         "children": [{"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"},
-                      {"type": "Button", "fields": {"onClick": [)") + c.call + "]}}]}]}");
+                      {"type": "Button", "fields": {"onClick": [)") +
+                                  c.call + "]}}]}]}");
     GameObject* copy = Instantiate(PrefabFromJson("screens/Bad.json", node));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(log.Count("screens/Bad.json: object 'Root/Button' Button.onClick[0]"), 1);
@@ -141,6 +156,8 @@ TEST_F(ScreenFile, BadBindingsAreLoggedWithTheFileAndTheFieldAndDoNothing) {
 }
 
 TEST_F(ScreenFile, WritesWhatItReadsBeforeAndAfterLayout) {
+  UiWorld w({960, 540});
+  RegisterScreenTypes();
   LogCapture log;
   AssetRef<Prefab> prefab = Resources::Load<Prefab>(kScreen);
   const Json written = ObjectTreeWriter::WritePrefab(prefab->root(), kScreen);
@@ -157,7 +174,6 @@ TEST_F(ScreenFile, WritesWhatItReadsBeforeAndAfterLayout) {
   EXPECT_EQ(play["components"][2]["fields"]["navigation"]["selectOnDown"], "Panel/Sound");
 
   // A laid-out copy, whose transforms now hold their places, writes a file that reads back the same.
-  UiWorld w({960, 540});
   GameObject* screen = Instantiate(prefab);
   w.Step();
   const Json laidOut = ObjectTreeWriter::WritePrefab(*screen, "laid out");
@@ -168,8 +184,9 @@ TEST_F(ScreenFile, WritesWhatItReadsBeforeAndAfterLayout) {
 
 TEST_F(ScreenFile, ASceneOfScreensBindsAcrossItsTopsAndIntoPlacedPrefabs) {
   UiWorld w({960, 540});
+  RegisterScreenTypes();
   LogCapture log;
-  std::optional<ResourceFile> file = Resources::Get().Locate("scenes/TestMenu", {".json"});
+  std::optional<ResourceFile> file = Services::Get<Resources>().Locate("scenes/TestMenu", {".json"});
   ASSERT_TRUE(file);
   SceneFileBuilder builder("TestMenu", 0, *file);
   while (!builder.Step(4)) {
@@ -199,9 +216,9 @@ TEST_F(ScreenFile, ASceneOfScreensBindsAcrossItsTopsAndIntoPlacedPrefabs) {
 }
 
 TEST(ScreenWrittenFromCode, ReadsBackAsTheSameScreenWithTheSkinsPictures) {
-  RegisterScreenTypes();
   Resources resources(DASHWELL_TEST_DATA_DIR);
   UiWorld w({960, 540});
+  RegisterScreenTypes();
   GameObject& built = BuildInCode(w.scene());
   LogCapture log;
   const Json written = ObjectTreeWriter::WritePrefab(built, "code screen");

@@ -27,7 +27,7 @@ class ScreenActions : public Behaviour {
 /// The component types screen files use, the test's behaviour among them.
 inline void RegisterScreenTypes() {
   ui::RegisterUiComponentTypes();
-  ComponentRegistry::Global().Register<ScreenActions>();
+  Services::Get<ComponentRegistry>().Register<ScreenActions>();
 }
 
 /// A prefab built from JSON in the test, handed out as the loaders hand out a loaded one.

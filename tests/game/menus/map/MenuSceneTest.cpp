@@ -24,7 +24,7 @@ class MenuScene {
     MenuGuiManager::firstTime = false;
   }
   bool Load() {
-    std::optional<ResourceFile> file = Resources::Get().Locate("scenes/Menu", {".json"});
+    std::optional<ResourceFile> file = Services::Get<Resources>().Locate("scenes/Menu", {".json"});
     if (!file) return false;
     SceneFileBuilder builder("Menu", 1, *file);
     while (!builder.Step(64)) {

@@ -26,7 +26,7 @@ namespace dw::test {
 class LoadingWorld {
  public:
   LoadingWorld() {
-    ComponentRegistry& registry = ComponentRegistry::Global();
+    ComponentRegistry& registry = Services::Get<ComponentRegistry>();
     ui::RegisterUiComponentTypes();
     registry.Register<Journal>();
     RegisterStartupComponents();
