@@ -31,6 +31,52 @@ bool Touches(float l, float r, float b, float t, float cx, float cy, float radiu
   const float ny = std::clamp(cy, b, t) - cy;
   return nx * nx + ny * ny <= radius * radius;
 }
+
+// The runner's box in one frame.
+struct Box {
+  float left, right, bottom, top;
+};
+
+// The plan's button change at frame `at`. Its events are in frame order and read once each as the frames go
+// by: `nextEvent` is where the reading stands.
+ButtonChange ChangeAt(const PressPlan& plan, int& nextEvent, int at) {
+  while (nextEvent < plan.size() && plan.event(nextEvent).frame < at) ++nextEvent;
+  return nextEvent < plan.size() && plan.event(nextEvent).frame == at ? plan.event(nextEvent).change
+                                                                      : ButtonChange::None;
+}
+
+// Whether the frame goes wrong for the box: a ledge too high to step onto, a fall out of the level or an
+// obstacle touched. Until the runner can answer what comes next, the closest gap to an obstacle is kept in
+// `closest` (squared); `closer` tells that it shrank.
+bool GoesWrong(const Box& box, const CourseTrack::Frame& f, float fallLine, const std::vector<Obstacle>& obstacles,
+               bool answerable, float& closest, bool& closer) {
+  if (f.groundUnderBox > box.bottom + kClimbable || box.bottom < fallLine) return true;
+  for (std::size_t i = f.firstObstacle; i < f.endObstacle; ++i) {
+    const float gap = SquaredSeparation(box.left, box.right, box.bottom, box.top, obstacles[i]);
+    if (gap <= 0.0f) return true;
+    if (!answerable && gap < closest) {
+      closest = gap;
+      closer = true;
+    }
+  }
+  return false;
+}
+
+// Takes the frame's pickups that the box touches and the plan has not taken yet; true if it took any.
+bool TakePickups(const Box& box, const CourseTrack::Frame& f, const std::vector<CourseTrack::PickupNow>& pickups,
+                 Verdict& verdict) {
+  bool took = false;
+  for (std::size_t i = f.firstPickup; i < f.endPickup; ++i) {
+    const CourseTrack::PickupNow& p = pickups[i];
+    const uint64_t bit = uint64_t{1} << i;
+    if ((verdict.taken & bit) == 0 && Touches(box.left, box.right, box.bottom, box.top, p.x, p.y, p.radius)) {
+      verdict.taken |= bit;
+      (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
+      took = true;
+    }
+  }
+  return took;
+}
 }  // namespace
 
 JudgeRun::JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start,
@@ -83,45 +129,23 @@ void JudgeRun::Play(int stop, float bar) {
   bool ended = false;
   for (; frame < until; ++frame) {
     const CourseTrack::Frame& f = frames[frame];
-    // The plan's events in frame order, read once each as the frames go by.
     const int at = static_cast<int>(frame);
-    while (nextEvent < plan_.size() && plan_.event(nextEvent).frame < at) ++nextEvent;
-    const ButtonChange change = nextEvent < plan_.size() && plan_.event(nextEvent).frame == at
-                                    ? plan_.event(nextEvent).change
-                                    : ButtonChange::None;
-    motion.Frame(f.support, change);
+    motion.Frame(f.support, ChangeAt(plan_, nextEvent, at));
     const RunnerState& s = motion.state();
-    const float left = f.x - hw, right = f.x + hw, bottom = s.feet, top = s.feet + numbers.height;
+    const Box box{f.x - hw, f.x + hw, s.feet, s.feet + numbers.height};
     if (settledAt < 0.0f && at >= lastEvent && s.grounded && !s.pushPending) settledAt = f.time;
     const bool answerable = settledAt >= 0.0f && f.time - settledAt >= settings.reactionTime;
     answered = answered || answerable;
 
-    bool wrong = f.groundUnderBox > bottom + kClimbable || bottom < fallLine;
-    for (std::size_t i = f.firstObstacle; i < f.endObstacle && !wrong; ++i) {
-      const float gap = SquaredSeparation(left, right, bottom, top, obstacles[i]);
-      if (gap <= 0.0f) {
-        wrong = true;
-      } else if (!answerable && gap < closest) {
-        closest = gap;
-        room = std::min(settings.clearanceCap, std::sqrt(closest));
-        sure = secured();
-      }
-    }
-    if (wrong) {
+    bool closer = false;
+    if (GoesWrong(box, f, fallLine, obstacles, answerable, closest, closer)) {
       verdict.failTime = f.time;
       failed_ = !answerable;
       ended = true;
       break;
     }
-    for (std::size_t i = f.firstPickup; i < f.endPickup; ++i) {
-      const CourseTrack::PickupNow& p = pickups[i];
-      const uint64_t bit = uint64_t{1} << i;
-      if ((verdict.taken & bit) == 0 && Touches(left, right, bottom, top, p.x, p.y, p.radius)) {
-        verdict.taken |= bit;
-        (p.value < 0.0f ? verdict.harm : verdict.value) += p.value;
-        sure = secured();
-      }
-    }
+    if (closer) room = std::min(settings.clearanceCap, std::sqrt(closest));
+    if (TakePickups(box, f, pickups, verdict) || closer) sure = secured();
     // The best this plan could still do: everything ahead taken, no room lost from here on.
     if (bounded && sure + track_->valueFrom(f.firstPickup) < bar) {
       verdict.failTime = 0.0f;

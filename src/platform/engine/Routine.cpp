@@ -6,10 +6,29 @@
 #include "Engine.hpp"
 #include "Log.hpp"
 
+// How routines resume. A routine runs on the caller's stack until its first wait, inside StartRoutine. After
+// that the scheduler resumes it at the point of the frame its wait names (see Engine::RunFrame):
+//   - after each physics step: waits for the physics step;
+//   - after Update: the next frame, game or real seconds that have run out, conditions that hold;
+//   - at the end of the frame, after rendering: waits for the end of the frame.
+// Two rules keep a routine from being resumed twice for one wait:
+//   - Each resume pass has a number (the phase). A wait records the number of the latest pass begun, and the
+//     physics-step and end-of-frame passes resume only waits recorded before they began. A routine that waits
+//     again for the same point while being resumed by that pass therefore waits for the next one.
+//   - A wait also records the frame it began in, and the after-Update pass resumes only waits from an earlier
+//     frame: NextFrame and the timed waits never resume in the frame they began, even a wait of 0 seconds.
+// A pass visits the routines that were running when it began; one started during the pass has already run to
+// its first wait, and is looked at from the next pass on.
+// A routine that awaits another runs it in the same slot: the slot resumes the innermost frame, and when that
+// one ends it hands over straight to its parent. An exception ends the whole chain: it is logged, the routine
+// reads as finished and its frames are destroyed.
+
 namespace dw {
 namespace {
+// Timed waits are due a little early rather than a frame late when the clock lands just short of the end.
 constexpr double kTimeEpsilon = 1e-6;
 
+// Records what the routine waits for, and when the wait began: the frame and the latest resume pass.
 void Suspend(Routine::Handle h, RoutineWait wait) {
   RoutineSlot* slot = h.promise().slot;
   slot->wait = wait;
@@ -24,6 +43,8 @@ std::string OwnerName(const RoutineSlot& slot) {
 }
 }  // namespace
 
+// A child that ends hands its slot back to its parent and resumes it at once; the root ending, or any frame
+// failing, finishes the routine (the scheduler frees it when the resume returns).
 co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   if (p.parent && !p.failed) {
@@ -63,6 +84,7 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+// The child shares its parent's slot and becomes the frame the slot resumes; it starts at once.
 co::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   promise_type& child = handle_.promise();
   child.parent = parent;
@@ -134,6 +156,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, std::string_view name, R
   return handle;
 }
 
+// Runs the routine until its next wait or its end. A routine stopped while it ran (by itself, or by code it
+// called) is freed here, once it has suspended.
 void RoutineScheduler::Resume(RoutineSlot& slot) {
   slot.running = true;
   slot.wait = RoutineWait::Running;
@@ -142,6 +166,8 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
   if (slot.wait == RoutineWait::Done || slot.stopped) Finish(slot);
 }
 
+// Ends the routine: its handles read as finished at once (the generation moves on), but the slot stays out of
+// reuse until the pass under way is over, since that pass may still hold it in active_.
 void RoutineScheduler::Finish(RoutineSlot& slot) {
   if (!slot.inUse) return;
   if (slot.running) {  // stopped from inside itself: freed once it suspends
@@ -188,6 +214,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return slot.inUse && slot.generation == handle.generation;
 }
 
+// Only waits that began before this pass: a routine that waits for the physics step again while resumed here
+// waits for the next step. One that began waiting during this step's FixedUpdate resumes now.
 void RoutineScheduler::ResumeAfterFixedStep() {
   const uint64_t phase = ++phase_;
   const std::size_t n = active_.size();
@@ -198,6 +226,8 @@ void RoutineScheduler::ResumeAfterFixedStep() {
   Compact();
 }
 
+// Only waits from an earlier frame (their stamp), so what waits during this frame's Update or this pass goes on
+// next frame at the earliest. A condition is asked once per frame; one that throws is logged and ends the wait.
 void RoutineScheduler::ResumeAfterUpdate(int64_t frameCount, double gameTime, double realTime) {
   ++phase_;
   const std::size_t n = active_.size();
@@ -226,6 +256,8 @@ void RoutineScheduler::ResumeAfterUpdate(int64_t frameCount, double gameTime, do
   Compact();
 }
 
+// As after a physics step: a wait that began during this frame, before this pass, ends now; one that begins
+// during this pass waits for the end of the next frame.
 void RoutineScheduler::ResumeAtEndOfFrame() {
   const uint64_t phase = ++phase_;
   const std::size_t n = active_.size();
@@ -236,6 +268,7 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
   Compact();
 }
 
+// After a pass: drops finished routines from active_ and makes their slots reusable.
 void RoutineScheduler::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;

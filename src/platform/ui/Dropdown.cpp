@@ -22,6 +22,29 @@ void FlipVertically(RectTransform& rt) {
   rt.SetAnchoredPosition({at.x, -at.y});
 }
 
+/// Each item reaches the next and the previous one, and nothing behind the list.
+void ChainItems(const std::vector<Toggle*>& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->navigation.mode = NavigationMode::Explicit;
+    items[i]->navigation.selectOnUp = i > 0 ? items[i - 1] : nullptr;
+    items[i]->navigation.selectOnDown = i + 1 < items.size() ? items[i + 1] : nullptr;
+  }
+}
+
+/// Sizes the list's content to its items; a short list shrinks to them, and a list that would leave the screen
+/// at the bottom opens upwards.
+void FitList(RectTransform* listRect, RectTransform* contentRect, float itemHeight, std::size_t itemCount) {
+  if (!contentRect || !listRect) return;
+  const float spare = contentRect->rect().height - itemHeight;
+  const float before = contentRect->rect().height;
+  contentRect->SetSizeWithCurrentAnchors(Axis::Vertical, itemHeight * static_cast<float>(itemCount) + spare);
+  const float extra = before - contentRect->rect().height;
+  if (extra > 0.0f) listRect->SetSizeDelta({listRect->sizeDelta().x, listRect->sizeDelta().y - extra});
+  Vector3 corners[4];
+  listRect->GetWorldCorners(corners);
+  if (corners[0].y < 0.0f) FlipVertically(*listRect);
+}
+
 }  // namespace
 
 Dropdown::Dropdown(const Dropdown& other)
@@ -88,14 +111,7 @@ void Dropdown::Show() {
     return;
   }
   Scene& scene = *gameObject().scene();
-  GameObject& list = scene.Instantiate(source->gameObject(), source->transform().parent());
-  list.name = "Dropdown List";
-  list.SetActive(true);
-  Canvas* listCanvas = list.GetComponent<Canvas>();
-  if (!listCanvas) listCanvas = &list.AddComponent<Canvas>();
-  listCanvas->overrideSorting = true;
-  listCanvas->sortingOrder = listSortingOrder;
-
+  GameObject& list = MakeList(scene, *source);
   Toggle* itemToggle = list.GetComponentInChildren<Toggle>(true);
   auto* itemRect = itemToggle ? itemToggle->GetComponent<RectTransform>() : nullptr;
   if (!itemRect || !itemToggle->transform().parent()) {
@@ -104,10 +120,34 @@ void Dropdown::Show() {
     return;
   }
   GameObject& itemTemplate = itemToggle->gameObject();
-  Transform& content = *itemTemplate.transform().parent();
-  auto* contentRect = content.gameObject().GetComponent<RectTransform>();
+  auto* contentRect = itemTemplate.transform().parent()->gameObject().GetComponent<RectTransform>();
   const float itemHeight = itemRect->rect().height;
-  const Vector2 first = itemRect->anchoredPosition();
+  const std::vector<Toggle*> items = AddItems(scene, itemTemplate, *itemRect);
+  itemTemplate.SetActive(false);
+  ChainItems(items);
+  FitList(list.GetComponent<RectTransform>(), contentRect, itemHeight, items.size());
+  GameObject& blocker = AddBlocker(scene, canvas->rootCanvas());
+  list_ = &list;
+  blocker_ = &blocker;
+  if (EventSystem* system = EventSystem::current(); system && value_ >= 0 && value_ < static_cast<int>(items.size()))
+    if (!system->alreadySelecting()) system->SetSelected(&items[static_cast<std::size_t>(value_)]->gameObject());
+}
+
+GameObject& Dropdown::MakeList(Scene& scene, RectTransform& source) const {
+  GameObject& list = scene.Instantiate(source.gameObject(), source.transform().parent());
+  list.name = "Dropdown List";
+  list.SetActive(true);
+  Canvas* listCanvas = list.GetComponent<Canvas>();
+  if (!listCanvas) listCanvas = &list.AddComponent<Canvas>();
+  listCanvas->overrideSorting = true;
+  listCanvas->sortingOrder = listSortingOrder;
+  return list;
+}
+
+std::vector<Toggle*> Dropdown::AddItems(Scene& scene, GameObject& itemTemplate, const RectTransform& itemRect) {
+  Transform& content = *itemTemplate.transform().parent();
+  const float itemHeight = itemRect.rect().height;
+  const Vector2 first = itemRect.anchoredPosition();
   std::vector<Toggle*> items;
   for (std::size_t i = 0; i < options.size(); ++i) {
     GameObject& item = scene.Instantiate(itemTemplate, &content);
@@ -130,27 +170,10 @@ void Dropdown::Show() {
     item.GetComponent<RectTransform>()->SetAnchoredPosition({first.x, first.y - itemHeight * static_cast<float>(i)});
     items.push_back(toggle);
   }
-  itemTemplate.SetActive(false);
-  // Each item reaches the next and the previous one, and nothing behind the list.
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i]->navigation.mode = NavigationMode::Explicit;
-    items[i]->navigation.selectOnUp = i > 0 ? items[i - 1] : nullptr;
-    items[i]->navigation.selectOnDown = i + 1 < items.size() ? items[i + 1] : nullptr;
-  }
-  auto* listRect = list.GetComponent<RectTransform>();
-  if (contentRect && listRect) {
-    const float spare = contentRect->rect().height - itemHeight;
-    const float before = contentRect->rect().height;
-    contentRect->SetSizeWithCurrentAnchors(Axis::Vertical, itemHeight * static_cast<float>(items.size()) + spare);
-    // A short list shrinks to its items.
-    const float extra = before - contentRect->rect().height;
-    if (extra > 0.0f) listRect->SetSizeDelta({listRect->sizeDelta().x, listRect->sizeDelta().y - extra});
-    Vector3 corners[4];
-    listRect->GetWorldCorners(corners);
-    if (corners[0].y < 0.0f) FlipVertically(*listRect);
-  }
+  return items;
+}
 
-  Canvas& root = canvas->rootCanvas();
+GameObject& Dropdown::AddBlocker(Scene& scene, Canvas& root) {
   GameObject& blocker = scene.CreateObject("Blocker", &root.transform());
   blocker.AddComponent<RectTransform>().Stretch();
   auto& blockerCanvas = blocker.AddComponent<Canvas>();
@@ -164,10 +187,7 @@ void Dropdown::Show() {
   close.onClick.AddListener([self] {
     if (Dropdown* d = self.Get()) d->Hide();
   });
-  list_ = &list;
-  blocker_ = &blocker;
-  if (EventSystem* system = EventSystem::current(); system && value_ >= 0 && value_ < static_cast<int>(items.size()))
-    if (!system->alreadySelecting()) system->SetSelected(&items[static_cast<std::size_t>(value_)]->gameObject());
+  return blocker;
 }
 
 void Dropdown::Hide() {

@@ -10,9 +10,11 @@
 
 namespace dw::ui {
 
+class Canvas;
 class Image;
 class RectTransform;
 class Text;
+class Toggle;
 
 /// One choice of a drop-down.
 struct OptionData {
@@ -85,6 +87,11 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
  private:
   void Set(int index, bool notify);
   void OnSelectItem(int index);
+  // The steps of Show: the list from its template, one item per option, and the blocker that closes the list
+  // on a click beside it.
+  GameObject& MakeList(Scene& scene, RectTransform& source) const;
+  std::vector<Toggle*> AddItems(Scene& scene, GameObject& itemTemplate, const RectTransform& itemRect);
+  GameObject& AddBlocker(Scene& scene, Canvas& root);
 
   Ref<GameObject> list_;
   Ref<GameObject> blocker_;

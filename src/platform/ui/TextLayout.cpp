@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/Utf8.hpp"
 
@@ -59,32 +60,13 @@ class Measurer {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-}  // namespace
+using ByteRange = std::pair<std::size_t, std::size_t>;
 
-int TextLayout::MeasureWidth(const TextLayoutSettings& settings, std::string_view text) {
-  if (!settings.font || text.empty()) return 0;
-  const std::vector<TextSpan> none;
-  Measurer measure(settings, text, none);
-  return measure.Run(0, text.size(), 0);
-}
-
-void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plain, const std::vector<TextSpan>& spans,
-                       TextLayoutResult& out) {
-  out.pieces.clear();
-  out.lines.clear();
-  out.width = out.height = out.lineHeight = out.fontHeight = out.ascent = 0;
-  out.complete = true;
-  TTF_Font* base = settings.font ? settings.font->Face(settings.style, settings.pixelSize) : nullptr;
-  if (!base) return;
-  out.fontHeight = TTF_FontHeight(base) + 2 * settings.outline;
-  out.ascent = TTF_FontAscent(base);
-  out.lineHeight =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(base)) * settings.lineSpacing)));
-  Measurer measure(settings, plain, spans);
-  const int wrap = settings.wrapWidth > 0 ? settings.wrapWidth - 2 * settings.outline : 0;
-
-  // Greedy line breaking: a word goes on the line if the line up to its end still fits.
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+/// Greedy line breaking: a word goes on the line if the line up to its end still fits `wrap` (0: no wrapping).
+/// Returns each line's bytes of `plain`, without the spaces at its end.
+std::vector<ByteRange> BreakLines(std::string_view plain, int wrap, Measurer& measure) {
+  std::vector<ByteRange> ranges;
+  if (plain.empty()) return ranges;
   std::size_t lineStart = 0, lineEnd = 0, i = 0;
   bool lineHasWord = false;
   const auto endLine = [&](std::size_t end) {
@@ -124,8 +106,13 @@ void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plai
     lineEnd = i = wordEnd;
   }
   ranges.emplace_back(lineStart, std::max(lineStart, lineEnd));
-  if (plain.empty()) ranges.clear();
+  return ranges;
+}
 
+/// Cuts each line into pieces of one face and colour, placed left to right, while the lines fit the height
+/// limit; sets the block's width and height.
+void PlaceLines(const TextLayoutSettings& settings, const std::vector<ByteRange>& ranges, Measurer& measure,
+                TextLayoutResult& out) {
   for (const auto& [begin, end] : ranges) {
     const int top = static_cast<int>(out.lines.size()) * out.lineHeight;
     if (settings.maxHeight > 0 && top + out.fontHeight > settings.maxHeight + 1) {
@@ -155,14 +142,42 @@ void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plai
     out.lines.push_back(line);
   }
   if (!out.lines.empty()) out.height = static_cast<int>(out.lines.size() - 1) * out.lineHeight + out.fontHeight;
-  // Lines sit across the block by the alignment.
+}
+
+/// Sets each line across the block by the alignment, moving its pieces with it.
+void AlignLines(HorizontalAlign align, TextLayoutResult& out) {
   for (TextLine& line : out.lines) {
     const int slack = out.width - line.width;
-    line.x = settings.align == HorizontalAlign::Left     ? 0
-             : settings.align == HorizontalAlign::Center ? slack / 2
-                                                         : slack;
+    line.x = align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? slack / 2 : slack;
     for (std::size_t p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) out.pieces[p].x += line.x;
   }
+}
+
+}  // namespace
+
+int TextLayout::MeasureWidth(const TextLayoutSettings& settings, std::string_view text) {
+  if (!settings.font || text.empty()) return 0;
+  const std::vector<TextSpan> none;
+  Measurer measure(settings, text, none);
+  return measure.Run(0, text.size(), 0);
+}
+
+void TextLayout::Build(const TextLayoutSettings& settings, std::string_view plain, const std::vector<TextSpan>& spans,
+                       TextLayoutResult& out) {
+  out.pieces.clear();
+  out.lines.clear();
+  out.width = out.height = out.lineHeight = out.fontHeight = out.ascent = 0;
+  out.complete = true;
+  TTF_Font* base = settings.font ? settings.font->Face(settings.style, settings.pixelSize) : nullptr;
+  if (!base) return;
+  out.fontHeight = TTF_FontHeight(base) + 2 * settings.outline;
+  out.ascent = TTF_FontAscent(base);
+  out.lineHeight =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(base)) * settings.lineSpacing)));
+  Measurer measure(settings, plain, spans);
+  const int wrap = settings.wrapWidth > 0 ? settings.wrapWidth - 2 * settings.outline : 0;
+  PlaceLines(settings, BreakLines(plain, wrap, measure), measure, out);
+  AlignLines(settings.align, out);
 }
 
 }  // namespace dw::ui
