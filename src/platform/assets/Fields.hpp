@@ -13,6 +13,7 @@
 #include "AssetRef.hpp"
 #include "EnumNames.hpp"
 #include "FieldContext.hpp"
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Ref.hpp"
@@ -27,8 +28,6 @@
 // (DASHWELL_ENUM_NAMES), references to objects of the same file by path, references to assets by name.
 
 namespace dw {
-
-using Json = nlohmann::json;
 
 class JsonFieldReader;
 

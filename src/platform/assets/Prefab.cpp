@@ -39,12 +39,7 @@ GameObject* Instantiate(const AssetRef<Prefab>& prefab, Transform* parent) {
 
 void RegisterPrefabLoader() {
   Resources::RegisterLoader<Prefab>({".json"}, [](const ResourceFile& file) -> std::unique_ptr<Prefab> {
-    std::string text, error;
-    if (!ReadFileText(file.path, text, error)) {
-      Log::Error(file.relativePath, ": ", error);
-      return nullptr;
-    }
-    std::optional<Json> json = ParseJsonText(text, file.relativePath);
+    std::optional<Json> json = ReadJsonFile(file.path, file.relativePath);
     if (!json) return nullptr;
     return Prefab::Build(file.relativePath, std::move(*json));
   });

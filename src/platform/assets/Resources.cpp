@@ -1,8 +1,6 @@
 #include "Resources.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <tuple>
 
@@ -24,31 +22,6 @@ bool IsValidResourceName(std::string_view name) {
     start = slash + 1;
   }
   return true;
-}
-
-bool ReadFileText(const std::filesystem::path& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot be opened";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot be read";
-    return false;
-  }
-  text = std::move(buffer).str();
-  return true;
-}
-
-std::optional<Json> ParseJsonText(const std::string& text, const std::string& source) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    Log::Error(source, ": malformed JSON at byte ", e.byte, " (", e.what(), ")");
-    return std::nullopt;
-  }
 }
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {

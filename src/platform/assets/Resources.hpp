@@ -13,6 +13,7 @@
 
 #include "AssetRef.hpp"
 #include "Fields.hpp"
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Services.hpp"
 
@@ -26,11 +27,6 @@ struct ResourceFile {
   std::string relativePath;
   std::filesystem::path path;
 };
-
-/// Reads a whole file; false (and the reason in `error`) when it cannot be read.
-bool ReadFileText(const std::filesystem::path& path, std::string& text, std::string& error);
-/// Parses JSON; on failure logs one line naming `source` and the position, and returns nullopt.
-std::optional<Json> ParseJsonText(const std::string& text, const std::string& source);
 
 /// The data/ tree: finds assets by name and loads each one once. An asset's name is its file name without
 /// extension ("LevelList"), or a path under the root when that is what tells it apart
@@ -131,12 +127,7 @@ void Resources::RegisterRecordType(std::string typeName) {
 
 template <class T>
 std::unique_ptr<T> Resources::LoadRecord(const ResourceFile& file) {
-  std::string text, error;
-  if (!ReadFileText(file.path, text, error)) {
-    Log::Error(file.relativePath, ": ", error);
-    return nullptr;
-  }
-  std::optional<Json> json = ParseJsonText(text, file.relativePath);
+  std::optional<Json> json = ReadJsonFile(file.path, file.relativePath);
   if (!json) return nullptr;
   FieldContext context(file.relativePath);
   if (!json->is_object()) {

@@ -4,9 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
@@ -49,21 +48,12 @@ float WavLength(const std::string& data) {
   return frameBytes > 0.0 && spec.freq > 0 ? static_cast<float>(length / frameBytes / spec.freq) : -1.0f;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
-
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, int sampleRate) {
-  std::string data;
-  if (!ReadFile(path, data)) {
-    Log::Warning("audio: cannot read the sound '", path, "'");
+  std::string data, error;
+  if (!ReadFileText(path, data, error)) {
+    Log::Warning("audio: cannot read the sound '", path, "': it ", error);
     return nullptr;
   }
   if (sampleRate > 0) {

@@ -1,9 +1,9 @@
 #include "platform/input/InputModule.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
@@ -16,17 +16,9 @@ InputModule::InputModule() {
 InputModule::~InputModule() = default;
 
 bool InputModule::LoadPlayers(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Warning("input: cannot open the player list '", path, "'");
-    return false;
-  }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Warning("input: the player list '", path, "' is not valid JSON");
-    return false;
-  }
-  return PlayersFromJson(json, std::filesystem::path(path).parent_path().string(), path);
+  const std::optional<Json> json = ReadJsonFile(path, path, "the players keep their keys");
+  if (!json) return false;
+  return PlayersFromJson(*json, std::filesystem::path(path).parent_path().string(), path);
 }
 
 bool InputModule::PlayersFromJson(const nlohmann::json& json, const std::string& baseDir, const std::string& source) {

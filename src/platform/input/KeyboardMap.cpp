@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
@@ -21,17 +21,8 @@ int buttons::IndexOf(std::string_view name) {
 }
 
 KeyboardMap KeyboardMap::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Warning("input: cannot open the keyboard map '", path, "'");
-    return {};
-  }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Warning("input: the keyboard map '", path, "' is not valid JSON");
-    return {};
-  }
-  return FromJson(json, path);
+  const std::optional<Json> json = ReadJsonFile(path, path, "the keyboard map is empty");
+  return json ? FromJson(*json, path) : KeyboardMap{};
 }
 
 KeyboardMap KeyboardMap::FromJson(const nlohmann::json& json, const std::string& source) {

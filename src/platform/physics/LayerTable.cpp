@@ -1,16 +1,14 @@
 #include "LayerTable.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "PhysicsWorld.hpp"
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
 namespace {
 
 const std::string kNoName;
+constexpr std::string_view kBuiltInLayers = "using the built-in layers";
 
 const LayerTable kBuiltIn;
 
@@ -79,6 +77,18 @@ void ReadCollisions(const nlohmann::json& collisions, LayerTable& table, std::st
   }
 }
 
+LayerTable FromDocument(const Json& doc, std::string_view source) {
+  LayerTable table;
+  if (!doc.is_object()) {
+    Log::Error("physics layers ", source, ": not a JSON object; ", kBuiltInLayers);
+    return table;
+  }
+  if (const auto layers = doc.find("layers"); layers != doc.end()) ReadLayers(*layers, table, source);
+  if (const auto collisions = doc.find("collisions"); collisions != doc.end())
+    ReadCollisions(*collisions, table, source);
+  return table;
+}
+
 }  // namespace
 
 LayerTable::LayerTable() {
@@ -91,27 +101,13 @@ LayerTable::LayerTable() {
 }
 
 LayerTable LayerTable::FromJson(std::string_view text, std::string_view source) {
-  LayerTable table;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Error("physics layers ", source, ": not a JSON object; using the built-in layers");
-    return table;
-  }
-  if (const auto layers = doc.find("layers"); layers != doc.end()) ReadLayers(*layers, table, source);
-  if (const auto collisions = doc.find("collisions"); collisions != doc.end())
-    ReadCollisions(*collisions, table, source);
-  return table;
+  const std::optional<Json> doc = ParseJsonText(text, std::string(source), kBuiltInLayers);
+  return doc ? FromDocument(*doc, source) : LayerTable();
 }
 
 LayerTable LayerTable::FromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("physics layers: cannot read ", path, "; using the built-in layers");
-    return LayerTable();
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromJson(text.str(), path);
+  const std::optional<Json> doc = ReadJsonFile(path, path, kBuiltInLayers);
+  return doc ? FromDocument(*doc, path) : LayerTable();
 }
 
 const LayerTable& LayerTable::Provided() {

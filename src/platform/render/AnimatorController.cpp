@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
@@ -252,18 +252,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
   if (!resolver)
     if (auto it = loaded.find(path); it != loaded.end())
       if (auto controller = it->second.lock()) return controller;
-  std::ifstream in(path);
-  if (!in) {
-    Log::Warning("animator: cannot open the controller '", path, "'");
-    return nullptr;
-  }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Warning("animator: the controller '", path, "' is not valid JSON");
-    return nullptr;
-  }
-  if (resolver) return FromJson(json, path, resolver);
-  auto controller = FromJson(json, path, SpritesUnder(std::filesystem::path(path).parent_path().string()));
+  const std::optional<Json> json = ReadJsonFile(path, path, "the animator has no controller");
+  if (!json) return nullptr;
+  if (resolver) return FromJson(*json, path, resolver);
+  auto controller = FromJson(*json, path, SpritesUnder(std::filesystem::path(path).parent_path().string()));
   loaded[path] = controller;
   return controller;
 }

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/render/SvgHeader.hpp"
 
@@ -39,15 +37,6 @@ void KeepRecent(const std::shared_ptr<const Picture>& image) {
   if (auto it = std::find(recent.begin(), recent.end(), image); it != recent.end()) recent.erase(it);
   recent.push_front(image);
   if (recent.size() > kRecentPicturesKept) recent.pop_back();
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return static_cast<bool>(in) || in.eof();
 }
 
 bool LooksLikePng(std::string_view data) { return data.size() >= 8 && data.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
@@ -119,10 +108,10 @@ std::shared_ptr<const Picture> Picture::Load(const std::string& path) {
       return image;
     }
   }
-  std::string data;
+  std::string data, error;
   std::shared_ptr<const Picture> image;
-  if (!ReadFile(path, data)) {
-    Log::Warning("render: cannot read image '", path, "': no such file or it cannot be opened");
+  if (!ReadFileText(path, data, error)) {
+    Log::Warning("render: cannot read image '", path, "': it ", error);
     image = MakeMissing(path);
   } else {
     image = FromData(data, path);

@@ -1,10 +1,10 @@
 #include "platform/render/SortingLayers.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
@@ -25,13 +25,8 @@ std::set<std::string, std::less<>>& Reported() {
 }  // namespace
 
 bool SortingLayers::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Warning("render: cannot open the sorting layer list '", path, "'; keeping the built-in list");
-    return false;
-  }
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  return FromJson(json, path);
+  const std::optional<Json> json = ReadJsonFile(path, path, "keeping the built-in sorting layers");
+  return json && FromJson(*json, path);
 }
 
 bool SortingLayers::FromJson(const nlohmann::json& json, const std::string& source) {

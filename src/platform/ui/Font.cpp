@@ -4,12 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
+#include "platform/engine/DataFile.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw::ui {
@@ -122,8 +122,8 @@ class FaceCache {
   const std::vector<uint8_t>* Bytes(const std::string& file) {
     if (auto it = files_.find(file); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
     std::vector<uint8_t> data;
-    std::ifstream in(file, std::ios::binary);
-    if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text, error;
+    if (ReadFileText(file, text, error)) data.assign(text.begin(), text.end());
     auto& stored = files_[file] = std::move(data);
     return stored.empty() ? nullptr : &stored;
   }
@@ -179,13 +179,10 @@ std::shared_ptr<const Font> Font::Load(std::string_view name) {
 std::shared_ptr<const Font> Font::Default() { return Load(List().defaultName); }
 
 bool Font::LoadList(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Warning("ui: cannot open the font list '", path, "'");
-    return false;
-  }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("families") || !json["families"].is_object()) {
+  const std::optional<Json> read = ReadJsonFile(path, path, "no font families are known");
+  if (!read) return false;
+  const Json& json = *read;
+  if (!json.is_object() || !json.contains("families") || !json["families"].is_object()) {
     Log::Warning("ui: the font list '", path, "' needs a \"families\" object");
     return false;
   }

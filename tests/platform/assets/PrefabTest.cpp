@@ -120,7 +120,7 @@ struct BrokenCase {
 
 TEST_F(PrefabTest, MalformedFilesGiveOneLineNamingTheFileAndFieldAndNeverCrash) {
   const BrokenCase cases[] = {
-      {"Syntax", R"({"name": "A", )", false, "Syntax.json: malformed JSON at byte"},
+      {"Syntax", R"({"name": "A", )", false, "Syntax.json:1: malformed JSON: "},
       {"NotAnObject", R"([1, 2])", false, "NotAnObject.json: expected an object node, got an array"},
       {"UnknownType", R"({"name": "A", "components": [{"type": "Nope"}]})", true,
        "UnknownType.json: object 'A' components[0]: unknown component type 'Nope'"},

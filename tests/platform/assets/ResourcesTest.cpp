@@ -131,7 +131,7 @@ TEST(Resources, MalformedRecordsAreLoggedWithTheirFileAndFieldAndKeepDefaults) {
   Resources resources(data.path());
   LogCapture log;
   EXPECT_FALSE(Resources::Load<Book>("Broken"));
-  EXPECT_TRUE(log.Contains("Broken.json: malformed JSON at byte"));
+  EXPECT_TRUE(log.Contains("Broken.json:1: malformed JSON: "));
 
   AssetRef<Book> typed = Resources::Load<Book>("Typed");
   ASSERT_TRUE(typed);

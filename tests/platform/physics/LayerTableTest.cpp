@@ -75,10 +75,14 @@ TEST(LayerTableTest, BadEntriesAreLoggedAndTheRestIsKept) {
   EXPECT_TRUE(logs.Contains("skipped \"Cloud\""));
 
   const LayerTable garbage = LayerTable::FromJson("{ not json", "broken.json");
-  EXPECT_TRUE(logs.Contains("broken.json: not a JSON object"));
+  EXPECT_TRUE(logs.Contains("broken.json:1: malformed JSON: "));
+  EXPECT_TRUE(logs.Contains("; using the built-in layers"));
+  const LayerTable list = LayerTable::FromJson("[1, 2]", "list.json");
+  EXPECT_TRUE(logs.Contains("list.json: not a JSON object"));
+  EXPECT_EQ(list.LayerIndex("Default"), 0);
   EXPECT_EQ(garbage.LayerIndex("Default"), 0);
   const LayerTable missing = LayerTable::FromFile("/nonexistent/Layers.json");
-  EXPECT_TRUE(logs.Contains("cannot read /nonexistent/Layers.json"));
+  EXPECT_TRUE(logs.Contains("/nonexistent/Layers.json: cannot be opened; using the built-in layers"));
   EXPECT_EQ(missing.LayerIndex("Default"), 0);
   EXPECT_TRUE(missing.Collides(3, 7));
 }

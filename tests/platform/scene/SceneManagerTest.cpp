@@ -115,7 +115,7 @@ TEST_F(SceneManagerTest, LoadsThatCannotHappenAreDoneAtOnceWithAnErrorAndKeepThe
       {[](SceneManager& m) { return m.LoadSceneAsync(7); }, "there is no scene with build index 7"},
       {[](SceneManager& m) { return m.LoadSceneAsync(-1); }, "there is no scene with build index -1"},
       {[](SceneManager& m) { return m.LoadSceneAsync("Missing"); }, "scene 'Missing' has no file scenes/Missing.json"},
-      {[](SceneManager& m) { return m.LoadSceneAsync("Broken"); }, "scenes/Broken.json: malformed JSON at byte"},
+      {[](SceneManager& m) { return m.LoadSceneAsync("Broken"); }, "scenes/Broken.json:1: malformed JSON: "},
       {[](SceneManager& m) { return m.LoadSceneAsync("Shapeless"); }, "a scene file is {\"objects\": [...]}"},
   };
   for (const Case& c : cases) {

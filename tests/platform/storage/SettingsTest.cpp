@@ -90,7 +90,7 @@ TEST(DeploymentSettings, SecretsInTheShippedDefaultsAndAMalformedUserFileAreIgno
   EXPECT_EQ(settings.Section("admin")["smtpHost"], "smtp.example");
   EXPECT_EQ(log.Count("holds admin.passwordHash"), 1);
   EXPECT_EQ(log.Count("holds admin.smtpPassword"), 1);
-  EXPECT_EQ(log.Count("user.json: malformed JSON"), 1);
+  EXPECT_EQ(log.Count("user.json:1: malformed JSON"), 1);
   EXPECT_EQ(TempFolder::Read(user), R"({"admin": {"smtpHost": )");
   // No password set: the panel stays closed.
   EXPECT_FALSE(settings.VerifyAdminPassword(""));
