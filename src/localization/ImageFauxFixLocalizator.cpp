@@ -1,11 +1,8 @@
 #include "ImageFauxFixLocalizator.hpp"
 
-#include "presentation/FrameSequence.hpp"
-
 namespace dw {
 
 void ImageFauxFixLocalizator::OnEnable() {
-  StopRoutine("Animation");
   if (LocalizationTable* table = LocalizationTable::Find()) {
     UseFramesOf(table->currentLanguage());
     if (!languageChanges_.connected())
@@ -14,10 +11,8 @@ void ImageFauxFixLocalizator::OnEnable() {
           UseFramesOf(current->currentLanguage());
       });
   }
-  StartRoutine("Animation", Animation());
+  RealTimeFrameAnimation::OnEnable();
 }
-
-void ImageFauxFixLocalizator::OnDisable() { StopRoutine("Animation"); }
 
 void ImageFauxFixLocalizator::OnDestroy() { languageChanges_.Disconnect(); }
 
@@ -30,12 +25,8 @@ void ImageFauxFixLocalizator::UseFramesOf(AvailableLanguage language) {
   }
 }
 
-Routine ImageFauxFixLocalizator::Animation() {
-  while (gameObject().activeInTree()) {
-    if (const SpriteRef* frame = TakeFrame(sprites, index))
-      if (ui::Image* target = image.Get()) target->sprite = frame->Get();
-    co_await WaitRealSeconds{timeSinceChange};
-  }
+void ImageFauxFixLocalizator::ShowFrame(const SpriteRef& frame) {
+  if (ui::Image* target = image.Get()) target->sprite = frame.Get();
 }
 
 }  // namespace dw
