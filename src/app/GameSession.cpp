@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/Autopilot.hpp"
+#include "core/LevelList.hpp"
 #include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
@@ -53,7 +54,8 @@ long long FrameLimit(const CommandLine& options) {
 std::string LevelScene(const CommandLine& options) {
   if (options.level.empty()) return {};
   // The level's short name ("City") or its full name ("LevelCity").
-  const std::string level = options.level.rfind("Level", 0) == 0 ? options.level : "Level" + options.level;
+  const std::string level =
+      options.level.starts_with(kLevelNamePrefix) ? options.level : std::string(kLevelNamePrefix) + options.level;
   return level + (options.endless ? "Endless" : "");
 }
 }  // namespace

@@ -8,37 +8,30 @@
 
 namespace dw {
 
+// The levels that have a platform achievement and a leaderboard, in their fixed order (the values are stored):
+// one list gives both enumerations, the achievement "Achivement<Level>" and the leaderboard "Leaderboard<Level>".
+#define DASHWELL_SERVICE_LEVELS(LEVEL)                                                                        \
+  LEVEL(City)                                                                                                 \
+  LEVEL(Mountain) LEVEL(Country) LEVEL(Lake) LEVEL(Work) LEVEL(House) LEVEL(Store) LEVEL(Orvane) LEVEL(Lutte) \
+      LEVEL(IDS)
+
+#define DASHWELL_ACHIEVEMENT(level) Achivement##level,
+#define DASHWELL_ACHIEVEMENT_NAME(level) {AchievementNames::Achivement##level, "Achivement" #level},
+#define DASHWELL_LEADERBOARD(level) Leaderboard##level,
+#define DASHWELL_LEADERBOARD_NAME(level) {LeaderboardNames::Leaderboard##level, "Leaderboard" #level},
+
 /// The platform achievement of each level.
-enum class AchievementNames {
-  AchivementCity = 0, AchivementMountain, AchivementCountry, AchivementLake, AchivementWork, AchivementHouse,
-  AchivementStore, AchivementOrvane, AchivementLutte, AchivementIDS
-};
-DASHWELL_ENUM_NAMES(AchievementNames, {AchievementNames::AchivementCity, "AchivementCity"},
-                    {AchievementNames::AchivementMountain, "AchivementMountain"},
-                    {AchievementNames::AchivementCountry, "AchivementCountry"},
-                    {AchievementNames::AchivementLake, "AchivementLake"},
-                    {AchievementNames::AchivementWork, "AchivementWork"},
-                    {AchievementNames::AchivementHouse, "AchivementHouse"},
-                    {AchievementNames::AchivementStore, "AchivementStore"},
-                    {AchievementNames::AchivementOrvane, "AchivementOrvane"},
-                    {AchievementNames::AchivementLutte, "AchivementLutte"},
-                    {AchievementNames::AchivementIDS, "AchivementIDS"})
+enum class AchievementNames { DASHWELL_SERVICE_LEVELS(DASHWELL_ACHIEVEMENT) };
+DASHWELL_ENUM_NAMES(AchievementNames, DASHWELL_SERVICE_LEVELS(DASHWELL_ACHIEVEMENT_NAME))
 
 /// The platform leaderboard of each level's endless scores.
-enum class LeaderboardNames {
-  LeaderboardCity = 0, LeaderboardMountain, LeaderboardCountry, LeaderboardLake, LeaderboardWork, LeaderboardHouse,
-  LeaderboardStore, LeaderboardOrvane, LeaderboardLutte, LeaderboardIDS
-};
-DASHWELL_ENUM_NAMES(LeaderboardNames, {LeaderboardNames::LeaderboardCity, "LeaderboardCity"},
-                    {LeaderboardNames::LeaderboardMountain, "LeaderboardMountain"},
-                    {LeaderboardNames::LeaderboardCountry, "LeaderboardCountry"},
-                    {LeaderboardNames::LeaderboardLake, "LeaderboardLake"},
-                    {LeaderboardNames::LeaderboardWork, "LeaderboardWork"},
-                    {LeaderboardNames::LeaderboardHouse, "LeaderboardHouse"},
-                    {LeaderboardNames::LeaderboardStore, "LeaderboardStore"},
-                    {LeaderboardNames::LeaderboardOrvane, "LeaderboardOrvane"},
-                    {LeaderboardNames::LeaderboardLutte, "LeaderboardLutte"},
-                    {LeaderboardNames::LeaderboardIDS, "LeaderboardIDS"})
+enum class LeaderboardNames { DASHWELL_SERVICE_LEVELS(DASHWELL_LEADERBOARD) };
+DASHWELL_ENUM_NAMES(LeaderboardNames, DASHWELL_SERVICE_LEVELS(DASHWELL_LEADERBOARD_NAME))
+
+#undef DASHWELL_ACHIEVEMENT
+#undef DASHWELL_ACHIEVEMENT_NAME
+#undef DASHWELL_LEADERBOARD
+#undef DASHWELL_LEADERBOARD_NAME
 
 /// A level's identity, objectives and follow-up; the asset is named by the level name followed by "Data".
 struct LevelData {

@@ -1,10 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TranslatedText.hpp"
 
 namespace dw {
+
+/// What a level's short name is prefixed with to give its level name ("Level" + "City" = "LevelCity"), which
+/// names its scene, its records and its progress.
+inline constexpr std::string_view kLevelNamePrefix = "Level";
 
 /// One level of the level list.
 struct LevelInfo {

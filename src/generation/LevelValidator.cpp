@@ -357,7 +357,7 @@ LevelValidation ValidateLevels(Resources& resources, const std::string& sceneFol
     return result;
   }
   for (const LevelInfo& info : list->levelList) {
-    const std::string normal = "Level" + info.name, endless = normal + "Endless";
+    const std::string normal = std::string(kLevelNamePrefix) + info.name, endless = normal + "Endless";
     const bool hasNormal = resources.Locate(sceneFolder + "/" + normal, {".json"}, true).has_value();
     const bool hasEndless = resources.Locate(sceneFolder + "/" + endless, {".json"}, true).has_value();
     // A level whose scenes are not made yet is not a level to check.

@@ -145,8 +145,7 @@ bool PlayerData::CheckNameValidity(std::string_view levelName) {
   if (Services::Find<Resources>()) s.levelList = Resources::Load<LevelList>("LevelList");
   if (s.levelList) {
     for (const LevelInfo& level : s.levelList->levelList)
-      if (levelName.size() == 5 + level.name.size() && levelName.substr(0, 5) == "Level" &&
-          levelName.substr(5) == level.name)
+      if (levelName.starts_with(kLevelNamePrefix) && levelName.substr(kLevelNamePrefix.size()) == level.name)
         return true;
   }
   Log::Error("PlayerData: this levelName can't exist (parameter 'levelName': \"", levelName, "\")");

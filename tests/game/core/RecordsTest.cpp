@@ -26,8 +26,8 @@ TEST_F(RecordsTest, EveryLevelOfTheListHasItsRecordsUnderTheNamesTheGameLooksFor
   ASSERT_TRUE(list);
   std::vector<std::string> names;
   for (const LevelInfo& level : list->levelList) names.push_back(level.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"City", "Mountain", "Country", "Lake", "Work", "House", "Store",
-                                             "Orvane", "Lutte", "IndoorSports"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"City", "Mountain", "Country", "Lake", "Work", "House", "Store", "Orvane",
+                                             "Lutte", "IndoorSports"}));
   const AssetRef<CollectibleLevelList> all = Resources::Load<CollectibleLevelList>("CollectibleLevelList");
   ASSERT_TRUE(all);
 
@@ -44,6 +44,8 @@ TEST_F(RecordsTest, EveryLevelOfTheListHasItsRecordsUnderTheNamesTheGameLooksFor
     EXPECT_EQ(all->Find(levelName + "Data"), data.Get());
     EXPECT_GT(data->endlessScoreToBeat, 100);
     achievements.insert(data->achievementName);
+    // Both enumerations follow the level list's order, which the game-services display relies on.
+    EXPECT_EQ(static_cast<std::size_t>(data->achievementName), i);
     EXPECT_EQ(static_cast<int>(data->leaderboardName), static_cast<int>(data->achievementName));
     const std::string next = i + 1 < list->levelList.size() ? "Level" + list->levelList[i + 1].name : "";
     EXPECT_EQ(data->NextLevel, next);
@@ -67,13 +69,14 @@ TEST_F(RecordsTest, EveryLevelOfTheListHasItsRecordsUnderTheNamesTheGameLooksFor
     EXPECT_GE(weights, 1.0f);
   }
   EXPECT_EQ(achievements.size(), 10u);
-  EXPECT_EQ(all->Find("LevelCity"), nullptr);  // a record is found by its asset's name only
+  EXPECT_EQ(all->Find("LevelCity"), nullptr);          // a record is found by its asset's name only
   EXPECT_EQ(log.lines(), std::vector<std::string>{});  // the records read without a single complaint
 }
 
 TEST_F(RecordsTest, ThePowerUpRecordsCoverTheFiveEffectsWithTheirKinds) {
   std::set<std::string> effects;
-  for (const char* name : {"PowerUpFloat", "PowerUpInvulnerability", "PowerUpJumpBoost", "PowerUpLife", "PowerUpMagnet"}) {
+  for (const char* name :
+       {"PowerUpFloat", "PowerUpInvulnerability", "PowerUpJumpBoost", "PowerUpLife", "PowerUpMagnet"}) {
     const AssetRef<PowerUp> p = Resources::Load<PowerUp>(name);
     ASSERT_TRUE(p) << name;
     effects.insert(p->powerUpEffect);
