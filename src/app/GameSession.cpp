@@ -132,7 +132,7 @@ bool GameSession::RunOneFrame() {
 }
 
 void GameSession::PaceFrame() {
-  const int framesPerSecond = ScreenMode::targetFrameRate();
+  const int framesPerSecond = ScreenMode::frameRateCap();
   if (!platform_->windowed() || framesPerSecond <= 0 || platform_->vsync()) return;
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                        static_cast<double>(SDL_GetPerformanceFrequency());

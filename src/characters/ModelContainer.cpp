@@ -95,7 +95,7 @@ void ModelContainer::PlayStepFrom(const std::vector<AudioClipRef>& list, StepLis
 void ModelContainer::ReleaseTaurus() {
   // The wrestler answers "OnDiedAnimationEnd"; the nearest object from the model upwards that does is told.
   for (Transform* t = &transform(); t; t = t->parent())
-    if (t->gameObject().SendMessage("OnDiedAnimationEnd")) return;
+    if (t->gameObject().CallMessage("OnDiedAnimationEnd")) return;
 }
 
 }  // namespace dw

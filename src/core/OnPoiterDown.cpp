@@ -5,10 +5,10 @@
 
 namespace dw {
 
-void OnPoiterDown::OnPointerClick(ui::PointerEventData&) { action.Invoke(); }
+void OnPoiterDown::OnPointerClick(ui::PointerInfo&) { action.Invoke(); }
 
 void OnPoiterDown::VisitRefs(RefVisitor& visitor) {
-  for (ui::PersistentCall& call : action.persistentCalls) visitor(call.target);
+  for (ui::PersistentCall& call : action.savedCalls) visitor(call.target);
 }
 
 void PauseScreenButtonScript::SetPause() { GameManager::Instance().Pause(); }

@@ -13,7 +13,7 @@ class OnPoiterDown : public Behaviour, public ui::PointerClickHandler {
   ui::UiEvent<> action;
 
   /// The click.
-  void OnPointerClick(ui::PointerEventData& data) override;
+  void OnPointerClick(ui::PointerInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 };
 

@@ -35,7 +35,7 @@ TEST(ShippedStartupTest, TheGameStartsOnStartUpAndOpensTheMenuThroughTheLoadingS
   // Headless, the device is the 1280 x 720 game view: three quarters of it, full screen.
   EXPECT_EQ(ScreenMode::requestedResolution(), (PixelSize{960, 540}));
   EXPECT_TRUE(ScreenMode::fullScreen());
-  EXPECT_EQ(ScreenMode::targetFrameRate(), 60);
+  EXPECT_EQ(ScreenMode::frameRateCap(), 60);
   EXPECT_TRUE(log.Contains("Login Success"));
   EXPECT_TRUE(game.session->data().saves().Has("CurrentLanguage"));
   bool sawLoadingScreen = false;

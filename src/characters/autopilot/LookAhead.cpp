@@ -44,10 +44,10 @@ int GroundMask() {
 // Queries see triggers or not as the sensing needs, and the world's setting is given back afterwards.
 class TriggerQueries {
  public:
-  explicit TriggerQueries(bool hit) : before_(Physics2D::queriesHitTriggers()) {
-    Physics2D::SetQueriesHitTriggers(hit);
+  explicit TriggerQueries(bool hit) : before_(Physics2D::queriesSeeTriggers()) {
+    Physics2D::SetQueriesSeeTriggers(hit);
   }
-  ~TriggerQueries() { Physics2D::SetQueriesHitTriggers(before_); }
+  ~TriggerQueries() { Physics2D::SetQueriesSeeTriggers(before_); }
   TriggerQueries(const TriggerQueries&) = delete;
   TriggerQueries& operator=(const TriggerQueries&) = delete;
 

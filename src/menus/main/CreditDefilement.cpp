@@ -38,7 +38,7 @@ void CreditDefilement::OnEnable() {
   scroll_ = StartRoutine(MoveContent());
 }
 
-void CreditDefilement::OnBeginDrag(ui::PointerEventData& /*data*/) {
+void CreditDefilement::OnBeginDrag(ui::PointerInfo& /*data*/) {
   StopRoutine(scroll_);
   scroll_ = {};
 }

@@ -29,7 +29,7 @@ class CreditDefilement : public Behaviour, public ui::BeginDragHandler {
   void Start() override;
   /// Back to the first position, and the roll starts again.
   void OnEnable() override;
-  void OnBeginDrag(ui::PointerEventData& data) override;
+  void OnBeginDrag(ui::PointerInfo& data) override;
 
   /// The roll itself.
   Routine MoveContent();

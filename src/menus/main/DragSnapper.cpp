@@ -23,12 +23,12 @@ void SetPositionAlong(ui::ScrollRect& list, SnapDirection direction, float value
 
 }  // namespace
 
-void DragSnapper::OnBeginDrag(ui::PointerEventData& /*data*/) {
+void DragSnapper::OnBeginDrag(ui::PointerInfo& /*data*/) {
   StopRoutine(snap_);
   snap_ = {};
 }
 
-void DragSnapper::OnEndDrag(ui::PointerEventData& /*data*/) {
+void DragSnapper::OnEndDrag(ui::PointerInfo& /*data*/) {
   StopRoutine(snap_);
   snap_ = StartRoutine(SnapRect());
 }

@@ -33,8 +33,8 @@ class DragSnapper : public Behaviour, public ui::BeginDragHandler, public ui::En
   /// Normalized positions per second.
   float speed = 2.0f;
 
-  void OnBeginDrag(ui::PointerEventData& data) override;
-  void OnEndDrag(ui::PointerEventData& data) override;
+  void OnBeginDrag(ui::PointerInfo& data) override;
+  void OnEndDrag(ui::PointerInfo& data) override;
 
   /// Waits for the list to slow down, then glides to the nearest item.
   Routine SnapRect();

@@ -4,8 +4,8 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/EventDelivery.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 
 namespace dw {
@@ -29,7 +29,7 @@ GameObject* SelectionForMainAction() {
 }
 
 bool Press(GameObject& selected) {
-  ui::BaseEventData data;
+  ui::EventInfo data;
   return ui::events::Deliver<ui::SubmitHandler>(&selected, [&](ui::SubmitHandler& h) { h.OnSubmit(data); });
 }
 

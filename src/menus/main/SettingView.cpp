@@ -31,8 +31,8 @@ void SettingView::DeclareMessages() {
 void SettingView::OnEnable() {
   const SoundSettings& settings = SoundManager::Instance().Settings;
   // Without notifying: restoring the stored state is not a press.
-  if (musiqueToggle) musiqueToggle->SetIsOnWithoutNotify(settings.MusicOn);
-  if (sfxToggle) sfxToggle->SetIsOnWithoutNotify(settings.SfxOn);
+  if (musiqueToggle) musiqueToggle->SetIsOnQuietly(settings.MusicOn);
+  if (sfxToggle) sfxToggle->SetIsOnQuietly(settings.SfxOn);
   UpdateGender();
   UpdateSFXOptionText();
   UpdateMusiqueOptionText();
@@ -86,7 +86,7 @@ void SettingView::OnAdminButtonPress() {
 }
 
 void SettingView::UpdateGender() {
-  if (genderToggle) genderToggle->SetIsOnWithoutNotify(PlayerData::GetGender() == Gender::Men);
+  if (genderToggle) genderToggle->SetIsOnQuietly(PlayerData::GetGender() == Gender::Men);
   UpdateGenderOptionText();
 }
 

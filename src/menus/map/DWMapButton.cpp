@@ -64,12 +64,12 @@ void DWMapButton::ApplyLock(bool unlocked) {
   if (ui::Text* title = Title.Get()) title->color = unlocked ? Color::Red() : Color::Black();
 }
 
-void DWMapButton::OnMove(ui::AxisEventData& data) {
+void DWMapButton::OnMove(ui::MoveInfo& data) {
   MapView* map = mapView.Get();
   if (!map) return;
-  if (data.moveDir == ui::MoveDirection::Up)
+  if (data.direction == ui::MoveDirection::Up)
     map->UpArrowPress();
-  else if (data.moveDir == ui::MoveDirection::Down)
+  else if (data.direction == ui::MoveDirection::Down)
     map->DownArrowPress();
 }
 

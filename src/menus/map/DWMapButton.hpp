@@ -62,7 +62,7 @@ class DWMapButton : public Behaviour, public ui::MoveHandler {
   void ObjectifHasBeenCompleted(ui::Image* image, bool done);
 
   /// Up and Down move the map (the map then selects the new current button).
-  void OnMove(ui::AxisEventData& data) override;
+  void OnMove(ui::MoveInfo& data) override;
 
   template <class V>
   void Fields(V& v) {

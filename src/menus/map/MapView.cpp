@@ -247,16 +247,16 @@ void MapView::SelectCurrentButton() {
   events->SetSelected(&button->gameObject());
 }
 
-void MapView::OnDrag(ui::PointerEventData& /*data*/) {}
+void MapView::OnDrag(ui::PointerInfo& /*data*/) {}
 
-void MapView::OnEndDrag(ui::PointerEventData& data) {
+void MapView::OnEndDrag(ui::PointerInfo& data) {
   if (data.delta.y > 0.0f)
     DownArrowPress();
   else
     UpArrowPress();
 }
 
-void MapView::OnScroll(ui::PointerEventData& data) {
+void MapView::OnScroll(ui::PointerInfo& data) {
   if (data.scrollDelta.y > 0.0f)
     UpArrowPress();
   else if (data.scrollDelta.y < 0.0f)

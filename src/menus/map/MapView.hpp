@@ -109,11 +109,11 @@ class MapView : public Behaviour, public ui::DragHandler, public ui::EndDragHand
   /// Whether the map's start-up has run.
   [[nodiscard]] bool hasStarted() const { return mapStarted_; }
 
-  void OnDrag(ui::PointerEventData& data) override;
+  void OnDrag(ui::PointerInfo& data) override;
   /// The last vertical movement decides: upwards (> 0) shows the next level, anything else the previous one.
-  void OnEndDrag(ui::PointerEventData& data) override;
+  void OnEndDrag(ui::PointerInfo& data) override;
   /// A notch away from the player shows the previous level, towards the player the next one.
-  void OnScroll(ui::PointerEventData& data) override;
+  void OnScroll(ui::PointerInfo& data) override;
 
   template <class V>
   void Fields(V& v) {

@@ -18,7 +18,7 @@ void Startup::LoginComplete(bool success) { Log::Info(success ? "Login Success" 
 void Startup::Awake() {
   const PixelSize size = StartupResolution(ScreenMode::CurrentResolution());
   ScreenMode::SetResolution(size.width, size.height, true);
-  ScreenMode::SetTargetFrameRate(kTargetFrameRate);
+  ScreenMode::SetFrameRateCap(kTargetFrameRate);
   LoadPlayerSettings();
   if (!DWSoundManager::Instance()) Log::Error("start-up: another kind of sound manager holds the program's slot");
   GameServices::Instance().SignIn(&Startup::LoginComplete);

@@ -61,7 +61,7 @@ class Behaviour : public Component {
   [[nodiscard]] bool HasMessage(std::string_view method);
 
  protected:
-  /// Override to declare the named messages (Invoke targets, animation events, SendMessage receivers).
+  /// Override to declare the named messages (Invoke targets, animation events, CallMessage receivers).
   virtual void DeclareMessages() {}
   /// Declares one named message; call it from DeclareMessages.
   void DefineMessage(std::string name, std::function<void()> method);

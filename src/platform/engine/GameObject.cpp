@@ -42,7 +42,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   return ref;
 }
 
-bool GameObject::SendMessage(std::string_view method) {
+bool GameObject::CallMessage(std::string_view method) {
   bool received = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (auto* b = TypeCast<Behaviour>(components_[i].get())) received |= b->CallMessage(method);

@@ -87,7 +87,7 @@ class GameObject : public Object {
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   /// Calls the message `method` on every behaviour of this object that declares it; false if none did.
-  bool SendMessage(std::string_view method);
+  bool CallMessage(std::string_view method);
 
  private:
   friend class Scene;

@@ -60,7 +60,7 @@ Vector3 Transform::worldScale() const {
   return parent_ ? Vector3::Scale(parent_->worldScale(), localScale_) : localScale_;
 }
 
-void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   if (newParent == parent_) return;
   assert(newParent != this && (!newParent || !newParent->IsChildOf(*this)));
   const Vector3 worldPos = position();
@@ -74,7 +74,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   if (Scene* scene = owner_.scene()) scene->OnParentChanged(owner_);
-  if (worldPositionStays) {
+  if (keepWorldPose) {
     localPosition_ = parent_ ? parent_->WorldToLocal(worldPos) : worldPos;
     localRotation_ = parent_ ? worldRot - parent_->rotation() : worldRot;
     const Vector3 ps = parent_ ? parent_->worldScale() : Vector3{1, 1, 1};

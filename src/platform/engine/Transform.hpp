@@ -37,8 +37,8 @@ class Transform {
   [[nodiscard]] Vector3 WorldToLocal(Vector3 world) const;
 
   [[nodiscard]] Transform* parent() const { return parent_; }
-  /// Moves this transform under `parent` (nullptr: to the root). With worldPositionStays the world pose is kept.
-  void SetParent(Transform* parent, bool worldPositionStays = true);
+  /// Moves this transform under `parent` (nullptr: to the root). With keepWorldPose the world pose is kept.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
   [[nodiscard]] Transform* root();
   [[nodiscard]] std::size_t childCount() const { return children_.size(); }
   [[nodiscard]] Transform* GetChild(std::size_t index) const { return children_.at(index); }

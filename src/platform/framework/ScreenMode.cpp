@@ -8,7 +8,7 @@ struct State {
   ScreenMode::Backend* backend = nullptr;
   PixelSize requested;
   bool fullScreen = false;
-  int targetFrameRate = -1;
+  int frameRateCap = -1;
 };
 
 State& Shared() {
@@ -40,10 +40,10 @@ void ScreenMode::SetFullScreen(bool fullScreen) {
 PixelSize ScreenMode::requestedResolution() { return Shared().requested; }
 bool ScreenMode::fullScreen() { return Shared().fullScreen; }
 
-void ScreenMode::SetTargetFrameRate(int framesPerSecond) {
-  Shared().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+void ScreenMode::SetFrameRateCap(int framesPerSecond) {
+  Shared().frameRateCap = framesPerSecond > 0 ? framesPerSecond : -1;
 }
-int ScreenMode::targetFrameRate() { return Shared().targetFrameRate; }
+int ScreenMode::frameRateCap() { return Shared().frameRateCap; }
 
 void ScreenMode::Reset() { Shared() = State{}; }
 

@@ -31,8 +31,8 @@ class ScreenMode {
   [[nodiscard]] static bool fullScreen();
 
   /// Frames per second to aim for; -1 leaves the pace to the platform (the display's refresh).
-  static void SetTargetFrameRate(int framesPerSecond);
-  [[nodiscard]] static int targetFrameRate();
+  static void SetFrameRateCap(int framesPerSecond);
+  [[nodiscard]] static int frameRateCap();
 
   /// Forgets every request and the backend; for tests.
   static void Reset();

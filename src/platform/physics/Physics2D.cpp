@@ -36,7 +36,7 @@ struct QueryFilter {
 };
 
 QueryFilter FilterOf(const PhysicsWorld& world, int layerMask) {
-  return {static_cast<uint32_t>(layerMask), world.queriesHitTriggers};
+  return {static_cast<uint32_t>(layerMask), world.queriesSeeTriggers};
 }
 
 RayHit MakeHit(b2Fixture* f, b2Vec2 point, b2Vec2 normal, float distance, float length) {
@@ -129,7 +129,7 @@ void Cast(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance
   const float reach = std::min(distance, kLongestRay);
   const QueryFilter filter = FilterOf(world, layerMask);
 
-  if (world.queriesStartInColliders) {
+  if (world.queriesSeeFromInside) {
     std::vector<b2Fixture*>& found = FixtureScratch();
     BoxCollector inside(filter, found);
     b2AABB box;
@@ -256,7 +256,7 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
     b2AABB rayBox;
     rayBox.lowerBound = b2Min(input.p1, input.p2);
     rayBox.upperBound = b2Max(input.p1, input.p2);
-    if (world->queriesStartInColliders) {
+    if (world->queriesSeeFromInside) {
       // A ray that starts inside a collider hits it where it starts.
       b2AABB pointBox;
       pointBox.lowerBound = input.p1 - b2Vec2(1.0e-4f, 1.0e-4f);
@@ -343,22 +343,22 @@ void Physics2D::SetGravity(Vector2 gravity) {
   }
 }
 
-bool Physics2D::queriesHitTriggers() {
+bool Physics2D::queriesSeeTriggers() {
   const PhysicsWorld* world = Services::Find<PhysicsWorld>();
-  return !world || world->queriesHitTriggers;
+  return !world || world->queriesSeeTriggers;
 }
 
-void Physics2D::SetQueriesHitTriggers(bool hit) {
-  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesHitTriggers = hit;
+void Physics2D::SetQueriesSeeTriggers(bool hit) {
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesSeeTriggers = hit;
 }
 
-bool Physics2D::queriesStartInColliders() {
+bool Physics2D::queriesSeeFromInside() {
   const PhysicsWorld* world = Services::Find<PhysicsWorld>();
-  return !world || world->queriesStartInColliders;
+  return !world || world->queriesSeeFromInside;
 }
 
-void Physics2D::SetQueriesStartInColliders(bool hit) {
-  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesStartInColliders = hit;
+void Physics2D::SetQueriesSeeFromInside(bool hit) {
+  if (PhysicsWorld* world = Services::Find<PhysicsWorld>()) world->queriesSeeFromInside = hit;
 }
 
 void Physics2D::IgnoreLayerPair(int layer1, int layer2, bool ignore) {

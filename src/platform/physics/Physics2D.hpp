@@ -34,12 +34,11 @@ class Physics2D {
  public:
   static constexpr int kAllLayers = -1;
   /// Every layer but "Ignore Raycast" (2).
-  static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+  static constexpr int kQueryLayers = ~(1 << 2);
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   /// The nearest collider on a layer of `layerMask` along the ray, within `distance` of the origin.
-  static RayHit Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                        int layerMask = kDefaultRaycastLayers);
+  static RayHit Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity, int layerMask = kQueryLayers);
   /// The nearest collider along each of several rays that share a direction and a length (a row of probes), one
   /// per origin into `results` (an empty hit where a ray meets nothing). The answers of one Raycast per origin,
   /// for one search of the world; of two colliders met at the very same distance, either may be named.
@@ -49,19 +48,19 @@ class Physics2D {
   static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RayHit>& results);
 
   /// A collider containing the point, or overlapping the circle or the box (rotated by `angle` degrees).
-  static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
-  static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers);
-  static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask = kDefaultRaycastLayers);
+  static Collider2D* OverlapPoint(Vector2 point, int layerMask = kQueryLayers);
+  static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kQueryLayers);
+  static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask = kQueryLayers);
   /// Every collider overlapping the circle into `results` (cleared first); returns how many.
   static int OverlapCircleAll(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& results);
 
   [[nodiscard]] static Vector2 gravity();
   /// The world's gravity (the level manager sets it when a level starts).
   static void SetGravity(Vector2 gravity);
-  [[nodiscard]] static bool queriesHitTriggers();
-  static void SetQueriesHitTriggers(bool hit);
-  [[nodiscard]] static bool queriesStartInColliders();
-  static void SetQueriesStartInColliders(bool hit);
+  [[nodiscard]] static bool queriesSeeTriggers();
+  static void SetQueriesSeeTriggers(bool hit);
+  [[nodiscard]] static bool queriesSeeFromInside();
+  static void SetQueriesSeeFromInside(bool hit);
 
   /// Switches collisions between two layers off (or on again) in the current world.
   static void IgnoreLayerPair(int layer1, int layer2, bool ignore = true);

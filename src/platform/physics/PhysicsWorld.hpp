@@ -48,9 +48,9 @@ class PhysicsWorld final : public EngineModule {
   int velocityIterations = 8;
   int positionIterations = 3;
   /// Whether ray casts and overlap tests see triggers.
-  bool queriesHitTriggers = true;
+  bool queriesSeeTriggers = true;
   /// Whether a ray cast that starts inside a collider hits it (at distance 0).
-  bool queriesStartInColliders = true;
+  bool queriesSeeFromInside = true;
 
   [[nodiscard]] b2World& box2d() { return *world_; }
   [[nodiscard]] ContactReports& contacts() { return *reports_; }

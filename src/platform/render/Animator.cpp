@@ -145,7 +145,7 @@ bool Animator::FireEvents(float before, float after) {
       const float at = offset + e.time;
       if (at <= before + kTimeSlack || at > after + kTimeSlack) continue;
       bool heard = false;
-      SafeCall(*this, "AnimationEvent", [&] { heard = gameObject().SendMessage(e.function); });
+      SafeCall(*this, "AnimationEvent", [&] { heard = gameObject().CallMessage(e.function); });
       if (!heard && std::find(unheard_.begin(), unheard_.end(), e.function) == unheard_.end()) {
         unheard_.push_back(e.function);
         Log::Warning("animator: no behaviour of '", gameObject().name, "' receives the event '", e.function, "'");

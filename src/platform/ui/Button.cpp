@@ -9,12 +9,12 @@ void Button::Press() {
   onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData& data) {
+void Button::OnPointerClick(PointerInfo& data) {
   if (data.button != PointerButton::Left) return;
   Press();
 }
 
-void Button::OnSubmit(BaseEventData&) {
+void Button::OnSubmit(EventInfo&) {
   if (!IsActive() || !IsInteractable()) return;
   FlashPressed();
   Press();
@@ -22,7 +22,7 @@ void Button::OnSubmit(BaseEventData&) {
 
 void Button::VisitRefs(RefVisitor& visitor) {
   Selectable::VisitRefs(visitor);
-  for (PersistentCall& call : onClick.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : onClick.savedCalls) visitor(call.target);
 }
 
 }  // namespace dw::ui

@@ -20,8 +20,8 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
   /// Runs the click as a press would (nothing when the button is inactive or not interactable).
   void Press();
 
-  void OnPointerClick(PointerEventData& data) override;
-  void OnSubmit(BaseEventData& data) override;
+  void OnPointerClick(PointerInfo& data) override;
+  void OnSubmit(EventInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 };
 

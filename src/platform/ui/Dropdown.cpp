@@ -37,11 +37,11 @@ void FitList(RectTransform* listRect, RectTransform* contentRect, float itemHeig
   if (!contentRect || !listRect) return;
   const float spare = contentRect->rect().height - itemHeight;
   const float before = contentRect->rect().height;
-  contentRect->SetSizeWithCurrentAnchors(Axis::Vertical, itemHeight * static_cast<float>(itemCount) + spare);
+  contentRect->SetSizeAlong(Axis::Vertical, itemHeight * static_cast<float>(itemCount) + spare);
   const float extra = before - contentRect->rect().height;
   if (extra > 0.0f) listRect->SetSizeDelta({listRect->sizeDelta().x, listRect->sizeDelta().y - extra});
   Vector3 corners[4];
-  listRect->GetWorldCorners(corners);
+  listRect->WorldCorners(corners);
   if (corners[0].y < 0.0f) FlipVertically(*listRect);
 }
 
@@ -59,7 +59,7 @@ Dropdown::Dropdown(const Dropdown& other)
 
 void Dropdown::Start() {
   if (RectTransform* t = listTemplate.Get()) t->gameObject().SetActive(false);
-  RefreshShownValue();
+  ShowChosenOption();
 }
 
 void Dropdown::AfterRead() {
@@ -68,31 +68,31 @@ void Dropdown::AfterRead() {
 }
 
 void Dropdown::SetValue(int index) { Set(index, true); }
-void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+void Dropdown::SetValueQuietly(int index) { Set(index, false); }
 
 void Dropdown::Set(int index, bool notify) {
   const int clamped = options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
   if (clamped == value_) {
-    RefreshShownValue();
+    ShowChosenOption();
     return;
   }
   value_ = clamped;
-  RefreshShownValue();
+  ShowChosenOption();
   if (notify) onValueChanged.Invoke(value_);
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
   for (const std::string& t : texts) options.push_back({t, nullptr});
-  RefreshShownValue();
+  ShowChosenOption();
 }
 
 void Dropdown::ClearOptions() {
   options.clear();
   value_ = 0;
-  RefreshShownValue();
+  ShowChosenOption();
 }
 
-void Dropdown::RefreshShownValue() {
+void Dropdown::ShowChosenOption() {
   const OptionData* shown =
       value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
   if (Text* caption = captionText.Get()) caption->text = shown ? shown->text : std::string();
@@ -156,9 +156,9 @@ std::vector<Toggle*> Dropdown::AddItems(Scene& scene, GameObject& itemTemplate, 
     if (Text* label = item.GetComponentInChildren<Text>(true)) label->text = options[i].text;
     auto* toggle = item.GetComponent<Toggle>();
     toggle->SetGroup(nullptr);
-    toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
+    toggle->SetIsOnQuietly(static_cast<int>(i) == value_);
     toggle->onValueChanged.RemoveAllListeners();
-    toggle->onValueChanged.persistentCalls.clear();
+    toggle->onValueChanged.savedCalls.clear();
     const Ref<Dropdown> self(this);
     const int index = static_cast<int>(i);
     toggle->onValueChanged.AddListener([self, index](bool) {
@@ -209,23 +209,23 @@ void Dropdown::OnDisable() {
   Selectable::OnDisable();
 }
 
-void Dropdown::OnPointerClick(PointerEventData& data) {
+void Dropdown::OnPointerClick(PointerInfo& data) {
   if (data.button == PointerButton::Left) Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+void Dropdown::OnSubmit(EventInfo&) { Show(); }
 
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnCancel(EventInfo&) { Hide(); }
 
 void Dropdown::VisitRefs(RefVisitor& visitor) {
   Selectable::VisitRefs(visitor);
   visitor(listTemplate);
   visitor(captionText);
   visitor(captionImage);
-  for (PersistentCall& call : onValueChanged.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : onValueChanged.savedCalls) visitor(call.target);
 }
 
-void DropdownItem::OnCancel(BaseEventData&) {
+void DropdownItem::OnCancel(EventInfo&) {
   if (Dropdown* d = dropdown.Get()) d->Hide();
 }
 

@@ -65,11 +65,11 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
   [[nodiscard]] int value() const { return value_; }
   /// Chooses option `index` (kept within the options) and tells `onValueChanged` when it changes.
   void SetValue(int index);
-  void SetValueWithoutNotify(int index);
+  void SetValueQuietly(int index);
   void AddOptions(const std::vector<std::string>& texts);
   void ClearOptions();
   /// Shows the chosen option in the caption.
-  void RefreshShownValue();
+  void ShowChosenOption();
 
   /// Opens the list.
   void Show();
@@ -79,9 +79,9 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
 
   void Start() override;
   void OnDisable() override;
-  void OnPointerClick(PointerEventData& data) override;
-  void OnSubmit(BaseEventData& data) override;
-  void OnCancel(BaseEventData& data) override;
+  void OnPointerClick(PointerInfo& data) override;
+  void OnSubmit(EventInfo& data) override;
+  void OnCancel(EventInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 
  private:
@@ -107,7 +107,7 @@ class DropdownItem : public Component, public CancelHandler {
   void Fields(V& v) {
     v("dropdown", dropdown);
   }
-  void OnCancel(BaseEventData& data) override;
+  void OnCancel(EventInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override { visitor(dropdown); }
 };
 

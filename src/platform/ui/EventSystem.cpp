@@ -88,10 +88,10 @@ bool CapturesKeyboard(const GameObject* object) {
 EventSystem::EventSystem(const EventSystem& other)
     : Behaviour(other),
       firstSelected(other.firstSelected),
-      sendNavigationEvents(other.sendNavigationEvents),
-      pixelDragThreshold(other.pixelDragThreshold),
+      sendsNavigation(other.sendsNavigation),
+      dragThreshold(other.dragThreshold),
       repeatDelay(other.repeatDelay),
-      inputActionsPerSecond(other.inputActionsPerSecond) {}
+      repeatsPerSecond(other.repeatsPerSecond) {}
 
 EventSystem::~EventSystem() {
   if (registered_) OnDisable();
@@ -122,7 +122,7 @@ void EventSystem::SetSelected(GameObject* selected) {
   }
   if (selected == selected_.Get()) return;
   selecting_ = true;
-  BaseEventData data;
+  EventInfo data;
   GameObject* old = selected_.Get();
   selected_ = selected;
   if (old) events::Deliver<DeselectHandler>(old, [&](DeselectHandler& h) { h.OnDeselect(data); });
@@ -140,7 +140,7 @@ void EventSystem::Update() {
   ProcessPointer();
   ProcessNavigation();
   if (GameObject* selected = selected_.Get()) {
-    BaseEventData data;
+    EventInfo data;
     events::Deliver<UpdateSelectedHandler>(selected, [&](UpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
   }
 }
@@ -188,7 +188,7 @@ void EventSystem::ProcessPointer() {
 
 void EventSystem::Press(GameObject* over) {
   pointer_.used = false;
-  pointer_.eligibleForClick = true;
+  pointer_.stillAClick = true;
   pointer_.delta = {};
   pointer_.dragging = false;
   pointer_.pressPosition = pointer_.position;
@@ -204,53 +204,53 @@ void EventSystem::Press(GameObject* over) {
                             : 1;
   pointer_.clickTime = now;
   lastPress_ = press;
-  pointer_.pointerPress = press;
-  pointer_.pointerDrag = events::NearestHandler<DragHandler>(over);
-  if (GameObject* drag = pointer_.pointerDrag.Get())
+  pointer_.pressedObject = press;
+  pointer_.draggedObject = events::NearestHandler<DragHandler>(over);
+  if (GameObject* drag = pointer_.draggedObject.Get())
     events::Deliver<InitializePotentialDragHandler>(
         drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::Release(GameObject* over) {
-  GameObject* press = pointer_.pointerPress.Get();
+  GameObject* press = pointer_.pressedObject.Get();
   events::Deliver<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
-  if (press && pointer_.eligibleForClick && press == events::NearestHandler<PointerClickHandler>(over))
+  if (press && pointer_.stillAClick && press == events::NearestHandler<PointerClickHandler>(over))
     events::Deliver<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
-  if (GameObject* drag = pointer_.pointerDrag.Get(); drag && pointer_.dragging)
+  if (GameObject* drag = pointer_.draggedObject.Get(); drag && pointer_.dragging)
     events::Deliver<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
-  pointer_.pointerPress.Reset();
-  pointer_.pointerDrag.Reset();
+  pointer_.pressedObject.Reset();
+  pointer_.draggedObject.Reset();
   pointer_.dragging = false;
-  pointer_.eligibleForClick = false;
+  pointer_.stillAClick = false;
 }
 
 void EventSystem::Drag() {
-  GameObject* drag = pointer_.pointerDrag.Get();
+  GameObject* drag = pointer_.draggedObject.Get();
   if (!drag) return;
   if (!pointer_.dragging) {
     const Vector2 moved = pointer_.position - pointer_.pressPosition;
-    if (moved.SqrMagnitude() < pixelDragThreshold * pixelDragThreshold) return;
+    if (moved.SqrMagnitude() < dragThreshold * dragThreshold) return;
     pointer_.dragging = true;
     events::Deliver<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(pointer_); });
     // A drag is not a press of what it began on: that control lets go and will not click.
-    GameObject* press = pointer_.pointerPress.Get();
+    GameObject* press = pointer_.pressedObject.Get();
     if (press && press != drag) {
       events::Deliver<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
-      pointer_.pointerPress.Reset();
+      pointer_.pressedObject.Reset();
     }
-    pointer_.eligibleForClick = false;
+    pointer_.stillAClick = false;
   }
   if (pointer_.delta.SqrMagnitude() > 0.0f)
     events::Deliver<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::Hover(GameObject* over) {
-  GameObject* old = pointer_.pointerEnter.Get();
+  GameObject* old = pointer_.hoveredObject.Get();
   if (old == over) return;
   GameObject* common = CommonRoot(old, over);
   for (Transform* t = old ? &old->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
     events::Deliver<PointerExitHandler>(&t->gameObject(), [&](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
-  pointer_.pointerEnter = over;
+  pointer_.hoveredObject = over;
   for (Transform* t = over ? &over->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
     events::Deliver<PointerEnterHandler>(&t->gameObject(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
 }
@@ -271,13 +271,13 @@ MoveDirection EventSystem::ReadDirection(bool captured) {
     return MoveDirection::None;
   }
   if (now < nextRepeat_) return MoveDirection::None;
-  nextRepeat_ = now + 1.0 / std::max(0.1, static_cast<double>(inputActionsPerSecond));
+  nextRepeat_ = now + 1.0 / std::max(0.1, static_cast<double>(repeatsPerSecond));
   return heldDirection_;
 }
 
 void EventSystem::ProcessNavigation() {
   InputModule* in = Services::Find<InputModule>();
-  if (!sendNavigationEvents || !in) return;
+  if (!sendsNavigation || !in) return;
   GameObject* selected = selected_.Get();
   if (selected && !selected->activeInTree()) selected = nullptr;
   const bool captured = CapturesKeyboard(selected);
@@ -288,9 +288,9 @@ void EventSystem::ProcessNavigation() {
     if (!selected) {
       SelectDefault();
     } else {
-      AxisEventData data;
-      data.moveDir = direction;
-      data.moveVector = VectorOf(direction);
+      MoveInfo data;
+      data.direction = direction;
+      data.step = VectorOf(direction);
       events::Deliver<MoveHandler>(selected, [&](MoveHandler& h) { h.OnMove(data); });
     }
     return;
@@ -301,10 +301,10 @@ void EventSystem::ProcessNavigation() {
       navigating_ && !pressedThisFrame_ && in->touchCount() == 0 && player && player->GetButtonDown("MainAction");
   if (in->GetKeyDown(keys::kReturn) || in->GetKeyDown(kKeypadEnter) || mainAction) {
     navigating_ = true;
-    BaseEventData data;
+    EventInfo data;
     events::Deliver<SubmitHandler>(selected, [&](SubmitHandler& h) { h.OnSubmit(data); });
   } else if (in->GetKeyDown(keys::kEscape)) {
-    BaseEventData data;
+    EventInfo data;
     events::Deliver<CancelHandler>(selected, [&](CancelHandler& h) { h.OnCancel(data); });
   }
 }

@@ -25,20 +25,20 @@ class EventSystem : public Behaviour {
   /// What a first navigation step selects when nothing is selected; without it, the topmost reachable control.
   Ref<GameObject> firstSelected;
   /// Route keyboard and controller navigation, submit and cancel.
-  bool sendNavigationEvents = true;
+  bool sendsNavigation = true;
   /// Pixels the pressed pointer must travel before a drag begins.
-  float pixelDragThreshold = 10.0f;
+  float dragThreshold = 10.0f;
   /// Seconds a held direction waits before repeating, and repeats per second after that.
   float repeatDelay = 0.5f;
-  float inputActionsPerSecond = 10.0f;
+  float repeatsPerSecond = 10.0f;
 
   template <class V>
   void Fields(V& v) {
     v("firstSelected", firstSelected);
-    v("sendNavigationEvents", sendNavigationEvents);
-    v("pixelDragThreshold", pixelDragThreshold);
+    v("sendsNavigation", sendsNavigation);
+    v("dragThreshold", dragThreshold);
     v("repeatDelay", repeatDelay);
-    v("inputActionsPerSecond", inputActionsPerSecond);
+    v("repeatsPerSecond", repeatsPerSecond);
   }
 
   [[nodiscard]] GameObject* selected() const { return selected_.Get(); }
@@ -50,7 +50,7 @@ class EventSystem : public Behaviour {
   /// the selection then shows as selected, and the main action submits.
   [[nodiscard]] bool navigating() const { return navigating_; }
   /// The pointer as the last frame left it.
-  [[nodiscard]] const PointerEventData& pointer() const { return pointer_; }
+  [[nodiscard]] const PointerInfo& pointer() const { return pointer_; }
 
   /// Wheel notches from the window (y > 0 away from the player), delivered at the next frame.
   static void AddScrollDelta(Vector2 notches);
@@ -70,7 +70,7 @@ class EventSystem : public Behaviour {
   [[nodiscard]] MoveDirection ReadDirection(bool captured);
   void SelectDefault();
 
-  PointerEventData pointer_;
+  PointerInfo pointer_;
   Ref<GameObject> selected_;
   Ref<GameObject> lastPress_;
   MoveDirection heldDirection_ = MoveDirection::None;

@@ -52,7 +52,7 @@ void Image::AfterRead() {
     if (std::optional<SpriteBorder> skinBorder = UiSkin::BorderOf(*name)) border = *skinBorder;
 }
 
-void Image::SetNativeSize() {
+void Image::SizeToPicture() {
   if (!sprite || !owner()) return;
   if (auto* rt = GetComponent<RectTransform>()) {
     rt->SetAnchors(rt->anchorMin(), rt->anchorMin());

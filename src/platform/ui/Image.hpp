@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "platform/render/Sprite.hpp"
-#include "platform/ui/UiAssetFields.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/ImageComposer.hpp"
 #include "platform/ui/SlicedSprite.hpp"
+#include "platform/ui/UiAssetFields.hpp"
 
 namespace dw::ui {
 
@@ -71,7 +71,7 @@ class Image : public Graphic {
   void AfterRead();
 
   /// Sizes the rectangle to the sprite's natural size (in canvas units).
-  void SetNativeSize();
+  void SizeToPicture();
 
   void Draw(UiDrawContext& context, const UiDrawItem& item) override;
 

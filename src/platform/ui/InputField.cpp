@@ -56,7 +56,7 @@ InputField::InputField(const InputField& other)
 InputField::~InputField() { StopTextInput(); }
 
 void InputField::SetText(const std::string& value) { Assign(value, true); }
-void InputField::SetTextWithoutNotify(const std::string& value) { Assign(value, false); }
+void InputField::SetTextQuietly(const std::string& value) { Assign(value, false); }
 
 void InputField::Assign(const std::string& value, bool notify) {
   std::string filtered = FilterText(contentType, value, characterLimit);
@@ -221,7 +221,7 @@ bool InputField::KeyTriggered(int scancode, double now) {
   return false;
 }
 
-void InputField::OnUpdateSelected(BaseEventData& data) {
+void InputField::OnUpdateSelected(EventInfo& data) {
   InputModule* in = Services::Find<InputModule>();
   if (!focused_ || !in) return;
   // The press that started the edit (Return, the main action's key) is not also typed into it.
@@ -281,16 +281,16 @@ void InputField::OnUpdateSelected(BaseEventData& data) {
   if (!readOnly && !in->inputString().empty()) Insert(in->inputString());
 }
 
-void InputField::OnSubmit(BaseEventData&) {
+void InputField::OnSubmit(EventInfo&) {
   if (!focused_) ActivateInputField();
 }
 
-void InputField::OnSelect(BaseEventData& data) {
+void InputField::OnSelect(EventInfo& data) {
   Selectable::OnSelect(data);
   ActivateInputField();
 }
 
-void InputField::OnDeselect(BaseEventData& data) {
+void InputField::OnDeselect(EventInfo& data) {
   DeactivateInputField();
   Selectable::OnDeselect(data);
 }
@@ -309,22 +309,22 @@ std::size_t InputField::OffsetAtScreen(Vector2 screen) {
   return TextOffset(drawStart_ + label->OffsetAtLocalX(local.x));
 }
 
-void InputField::OnPointerDown(PointerEventData& data) {
+void InputField::OnPointerDown(PointerInfo& data) {
   Selectable::OnPointerDown(data);
   if (data.button != PointerButton::Left || !IsInteractable()) return;
   if (!focused_) ActivateInputField();
   if (focused_) MoveCaret(OffsetAtScreen(data.position), false);
 }
 
-void InputField::OnBeginDrag(PointerEventData& data) {
+void InputField::OnBeginDrag(PointerInfo& data) {
   if (focused_) MoveCaret(OffsetAtScreen(data.position), true);
 }
 
-void InputField::OnDrag(PointerEventData& data) {
+void InputField::OnDrag(PointerInfo& data) {
   if (focused_) MoveCaret(OffsetAtScreen(data.position), true);
 }
 
-void InputField::OnEndDrag(PointerEventData&) {}
+void InputField::OnEndDrag(PointerInfo&) {}
 
 std::size_t InputField::DisplayOffset(std::size_t textOffset) const {
   if (!IsMasked(contentType)) return textOffset;
@@ -410,9 +410,9 @@ void InputField::VisitRefs(RefVisitor& visitor) {
   Selectable::VisitRefs(visitor);
   visitor(textComponent);
   visitor(placeholder);
-  for (PersistentCall& call : onValueChanged.persistentCalls) visitor(call.target);
-  for (PersistentCall& call : onEndEdit.persistentCalls) visitor(call.target);
-  for (PersistentCall& call : onSubmit.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : onValueChanged.savedCalls) visitor(call.target);
+  for (PersistentCall& call : onEndEdit.savedCalls) visitor(call.target);
+  for (PersistentCall& call : onSubmit.savedCalls) visitor(call.target);
 }
 
 }  // namespace dw::ui

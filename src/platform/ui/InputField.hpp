@@ -79,7 +79,7 @@ class InputField : public Selectable,
   [[nodiscard]] const std::string& text() const { return text_; }
   /// Replaces the text (filtered and cut as typing would be), telling `onValueChanged` when it changes.
   void SetText(const std::string& value);
-  void SetTextWithoutNotify(const std::string& value);
+  void SetTextQuietly(const std::string& value);
 
   [[nodiscard]] bool isFocused() const { return focused_; }
   void ActivateInputField();
@@ -98,14 +98,14 @@ class InputField : public Selectable,
 
   void Update() override;
   void OnDisable() override;
-  void OnPointerDown(PointerEventData& data) override;
-  void OnBeginDrag(PointerEventData& data) override;
-  void OnDrag(PointerEventData& data) override;
-  void OnEndDrag(PointerEventData& data) override;
-  void OnSelect(BaseEventData& data) override;
-  void OnDeselect(BaseEventData& data) override;
-  void OnUpdateSelected(BaseEventData& data) override;
-  void OnSubmit(BaseEventData& data) override;
+  void OnPointerDown(PointerInfo& data) override;
+  void OnBeginDrag(PointerInfo& data) override;
+  void OnDrag(PointerInfo& data) override;
+  void OnEndDrag(PointerInfo& data) override;
+  void OnSelect(EventInfo& data) override;
+  void OnDeselect(EventInfo& data) override;
+  void OnUpdateSelected(EventInfo& data) override;
+  void OnSubmit(EventInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 
  private:

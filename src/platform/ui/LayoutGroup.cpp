@@ -51,10 +51,10 @@ void LayoutGroup::LayoutChildren(RectTransform& self) {
   const float innerH = r.height - padding.top - padding.bottom;
   const float innerAlong = vertical_ ? innerH : innerW;
   const float innerAcross = vertical_ ? innerW : innerH;
-  const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
-  const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
-  const bool expandAlong = vertical_ ? childForceExpandHeight : childForceExpandWidth;
-  const bool expandAcross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
+  const bool controlAlong = vertical_ ? setsChildHeight : setsChildWidth;
+  const bool controlAcross = vertical_ ? setsChildWidth : setsChildHeight;
+  const bool expandAlong = vertical_ ? stretchChildHeight : stretchChildWidth;
+  const bool expandAcross = vertical_ ? stretchChildWidth : stretchChildHeight;
   const Axis alongAxis = vertical_ ? Axis::Vertical : Axis::Horizontal;
   const Axis acrossAxis = vertical_ ? Axis::Horizontal : Axis::Vertical;
 

@@ -32,21 +32,21 @@ class LayoutGroup : public Component, public LayoutController {
   /// Where the row of children sits in the free space.
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   /// Set the children's size from their preferred sizes (else keep their own).
-  bool childControlWidth = true;
-  bool childControlHeight = true;
+  bool setsChildWidth = true;
+  bool setsChildHeight = true;
   /// Stretch children across the free space (along the axis: share out what is left).
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = false;
+  bool stretchChildWidth = true;
+  bool stretchChildHeight = false;
 
   template <class V>
   void Fields(V& v) {
     v("padding", padding);
     v("spacing", spacing);
     v("childAlignment", childAlignment);
-    v("childControlWidth", childControlWidth);
-    v("childControlHeight", childControlHeight);
-    v("childForceExpandWidth", childForceExpandWidth);
-    v("childForceExpandHeight", childForceExpandHeight);
+    v("setsChildWidth", setsChildWidth);
+    v("setsChildHeight", setsChildHeight);
+    v("stretchChildWidth", stretchChildWidth);
+    v("stretchChildHeight", stretchChildHeight);
   }
 
   /// The size the children need along `axis`, padding included.
@@ -72,8 +72,8 @@ class VerticalLayoutGroup : public LayoutGroup {
  public:
   DASHWELL_COMPONENT(VerticalLayoutGroup)
   VerticalLayoutGroup() : LayoutGroup(true) {
-    childForceExpandWidth = true;
-    childForceExpandHeight = false;
+    stretchChildWidth = true;
+    stretchChildHeight = false;
   }
 };
 

@@ -121,7 +121,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   });
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+void RectTransform::SetSizeAlong(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const Rect parent = owner() ? ParentRect() : Rect{};
   const float span = (i == 0 ? parent.width : parent.height) * (Along(anchorMax_, i) - Along(anchorMin_, i));
@@ -151,7 +151,7 @@ void RectTransform::Stretch(float inset) {
   });
 }
 
-void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+void RectTransform::WorldCorners(Vector3 corners[4]) const {
   const Rect r = rect();
   const Transform& t = transform();
   corners[0] = t.LocalToWorld({r.xMin(), r.yMin(), 0});

@@ -38,7 +38,7 @@ class RectTransform : public Component {
   void SetOffsetMin(Vector2 v);
   void SetOffsetMax(Vector2 v);
   /// Gives the rectangle `size` along `axis` whatever its anchors span.
-  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetSizeAlong(Axis axis, float size);
   /// Anchors the rectangle to one edge of its parent, `inset` from it, `size` long across that edge.
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
   /// Anchors to the parent's whole rectangle, inset by `inset` on every side.
@@ -60,7 +60,7 @@ class RectTransform : public Component {
   /// The rectangle in the element's own units relative to its pivot, computed now from its parents'.
   [[nodiscard]] Rect rect() const;
   /// The corners in screen pixels (the world space of UI objects): lower-left, upper-left, upper-right, lower-right.
-  void GetWorldCorners(Vector3 corners[4]) const;
+  void WorldCorners(Vector3 corners[4]) const;
 
   /// Layout pass: places the element in `parentRect` (its parent's rectangle) and keeps its geometry.
   void Layout(const Rect& parentRect, const Affine2& parentMatrix);

@@ -151,11 +151,11 @@ void ScrollRect::OnDisable() {
   velocity = {};
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
+void ScrollRect::OnInitializePotentialDrag(PointerInfo& data) {
   if (data.button == PointerButton::Left) velocity = {};
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& data) {
+void ScrollRect::OnBeginDrag(PointerInfo& data) {
   if (data.button != PointerButton::Left || !enabledInTree() || !content) return;
   // From where the press began, so the content stays under the finger however far it moved before the drag began.
   if (!LocalPointer(data.pressPosition, pointerStartLocal_)) return;
@@ -163,7 +163,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   dragging_ = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& data) {
+void ScrollRect::OnDrag(PointerInfo& data) {
   if (!dragging_ || !content) return;
   Vector2 local;
   if (!LocalPointer(data.position, local)) return;
@@ -178,11 +178,11 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& data) {
+void ScrollRect::OnEndDrag(PointerInfo& data) {
   if (data.button == PointerButton::Left) dragging_ = false;
 }
 
-void ScrollRect::OnScroll(PointerEventData& data) {
+void ScrollRect::OnScroll(PointerInfo& data) {
   if (!enabledInTree() || !content) return;
   // The wheel turned away from the player scrolls towards the top: the content moves down.
   Vector2 delta{data.scrollDelta.x, -data.scrollDelta.y};
@@ -243,7 +243,7 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::VisitRefs(RefVisitor& visitor) {
   visitor(content);
   visitor(viewport);
-  for (PersistentCall& call : onValueChanged.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : onValueChanged.savedCalls) visitor(call.target);
 }
 
 }  // namespace dw::ui

@@ -82,11 +82,11 @@ class ScrollRect : public Behaviour,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void OnInitializePotentialDrag(PointerEventData& data) override;
-  void OnBeginDrag(PointerEventData& data) override;
-  void OnDrag(PointerEventData& data) override;
-  void OnEndDrag(PointerEventData& data) override;
-  void OnScroll(PointerEventData& data) override;
+  void OnInitializePotentialDrag(PointerInfo& data) override;
+  void OnBeginDrag(PointerInfo& data) override;
+  void OnDrag(PointerInfo& data) override;
+  void OnEndDrag(PointerInfo& data) override;
+  void OnScroll(PointerInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 
  private:

@@ -141,28 +141,28 @@ void Selectable::FlashPressed() {
   RefreshState(false);
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerEnter(PointerInfo&) { pointerInside_ = true; }
+void Selectable::OnPointerExit(PointerInfo&) { pointerInside_ = false; }
 
-void Selectable::OnPointerDown(PointerEventData& data) {
+void Selectable::OnPointerDown(PointerInfo& data) {
   if (data.button != PointerButton::Left) return;
   if (IsInteractable() && navigation.mode != NavigationMode::None) Select();
   pointerDown_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData& data) {
+void Selectable::OnPointerUp(PointerInfo& data) {
   if (data.button == PointerButton::Left) pointerDown_ = false;
 }
 
-void Selectable::OnSelect(BaseEventData&) {}
-void Selectable::OnDeselect(BaseEventData&) {}
+void Selectable::OnSelect(EventInfo&) {}
+void Selectable::OnDeselect(EventInfo&) {}
 
 void Selectable::Navigate(Selectable* next) {
   if (next && next->IsActive()) next->Select();
 }
 
-void Selectable::OnMove(AxisEventData& data) {
-  switch (data.moveDir) {
+void Selectable::OnMove(MoveInfo& data) {
+  switch (data.direction) {
     case MoveDirection::Left: Navigate(FindSelectableOnLeft()); break;
     case MoveDirection::Right: Navigate(FindSelectableOnRight()); break;
     case MoveDirection::Up: Navigate(FindSelectableOnUp()); break;

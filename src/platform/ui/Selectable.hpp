@@ -162,13 +162,13 @@ class Selectable : public Behaviour,
   void Update() override;
   void VisitRefs(RefVisitor& visitor) override;
 
-  void OnPointerEnter(PointerEventData& data) override;
-  void OnPointerExit(PointerEventData& data) override;
-  void OnPointerDown(PointerEventData& data) override;
-  void OnPointerUp(PointerEventData& data) override;
-  void OnSelect(BaseEventData& data) override;
-  void OnDeselect(BaseEventData& data) override;
-  void OnMove(AxisEventData& data) override;
+  void OnPointerEnter(PointerInfo& data) override;
+  void OnPointerExit(PointerInfo& data) override;
+  void OnPointerDown(PointerInfo& data) override;
+  void OnPointerUp(PointerInfo& data) override;
+  void OnSelect(EventInfo& data) override;
+  void OnDeselect(EventInfo& data) override;
+  void OnMove(MoveInfo& data) override;
 
   [[nodiscard]] bool WantsOverlay() const override;
   void DrawOverChildren(UiDrawContext& context, const UiDrawItem& item) override;

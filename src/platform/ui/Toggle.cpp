@@ -42,7 +42,7 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnQuietly(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
   ToggleGroup* g = group_.Get();
@@ -63,12 +63,12 @@ void Toggle::ShowCheck(bool instant) {
   if (Graphic* check = graphic.Get()) check->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0.0f : kCheckFade, true);
 }
 
-void Toggle::OnPointerClick(PointerEventData& data) {
+void Toggle::OnPointerClick(PointerInfo& data) {
   if (data.button != PointerButton::Left || !IsActive() || !IsInteractable()) return;
   SetIsOn(!isOn_);
 }
 
-void Toggle::OnSubmit(BaseEventData&) {
+void Toggle::OnSubmit(EventInfo&) {
   if (!IsActive() || !IsInteractable()) return;
   FlashPressed();
   SetIsOn(!isOn_);
@@ -78,7 +78,7 @@ void Toggle::VisitRefs(RefVisitor& visitor) {
   Selectable::VisitRefs(visitor);
   visitor(graphic);
   visitor(group_);
-  for (PersistentCall& call : onValueChanged.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : onValueChanged.savedCalls) visitor(call.target);
 }
 
 }  // namespace dw::ui

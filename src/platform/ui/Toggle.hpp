@@ -32,7 +32,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
   /// Switches it, telling `onValueChanged` (and the group) when the state changes.
   void SetIsOn(bool on);
   /// Switches it without telling anyone (a screen restoring a stored setting).
-  void SetIsOnWithoutNotify(bool on);
+  void SetIsOnQuietly(bool on);
 
   [[nodiscard]] ToggleGroup* group() const;
   /// Joins `group` (nullptr: leaves its group).
@@ -40,8 +40,8 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnPointerClick(PointerEventData& data) override;
-  void OnSubmit(BaseEventData& data) override;
+  void OnPointerClick(PointerInfo& data) override;
+  void OnSubmit(EventInfo& data) override;
   void VisitRefs(RefVisitor& visitor) override;
 
  private:

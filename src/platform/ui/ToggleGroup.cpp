@@ -21,7 +21,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     if (notify)
       other->SetIsOn(false);
     else
-      other->SetIsOnWithoutNotify(false);
+      other->SetIsOnQuietly(false);
   }
 }
 
@@ -44,7 +44,7 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     if (notify)
       t->SetIsOn(false);
     else
-      t->SetIsOnWithoutNotify(false);
+      t->SetIsOnQuietly(false);
   }
   allowSwitchOff = allowed;
 }

@@ -28,14 +28,14 @@ class UiEvent {
   using ListenerId = int;
 
   UiEvent() = default;
-  UiEvent(const UiEvent& other) : persistentCalls(other.persistentCalls) {}
+  UiEvent(const UiEvent& other) : savedCalls(other.savedCalls) {}
   UiEvent& operator=(const UiEvent& other) {
-    persistentCalls = other.persistentCalls;
+    savedCalls = other.savedCalls;
     RemoveAllListeners();
     return *this;
   }
 
-  std::vector<PersistentCall> persistentCalls;
+  std::vector<PersistentCall> savedCalls;
 
   /// Adds a listener; the id removes it again.
   ListenerId AddListener(Listener listener) {
@@ -59,10 +59,10 @@ class UiEvent {
   }
 
   void Invoke(Args... args) {
-    for (const PersistentCall& call : persistentCalls) {
+    for (const PersistentCall& call : savedCalls) {
       GameObject* target = call.target.Get();
       if (!target) continue;
-      if (!target->SendMessage(call.method))
+      if (!target->CallMessage(call.method))
         Log::Warning("ui: nothing on '", target->name, "' answers '", call.method, "'");
     }
     ++invoking_;

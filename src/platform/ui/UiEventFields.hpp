@@ -18,17 +18,17 @@ inline void VisitRefsIn(PersistentCall& call, RefVisitor& visitor) { visitor(cal
 
 template <class... Args>
 void ReadValue(const Json& in, UiEvent<Args...>& out, FieldContext& context) {
-  ::dw::ReadValue(in, out.persistentCalls, context);
+  ::dw::ReadValue(in, out.savedCalls, context);
 }
 
 template <class... Args>
 void WriteValue(Json& out, const UiEvent<Args...>& event, FieldContext& context) {
-  ::dw::WriteValue(out, event.persistentCalls, context);
+  ::dw::WriteValue(out, event.savedCalls, context);
 }
 
 template <class... Args>
 void VisitRefsIn(UiEvent<Args...>& event, RefVisitor& visitor) {
-  for (PersistentCall& call : event.persistentCalls) visitor(call.target);
+  for (PersistentCall& call : event.savedCalls) visitor(call.target);
 }
 
 }  // namespace dw::ui

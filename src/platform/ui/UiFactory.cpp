@@ -144,7 +144,7 @@ Toggle& UiFactory::CreateToggle(Transform& parent, const std::string& name, cons
   Label(text, label, 32, TextAnchor::MiddleLeft, FontStyle::Normal, skin_.textColor).raycastTarget = true;
   Skin(toggle, boxImage);
   toggle.graphic = &check;
-  toggle.SetIsOnWithoutNotify(isOn);
+  toggle.SetIsOnQuietly(isOn);
   return toggle;
 }
 
@@ -261,8 +261,8 @@ ScrollRect& UiFactory::CreateScrollView(Transform& parent, const std::string& na
     auto& row = content.AddComponent<HorizontalLayoutGroup>();
     row.spacing = 6;
     row.padding = {6, 6, 6, 6};
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = true;
+    row.stretchChildWidth = false;
+    row.stretchChildHeight = true;
     fitter.horizontalFit = FitMode::PreferredSize;
     fitter.verticalFit = FitMode::Unconstrained;
   }

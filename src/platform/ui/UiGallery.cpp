@@ -106,7 +106,7 @@ UiGallery BuildUiGallery(Scene& scene, const std::string& dataDir) {
   Transform& form = Card(ui, root, "Register", 0);
   Caption(ui, form, "Pseudonym", 300);
   parts.pseudonym = &ui.CreateInputField(form, "Pseudonym", "Your name in the rankings", {{0, 252}, {460, 68}});
-  parts.pseudonym->SetTextWithoutNotify("Léa");
+  parts.pseudonym->SetTextQuietly("Léa");
   Caption(ui, form, "E-mail", 188);
   parts.email =
       &ui.CreateInputField(form, "E-mail", "name@example.ch", {{0, 140}, {460, 68}}, ContentType::EmailAddress);

@@ -49,8 +49,8 @@ TEST(ScreenModeTest, TheBackendAnswersTheResolutionAndHearsEveryRequest) {
 TEST(ScreenModeTest, AFrameRateOfNothingLeavesThePaceToTheDisplay) {
   ScreenMode::Reset();
   for (const auto& [asked, kept] : {std::pair{60, 60}, std::pair{0, -1}, std::pair{-5, -1}, std::pair{30, 30}}) {
-    ScreenMode::SetTargetFrameRate(asked);
-    EXPECT_EQ(ScreenMode::targetFrameRate(), kept) << asked;
+    ScreenMode::SetFrameRateCap(asked);
+    EXPECT_EQ(ScreenMode::frameRateCap(), kept) << asked;
   }
   ScreenMode::Reset();
 }

@@ -46,7 +46,7 @@ TEST_F(PhysicsQueryTest, RaysSeeTriggersOnlyWhenAskedTo) {
   Box("Ground", {0, -1, 0}, {4, 1});
   Box("Coin", {0, 1, 0}, {1, 1}, true);
   EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider->name(), "Coin");
-  Physics2D::SetQueriesHitTriggers(false);
+  Physics2D::SetQueriesSeeTriggers(false);
   EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider->name(), "Ground");
   EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
 }
@@ -61,7 +61,7 @@ TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
   EXPECT_EQ(hit.distance, 0.0f);
   EXPECT_EQ(hit.point, Vector2(0, 0.49f));
   EXPECT_EQ(hit.normal, Vector2(0, 1));
-  Physics2D::SetQueriesStartInColliders(false);
+  Physics2D::SetQueriesSeeFromInside(false);
   hit = Physics2D::Raycast({0, 0.49f}, {0, -1}, 50.0f);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->name(), "Basement");
@@ -93,8 +93,8 @@ TEST_F(PhysicsQueryTest, ARowOfRaysFindsWhatEachRayWouldFindAlone) {
   std::vector<RayHit> row;
   for (const bool triggers : {true, false}) {
     for (const bool startInside : {true, false}) {
-      Physics2D::SetQueriesHitTriggers(triggers);
-      Physics2D::SetQueriesStartInColliders(startInside);
+      Physics2D::SetQueriesSeeTriggers(triggers);
+      Physics2D::SetQueriesSeeFromInside(startInside);
       for (int look = 0; look < 3; ++look) {
         SCOPED_TRACE(testing::Message() << "triggers " << triggers << ", start inside " << startInside << ", look "
                                         << look);

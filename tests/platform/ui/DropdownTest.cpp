@@ -108,7 +108,7 @@ TEST(Dropdown, KeysOpenMoveWithinAndChooseOrCancel) {
   EXPECT_EQ(form.dropdown->value(), 2);
   EXPECT_EQ(form.changes, (std::vector<int>{2}));
 
-  form.dropdown->SetValueWithoutNotify(9);
+  form.dropdown->SetValueQuietly(9);
   EXPECT_EQ(form.dropdown->value(), 3) << "kept within the options";
   EXPECT_EQ(form.dropdown->captionText->text, "Volleyball");
 }

@@ -27,16 +27,16 @@ class Recorder : public Component,
   DASHWELL_COMPONENT(Recorder)
   std::vector<std::string>* log = nullptr;
   std::function<void()> onSelect;
-  void OnPointerEnter(ui::PointerEventData&) override { Write("enter"); }
-  void OnPointerExit(ui::PointerEventData&) override { Write("exit"); }
-  void OnBeginDrag(ui::PointerEventData&) override { Write("begin drag"); }
-  void OnDrag(ui::PointerEventData&) override { Write("drag"); }
-  void OnEndDrag(ui::PointerEventData&) override { Write("end drag"); }
-  void OnSelect(ui::BaseEventData&) override {
+  void OnPointerEnter(ui::PointerInfo&) override { Write("enter"); }
+  void OnPointerExit(ui::PointerInfo&) override { Write("exit"); }
+  void OnBeginDrag(ui::PointerInfo&) override { Write("begin drag"); }
+  void OnDrag(ui::PointerInfo&) override { Write("drag"); }
+  void OnEndDrag(ui::PointerInfo&) override { Write("end drag"); }
+  void OnSelect(ui::EventInfo&) override {
     Write("select");
     if (onSelect) onSelect();
   }
-  void OnDeselect(ui::BaseEventData&) override { Write("deselect"); }
+  void OnDeselect(ui::EventInfo&) override { Write("deselect"); }
 
  private:
   void Write(const std::string& what) { log->push_back(gameObject().name + " " + what); }
@@ -47,8 +47,8 @@ class HoverRecorder : public Component, public ui::PointerEnterHandler, public u
  public:
   DASHWELL_COMPONENT(HoverRecorder)
   std::vector<std::string>* log = nullptr;
-  void OnPointerEnter(ui::PointerEventData&) override { log->push_back(gameObject().name + " enter"); }
-  void OnPointerExit(ui::PointerEventData&) override { log->push_back(gameObject().name + " exit"); }
+  void OnPointerEnter(ui::PointerInfo&) override { log->push_back(gameObject().name + " enter"); }
+  void OnPointerExit(ui::PointerInfo&) override { log->push_back(gameObject().name + " exit"); }
 };
 
 ui::EventSystem& AddEventSystem(UiWorld& w) {

@@ -18,7 +18,7 @@ void ExpectRect(const ui::Rect& actual, const ui::Rect& expected, const std::str
 
 ui::Rect CornersRect(const ui::RectTransform& rt) {
   Vector3 c[4];
-  rt.GetWorldCorners(c);
+  rt.WorldCorners(c);
   return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
 }
 

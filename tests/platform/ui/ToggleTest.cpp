@@ -27,7 +27,7 @@ TEST(Toggle, ClicksFlipItAndAGroupKeepsExactlyOneOn) {
   EXPECT_EQ(music.graphic->fadeColor().a, 0.0f);
   w.Click({-150, 120});
   EXPECT_TRUE(music.isOn());
-  music.SetIsOnWithoutNotify(false);
+  music.SetIsOnQuietly(false);
   EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {0, true}}));
   changes.clear();
 

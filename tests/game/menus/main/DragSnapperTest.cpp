@@ -45,7 +45,7 @@ struct SnapList {
       list->SetHorizontalNormalizedPosition(normalized);
   }
   void EndDrag() {
-    ui::PointerEventData data;
+    ui::PointerInfo data;
     snapper->OnEndDrag(data);
   }
 
@@ -113,7 +113,7 @@ TEST(DragSnapper, ANewDragStopsTheGlide) {
   list.EndDrag();
   w.Step(3);
   const float stopped = list.Along();
-  ui::PointerEventData data;
+  ui::PointerInfo data;
   list.snapper->OnBeginDrag(data);
   w.world().StepSeconds(0.5);
   EXPECT_FLOAT_EQ(list.Along(), stopped);

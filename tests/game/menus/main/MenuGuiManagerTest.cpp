@@ -51,7 +51,7 @@ struct Menu {
 
   /// Binds a view's button to a message of the manager, as a scene file does.
   void Bind(const std::string& view, const std::string& message) {
-    buttons[view]->onClick.persistentCalls.push_back({Ref<GameObject>(&manager->gameObject()), message});
+    buttons[view]->onClick.savedCalls.push_back({Ref<GameObject>(&manager->gameObject()), message});
   }
   [[nodiscard]] std::set<std::string> Shown() const {
     std::set<std::string> shown;
@@ -241,9 +241,9 @@ TEST_F(MenuGuiManagerTest, TheViewsBackButtonsRunTheSameBackActionAsEscape) {
   MenuWorld w(folder);
   Menu menu(w, true);
   menu.manager->PlayerProfilButtonPress();
-  EXPECT_TRUE(menu.manager->gameObject().SendMessage("BackButtonPress"));
+  EXPECT_TRUE(menu.manager->gameObject().CallMessage("BackButtonPress"));
   EXPECT_EQ(menu.Shown(), (std::set<std::string>{"Map"}));
-  EXPECT_TRUE(menu.manager->gameObject().SendMessage("BackButtonPress"));
+  EXPECT_TRUE(menu.manager->gameObject().CallMessage("BackButtonPress"));
   EXPECT_TRUE(w.ui.world().engine().quitRequested());
 }
 

@@ -74,7 +74,7 @@ struct Settings {
 
   template <class E>
   void Bind(E& event, const char* message) {
-    event.persistentCalls.push_back({Ref<GameObject>(&view->gameObject()), message});
+    event.savedCalls.push_back({Ref<GameObject>(&view->gameObject()), message});
   }
   /// A click on a control, as the player makes it.
   void Click(const ui::Selectable& control) { world.ui.Click(control.ScreenCenter() - world.ui.Screen({0, 0})); }

@@ -87,7 +87,7 @@ inline BuiltMap BuildMap(MapWorld& world, int levelCount = 10, Date start = {203
     GameObject& buttonObject = UiChild(scene, level, *built.content);
     buttonObject.GetComponent<ui::RectTransform>()->SetAnchoredPosition({0.0f, -BuiltMap::kStep * i});
     buttonObject.AddComponent<ui::Button>();
-    buttonObject.AddComponent<ButtonBuzzerPress>().OnClickEvent.persistentCalls.push_back(
+    buttonObject.AddComponent<ButtonBuzzerPress>().OnClickEvent.savedCalls.push_back(
         {Ref<GameObject>(&buttonObject), "PressMapButton"});
     DWMapButton& button = buttonObject.AddComponent<DWMapButton>();
     button.LevelName = level;

@@ -61,7 +61,7 @@ TEST(MapScreens, TheMapLoadsCleanlyWithTenLevelsWiredInMapOrder) {
     EXPECT_EQ(level.mapButton->LevelName, level.LevelName);
     EXPECT_TRUE(level.mapButton->Character && level.mapButton->LockScreen && level.mapButton->Title &&
                 level.mapButton->objectif4 && level.mapButton->canvas);
-    EXPECT_EQ(level.mapButton->GetComponent<ButtonBuzzerPress>()->OnClickEvent.persistentCalls.size(), 1u);
+    EXPECT_EQ(level.mapButton->GetComponent<ButtonBuzzerPress>()->OnClickEvent.savedCalls.size(), 1u);
     EXPECT_TRUE(level.background);
     EXPECT_FALSE(level.displayText.ToString().empty());
     if (i > 0) {

@@ -216,7 +216,7 @@ TEST_F(MapViewTest, ADragEndingWithoutVerticalMovementCountsAsUp) {
     int index;
   };
   for (const Case c : {Case{0.0f, 2}, Case{-5.0f, 1}, Case{12.0f, 2}, Case{0.5f, 3}}) {
-    ui::PointerEventData drag;
+    ui::PointerInfo drag;
     drag.delta = {30.0f, c.lastMovement};
     built.map->OnEndDrag(drag);
     EXPECT_EQ(built.map->currentIndex, c.index) << c.lastMovement;

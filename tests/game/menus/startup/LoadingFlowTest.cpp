@@ -67,12 +67,12 @@ TEST_F(LoadingFlowTest, TheFullScreenButtonCountsOnlyOnceLoadingIsDone) {
   world.Step();
   ASSERT_NE(manager(), nullptr);
   ASSERT_FALSE(manager()->waitForTouch);
-  world.scene().Find("Loading")->SendMessage("ScreenTouched");
+  world.scene().Find("Loading")->CallMessage("ScreenTouched");
   EXPECT_FALSE(manager()->ScreenTouch);
   world.Step(30);
   EXPECT_EQ(world.scene().name(), "LoadingScreen");
 
-  world.scene().Find("Loading")->SendMessage("ScreenTouched");
+  world.scene().Find("Loading")->CallMessage("ScreenTouched");
   EXPECT_TRUE(StepUntilScene("LevelLake", 3));
 }
 

@@ -127,7 +127,7 @@ TEST_F(StartupSceneTest, StartUpPreparesTheGameThenOpensTheMenuThroughTheLoading
   // The display: three quarters of a 1920 x 1080 desktop, full screen, aiming at 60 frames per second.
   EXPECT_EQ(display.asked, (PixelSize{1440, 810}));
   EXPECT_TRUE(display.askedFullScreen);
-  EXPECT_EQ(ScreenMode::targetFrameRate(), 60);
+  EXPECT_EQ(ScreenMode::frameRateCap(), 60);
   // The progress store is loaded (and its missing keys written), a sound manager serves the program.
   EXPECT_TRUE(saves.Has(PlayerData::kGenderKey));
   EXPECT_TRUE(saves.Has(PlayerData::kPlayerLevelDataListKey));

@@ -51,7 +51,7 @@ TEST(PopUpTest, ValidatingRunsTheCallbackOnceWithTimeRunningBeforeThePopUpGoes) 
     EXPECT_TRUE(PlayerData::CheckIfPopUpHasOccur("PopUpDelete"));
     EXPECT_TRUE(shown);
   });
-  EXPECT_TRUE(popUp.gameObject().SendMessage("OnValidateButtonPress"));
+  EXPECT_TRUE(popUp.gameObject().CallMessage("OnValidateButtonPress"));
   // A second press in the same frame (a double click) neither runs the callback nor resumes again.
   w.game->Pause();
   popUp.OnValidateButtonPress();
