@@ -13,7 +13,7 @@
 #include "platform/input/InputModule.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "presentation/popups/PopUp.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 

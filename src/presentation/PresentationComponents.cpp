@@ -9,8 +9,8 @@
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/CameraBehavior.hpp"
 #include "platform/framework/Parallax.hpp"
-#include "popups/PopUp.hpp"
 #include "popups/TutoPopUpManager.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 

@@ -5,13 +5,13 @@
 
 #include "ShippedGame.hpp"
 #include "core/DWLevelManager.hpp"
-#include "menus/map/LevelSelector.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "presentation/gui/DWGUIManager.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/LevelSelector.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {
@@ -48,8 +48,7 @@ TEST(CityEndScreens, TheGoalScreensNextLevelOpensTheNextLevelByItsName) {
   ASSERT_TRUE(button.activeInTree());
 
   // The player moves to "Next level" with the arrows and presses Return.
-  for (int i = 0; i < 6 && ui::EventSystem::current()->selected() != &button; ++i)
-    game.TapKey(keys::kRight);
+  for (int i = 0; i < 6 && ui::EventSystem::current()->selected() != &button; ++i) game.TapKey(keys::kRight);
   ASSERT_EQ(ui::EventSystem::current()->selected(), &button);
   game.TapKey(keys::kReturn);
   EXPECT_EQ(DWLoadingSceneManager::sceneToLoad(), next);

@@ -9,7 +9,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "presentation/gui/DWGUIManager.hpp"
-#include "presentation/popups/PopUp.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {

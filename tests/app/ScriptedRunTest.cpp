@@ -9,8 +9,8 @@
 #include "platform/input/Keys.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "MenuFocus.hpp"
-#include "MenuSound.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
-#include "presentation/popups/PopUp.hpp"
+#include "widgets/MenuFocus.hpp"
+#include "widgets/MenuSound.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 namespace {

@@ -1,6 +1,5 @@
 #include "SettingView.hpp"
 
-#include "MenuSound.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/SoundManager.hpp"
 #include "platform/services/LocalizationTable.hpp"
@@ -8,6 +7,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/MenuSound.hpp"
 
 namespace dw {
 namespace {

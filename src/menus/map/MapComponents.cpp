@@ -1,15 +1,15 @@
 #include "MapComponents.hpp"
 
-#include "AchievementCard.hpp"
 #include "DWMapButton.hpp"
-#include "GameServicesDisplay.hpp"
 #include "LevelFrame.hpp"
-#include "LevelSelector.hpp"
 #include "MapView.hpp"
-#include "ScoreRow.hpp"
 #include "StartlevelGuiManager.hpp"
 #include "UiAnimatedImage.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "widgets/AchievementCard.hpp"
+#include "widgets/GameServicesDisplay.hpp"
+#include "widgets/LevelSelector.hpp"
+#include "widgets/ScoreRow.hpp"
 
 namespace dw {
 

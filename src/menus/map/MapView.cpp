@@ -7,7 +7,6 @@
 #include "MenuClock.hpp"
 #include "PopUpSpawn.hpp"
 #include "UiPlacement.hpp"
-#include "menus/main/MenuSound.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/framework/SceneLoading.hpp"
@@ -15,8 +14,9 @@
 #include "platform/storage/Preferences.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/MenuSound.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 #include "PopUpSpawn.hpp"
 
 #include "platform/engine/Log.hpp"
-#include "presentation/popups/PopUp.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 

@@ -1,17 +1,17 @@
 #include "StartlevelGuiManager.hpp"
 
 #include "CollectibleIcons.hpp"
-#include "GameServicesDisplay.hpp"
 #include "MenuClock.hpp"
 #include "PopUpSpawn.hpp"
 #include "UiPlacement.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "menus/main/MenuGuiManager.hpp"
-#include "menus/main/MenuSound.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/framework/SceneLoading.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/GameServicesDisplay.hpp"
+#include "widgets/MenuFocus.hpp"
+#include "widgets/MenuSound.hpp"
 
 namespace dw {
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "GameServicesDisplay.hpp"
 #include "core/Date.hpp"
 #include "core/EasingCurve.hpp"
 #include "core/LevelData.hpp"
@@ -20,6 +19,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerLevelData.hpp"
+#include "widgets/GameServicesDisplay.hpp"
 
 namespace dw {
 

@@ -1,31 +1,21 @@
+// The in-run HUD of DWGUIManager: points, countdown, letters, the collectible badge and the views a run starts
+// with.
 #include "DWGUIManager.hpp"
 
+#include "GuiViews.hpp"
 #include "core/DWLevelManager.hpp"
-#include "core/DWSoundManager.hpp"
 #include "core/GameEvents.hpp"
-#include "menus/main/MenuFocus.hpp"
-#include "menus/map/GameServicesDisplay.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/GameManager.hpp"
-#include "platform/framework/InputManager.hpp"
 #include "platform/framework/LevelManager.hpp"
 #include "platform/framework/ManagerInstance.hpp"
-#include "platform/framework/SceneLoading.hpp"
-#include "platform/input/Input.hpp"
-#include "presentation/popups/PopUp.hpp"
-#include "progress/PlayerData.hpp"
+#include "widgets/MenuFocus.hpp"
 
 namespace dw {
 
 namespace {
 
 constexpr const char* kGain = "Gain";
-
-void Show(const Ref<GameObject>& view, bool shown) {
-  if (GameObject* object = view.Get()) object->SetActive(shown);
-}
 
 /// The images of the letter slots: those below the container, in hierarchy order (the container's own
 /// background, if it has one, is not a slot).
@@ -39,64 +29,6 @@ std::vector<ui::Image*> LetterImages(const GameObject& container) {
 }  // namespace
 
 DWGUIManager* DWGUIManager::Instance() { return SlotInstance<GUIManager, DWGUIManager>(); }
-
-void DWGUIManager::DeclareMessages() {
-  DefineMessage("BackToMenu", &DWGUIManager::BackToMenu);
-  DefineMessage("BackToWinScreen", &DWGUIManager::BackToWinScreen);
-  DefineMessage("SetGameManagerPause", &DWGUIManager::SetGameManagerPause);
-  DefineMessage("ResumeFromPause", &DWGUIManager::ResumeFromPause);
-  DefineMessage("Quit", &DWGUIManager::Quit);
-  DefineMessage("playEndScreenSound", &DWGUIManager::playEndScreenSound);
-  // The on-screen jump button of touch screens.
-  DefineMessage("MainActionButtonDown", [this] { SendMessageToInput("MainActionButtonDown"); });
-  DefineMessage("MainActionButtonUp", [this] { SendMessageToInput("MainActionButtonUp"); });
-}
-
-void DWGUIManager::Update() {
-  RefreshPoints();
-  // An open pop-up answers Escape and the main action itself (it closes); pausing under it as well would leave
-  // the pause screen up over a run that the pop-up's closing sets going again.
-  if (PopUp::IsAnyOpen()) return;
-  PressFocusedButtonOnMainAction();
-  if (!Input::GetKeyDown(keys::kEscape)) return;
-  // The leaderboard or trophies board opened from an end screen closes first; the screen under it stays.
-  if (CloseGameServicesBoard()) return;
-  backButton_();
-}
-
-void DWGUIManager::PressFocusedButtonOnMainAction() {
-  auto shown = [](const Ref<GameObject>& view) { return view && view->activeInTree(); };
-  const bool gameOver = shown(gameOverNormalView) || shown(gameOverEndlessView);
-  const bool screenShown = gameOver || shown(pauseScreen) || shown(winScreen) || shown(achivementScreen);
-  const double now = Engine::Get().clock().realTime;
-  if (screenShown && !screenWasShown_) screenShownAt_ = now;
-  screenWasShown_ = screenShown;
-  // The jump pressed as the run ended is not a choice on the screen that it brought up.
-  if (!screenShown || now - screenShownAt_ < kEndScreenInputDelay) return;
-  // Under one-button schemes the main action restarts a lost run itself (the input manager).
-  if (gameOver && !shown(achivementScreen)) {
-    const LevelManager* level = FindInstance<LevelManager>();
-    const bool oneButton =
-        level && (level->controlScheme == ControlScheme::SingleButton || level->controlScheme == ControlScheme::Swipe);
-    if (oneButton) return;
-  }
-  PressSelectionOnMainAction(nullptr);
-}
-
-bool DWGUIManager::CloseGameServicesBoard() {
-  GameObject* object = gameServicesDisplay.Get();
-  auto* display = object && object->activeInTree() ? object->GetComponent<GameServicesDisplay>() : nullptr;
-  if (!display) return false;
-  auto open = [](const Ref<GameObject>& panel) { return panel && panel->activeFlag(); };
-  if (!open(display->leaderboardPanel) && !open(display->achievementPanel)) return false;
-  display->CloseDisplay();
-  PlayNavigationSound(backSound);
-  return true;
-}
-
-void DWGUIManager::SetBackButton(std::string name, std::function<void()> action) {
-  backButton_ = BackButtonAction(std::move(name), std::move(action));
-}
 
 void DWGUIManager::Initialize() {
   // Nothing raises "GameStart" in a level, so the run's Escape is set here, once the level begins.
@@ -200,59 +132,6 @@ Transform* DWGUIManager::GetNextLetterTransform() const {
   const int index = level->GetCurrentLetterIndex();
   if (index < 0 || static_cast<std::size_t>(index) >= container->transform().childCount()) return nullptr;
   return container->transform().GetChild(static_cast<std::size_t>(index));
-}
-
-void DWGUIManager::InitCollectibles() {
-  if (Animator* badge = collectibleAnimator.Get()) badge->gameObject().SetActive(false);
-  DWLevelManager* level = DWLevelManager::Instance();
-  if (ui::Image* picture = collectibleImage.Get()) {
-    const SpriteRef sprite = level ? level->GetCurrentCollectableObjectSprite() : SpriteRef();
-    picture->sprite = sprite.Get();
-  }
-  if (!level) return;
-  levelName = level->levelName;
-  collectableObjects = level->GetCollectibleList();
-  playerCollectableObjects.clear();
-  if (const PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName))
-    playerCollectableObjects = record->collectableObjects;
-}
-
-void DWGUIManager::SetGameManagerPause() { GameManager::Instance().Pause(); }
-
-void DWGUIManager::ResumeFromPause() {
-  GameManager& game = GameManager::Instance();
-  if (game.Status() != GameStatus::Paused) return;
-  PlayNavigationSound(backSound);
-  game.UnPause();
-}
-
-void DWGUIManager::BackToMenu() {
-  PlayNavigationSound(backSound);
-  if (DWLevelManager* level = DWLevelManager::Instance())
-    level->GotoLevel("Menu", -1);
-  else
-    LoadThroughLoadingScene("Menu", -1);
-}
-
-void DWGUIManager::BackToWinScreen() {
-  Show(achivementScreen, false);
-  // The overlay's button had the selection; the end screen under it takes it back.
-  if (GameObject* screen = winScreen.Get()) FocusFirstControl(*screen);
-  PlayNavigationSound(backSound);
-}
-
-void DWGUIManager::Quit() { Engine::Get().RequestQuit(); }
-
-void DWGUIManager::SendMessageToInput(std::string_view message) {
-  Log::Info(message);
-  if (!InputManager::Instance().CallMessage(message))
-    Log::Error(name(), ": the input manager has no operation '", message, "'");
-}
-
-void DWGUIManager::PlayNavigationSound(const AudioClipRef& clip) {
-  if (clip.empty()) return;
-  if (DWSoundManager* sound = DWSoundManager::Instance())
-    sound->PlaySound(clip.Get(), transform().position(), false, 1.0f);
 }
 
 }  // namespace dw

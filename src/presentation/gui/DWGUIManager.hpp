@@ -12,7 +12,6 @@
 #include "core/LevelGUI.hpp"
 #include "core/LevelLetter.hpp"
 #include "core/TranslatedText.hpp"
-#include "menus/map/LevelSelector.hpp"
 #include "objects/PickupGUI.hpp"
 #include "platform/framework/AudioClipRef.hpp"
 #include "platform/framework/GUIManager.hpp"
@@ -20,6 +19,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "widgets/LevelSelector.hpp"
 
 namespace dw {
 

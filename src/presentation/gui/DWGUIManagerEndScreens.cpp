@@ -1,9 +1,9 @@
 // The end screens of DWGUIManager: game over (normal and endless), the goal, the achievement overlay and the
-// end-screen contents.
+// end-screen contents (the level's collectibles among them).
 #include "DWGUIManager.hpp"
+#include "GuiViews.hpp"
 #include "NextLevelGate.hpp"
 #include "core/DWLevelManager.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -13,23 +13,11 @@
 #include "platform/services/LocalizationTable.hpp"
 #include "presentation/FauxFixeAnimation.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/MenuFocus.hpp"
 
 namespace dw {
 
 namespace {
-
-void Show(const Ref<GameObject>& view, bool shown) {
-  if (GameObject* object = view.Get()) object->SetActive(shown);
-}
-
-/// Return presses the view's first button without a first arrow press, as on the menus' views.
-void Focus(const Ref<GameObject>& view) {
-  if (GameObject* object = view.Get()) FocusFirstControl(*object);
-}
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-  if (ui::Text* t = label.Get()) t->text = std::move(text);
-}
 
 /// The picture of child `i` of a collectible row: the child's own image, else the first one below it.
 ui::Image* RowImage(const GameObject& row, std::size_t i) {
@@ -139,6 +127,21 @@ void DWGUIManager::SubmitComplete(bool success, const std::string& error) {
   }
   Log::Info("Achivement succes");
   RecordAchievementUnlocked(levelName);
+}
+
+void DWGUIManager::InitCollectibles() {
+  if (Animator* badge = collectibleAnimator.Get()) badge->gameObject().SetActive(false);
+  DWLevelManager* level = DWLevelManager::Instance();
+  if (ui::Image* picture = collectibleImage.Get()) {
+    const SpriteRef sprite = level ? level->GetCurrentCollectableObjectSprite() : SpriteRef();
+    picture->sprite = sprite.Get();
+  }
+  if (!level) return;
+  levelName = level->levelName;
+  collectableObjects = level->GetCollectibleList();
+  playerCollectableObjects.clear();
+  if (const PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName))
+    playerCollectableObjects = record->collectableObjects;
 }
 
 void DWGUIManager::UpdateCollectibles() {

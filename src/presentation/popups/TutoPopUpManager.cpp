@@ -1,10 +1,10 @@
 #include "TutoPopUpManager.hpp"
 
-#include "PopUp.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw {
 

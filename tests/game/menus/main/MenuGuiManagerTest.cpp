@@ -12,8 +12,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {

@@ -2,9 +2,6 @@
 
 #include "MapWorld.hpp"
 #include "app/ComponentTypes.hpp"
-#include "menus/map/AchievementCard.hpp"
-#include "menus/map/GameServicesDisplay.hpp"
-#include "menus/map/ScoreRow.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/ui/Button.hpp"
@@ -12,6 +9,9 @@
 #include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ScreenLayout.hpp"
+#include "widgets/AchievementCard.hpp"
+#include "widgets/GameServicesDisplay.hpp"
+#include "widgets/ScoreRow.hpp"
 
 namespace dw::test {
 namespace {

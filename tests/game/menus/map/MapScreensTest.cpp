@@ -6,7 +6,6 @@
 #include "app/ComponentTypes.hpp"
 #include "core/LevelList.hpp"
 #include "menus/main/ButtonBuzzerPress.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "menus/map/DWMapButton.hpp"
 #include "menus/map/MapView.hpp"
 #include "menus/map/MenuClock.hpp"
@@ -16,6 +15,7 @@
 #include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/MenuFocus.hpp"
 
 namespace dw::test {
 namespace {

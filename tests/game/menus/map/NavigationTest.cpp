@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapWorld.hpp"
-#include "menus/map/LevelSelector.hpp"
+#include "widgets/LevelSelector.hpp"
 
 namespace dw::test {
 namespace {

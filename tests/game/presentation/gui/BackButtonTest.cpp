@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GuiWorld.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "GuiWorld.hpp"
-#include "menus/map/GameServicesDisplay.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/GameServicesDisplay.hpp"
 
 namespace dw::test {
 namespace {

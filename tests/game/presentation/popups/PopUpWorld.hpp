@@ -10,10 +10,10 @@
 #include "platform/input/Keys.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "presentation/PresentationComponents.hpp"
-#include "presentation/popups/PopUp.hpp"
 #include "progress/PlayerData.hpp"
 #include "support/TestInput.hpp"
 #include "support/TestWorld.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 

@@ -5,7 +5,6 @@
 
 #include "core/DWGameManager.hpp"
 #include "localization/BracketColorTag.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -14,6 +13,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/MenuFocus.hpp"
 
 namespace dw {
 namespace {

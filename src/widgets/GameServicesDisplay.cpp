@@ -5,12 +5,12 @@
 #include "AchievementCard.hpp"
 #include "ScoreRow.hpp"
 #include "core/LevelList.hpp"
-#include "menus/main/MenuFocus.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "progress/PlayerData.hpp"
+#include "widgets/MenuFocus.hpp"
 
 namespace dw {
 

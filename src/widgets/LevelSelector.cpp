@@ -1,11 +1,11 @@
 #include "LevelSelector.hpp"
 
 #include "core/DWLevelManager.hpp"
-#include "menus/main/MenuSound.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "platform/framework/SceneLoading.hpp"
+#include "widgets/MenuSound.hpp"
 
 namespace dw {
 
