@@ -7,6 +7,8 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/services/AvailableLanguage.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -83,8 +85,7 @@ inline std::vector<std::string> CrampedTexts(GameObject& root, float share) {
 
 /// Labels of the shown buttons below `root` drawn below `share` of their intended size: a label must fit its
 /// button in the longest of the languages without best fit squeezing it.
-template <class ButtonType>
-std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
+inline std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
   std::vector<std::string> faults;
   std::vector<GameObject*> open{&root};
   while (!open.empty()) {
@@ -92,7 +93,7 @@ std::vector<std::string> ShrunkButtonLabels(GameObject& root, float share) {
     open.pop_back();
     if (!at->activeInTree()) continue;
     for (Transform* child : at->transform().children()) open.push_back(&child->gameObject());
-    if (!at->GetComponent<ButtonType>()) continue;
+    if (!at->GetComponent<ui::Button>()) continue;
     for (ui::Text* text : ShownTexts(*at)) {
       if (!text->resizeTextForBestFit) continue;
       const float intended = static_cast<float>(text->resizeTextMaxSize);
@@ -128,6 +129,17 @@ inline std::vector<std::string> ChildrenOutside(GameObject& parent, const std::v
       faults.push_back(parent.name + ": " + object.name + " leaves it");
   }
   return faults;
+}
+
+/// "fr", "en", "de", "it": a language in screenshot names and failure lines.
+inline const char* LanguageCode(AvailableLanguage language) {
+  switch (language) {
+    case AvailableLanguage::French: return "fr";
+    case AvailableLanguage::English: return "en";
+    case AvailableLanguage::German: return "de";
+    case AvailableLanguage::Italian: return "it";
+  }
+  return "?";
 }
 
 /// Keeps a frame for a look when DASHWELL_SCREEN_SHOTS names a folder: `<name>_<W>x<H>.png`, and with `greyscale`

@@ -214,8 +214,8 @@ TEST_P(MenuSceneTest, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
     for (const std::string& view : views) {
       for (const std::string& other : views) menu.Object(other).SetActive(other == view);
       w.Step(3);
-      SCOPED_TRACE(view + " in language " + std::to_string(static_cast<int>(language)));
-      for (const std::string& fault : screen_layout::ShrunkButtonLabels<ui::Button>(menu.Object(view), 0.8f))
+      SCOPED_TRACE(view + " in " + screen_layout::LanguageCode(language));
+      for (const std::string& fault : screen_layout::ShrunkButtonLabels(menu.Object(view), 0.8f))
         ADD_FAILURE() << fault;
       // A label keeps clear of the icon beside it.
       for (ui::Button* button : menu.Object(view).GetComponentsInChildren<ui::Button>()) {
@@ -227,8 +227,8 @@ TEST_P(MenuSceneTest, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
           ADD_FAILURE() << button->gameObject().name << ": its label touches its icon";
       }
       if (language == AvailableLanguage::German || language == AvailableLanguage::Italian)
-        screen_layout::KeepShot("labels_" + view + (language == AvailableLanguage::German ? "_de" : "_it"),
-                                w.ui.grab.rgba, w.ui.grab.size, language == AvailableLanguage::German);
+        screen_layout::KeepShot("labels_" + view + "_" + screen_layout::LanguageCode(language), w.ui.grab.rgba,
+                                w.ui.grab.size, language == AvailableLanguage::German);
     }
   }
 }

@@ -181,16 +181,6 @@ TEST(GameServicesDisplay, ClosingAPanelHandsTheSelectionBackToTheControlThatOpen
 using LayoutCase = std::tuple<PixelSize, AvailableLanguage>;
 class GameServicesDisplayLayout : public testing::TestWithParam<LayoutCase> {};
 
-const char* Code(AvailableLanguage language) {
-  switch (language) {
-    case AvailableLanguage::French: return "fr";
-    case AvailableLanguage::English: return "en";
-    case AvailableLanguage::German: return "de";
-    case AvailableLanguage::Italian: return "it";
-  }
-  return "?";
-}
-
 // Every panel, full and empty, in every language: nothing leaves its panel or its row, nothing overlaps, and no
 // text is squeezed far below its size.
 TEST_P(GameServicesDisplayLayout, EveryPanelKeepsItsTextsWholeInsideItsRowsAndCards) {
@@ -198,7 +188,7 @@ TEST_P(GameServicesDisplayLayout, EveryPanelKeepsItsTextsWholeInsideItsRowsAndCa
   DisplayWorld w(size);
   ASSERT_NE(w.display, nullptr);
   w.world.localization.ChangeLanguage(language);
-  const std::string tag = std::string(Code(language));
+  const std::string tag = std::string(LanguageCode(language));
   const bool grey = language == AvailableLanguage::English;
   auto check = [&](const Ref<GameObject>& view, const std::string& name, const Ref<GameObject>& list) {
     w.world.Step(3);

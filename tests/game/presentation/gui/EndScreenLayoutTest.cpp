@@ -13,16 +13,6 @@ using namespace screen_layout;
 
 enum class EndScreen { EndlessGameOver, Goal };
 
-const char* LanguageCode(AvailableLanguage language) {
-  switch (language) {
-    case AvailableLanguage::French: return "fr";
-    case AvailableLanguage::English: return "en";
-    case AvailableLanguage::German: return "de";
-    case AvailableLanguage::Italian: return "it";
-  }
-  return "?";
-}
-
 /// Everything wrong with a drawn end screen, one line per fault.
 std::vector<std::string> Faults(GameObject& view, PixelSize screen) {
   std::vector<std::string> faults;
@@ -104,7 +94,7 @@ TEST_P(EndScreenLabels, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
       for (GameObject* other : screens) other->SetActive(other == screen);
       w.world.Step(2);
       SCOPED_TRACE(screen->name + " in " + LanguageCode(language));
-      for (const std::string& fault : ShrunkButtonLabels<ui::Button>(*screen, 0.8f)) ADD_FAILURE() << fault;
+      for (const std::string& fault : ShrunkButtonLabels(*screen, 0.8f)) ADD_FAILURE() << fault;
     }
   }
 }
