@@ -197,6 +197,7 @@ TEST_P(GameServicesDisplayLayout, EveryPanelKeepsItsTextsWholeInsideItsRowsAndCa
     GameObject& panel = view->transform().Find("Panel")->gameObject();
     std::vector<std::string> faults = ChildrenOutside(panel, {"Header"});
     for (const std::string& f : CrampedTexts(*view, 0.7f)) faults.push_back(f);
+    for (const std::string& f : ShrunkButtonLabels(*view, 0.8f)) faults.push_back(f);
     if (list) {
       for (const std::string& f : OverlappingChildren(*list)) faults.push_back(f);
       for (Transform* item : list->transform().children())

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "support/ScreenLayout.hpp"
 
 namespace dw::test {
 namespace {
@@ -83,7 +84,8 @@ struct DrawnPopUps : PopUpWorld {
     world.engine().RemoveModule(render);
   }
   void Show(const std::string& name) {
-    ASSERT_NE(Instantiate(Resources::Load<Prefab>("prefabs/ui/" + name), &canvas->transform()), nullptr);
+    shown = Instantiate(Resources::Load<Prefab>("prefabs/ui/" + name), &canvas->transform());
+    ASSERT_NE(shown, nullptr);
     world.Step(3);
     // For a look at the screen: DASHWELL_SCREENSHOT_DIR=/some/folder.
     if (const char* shots = std::getenv("DASHWELL_SCREENSHOT_DIR"))
@@ -97,6 +99,7 @@ struct DrawnPopUps : PopUpWorld {
   ui::UiModule ui;
   FrameGrab grab;
   GameObject* canvas = nullptr;
+  GameObject* shown = nullptr;
 };
 
 TEST(PopUpScreenshotTest, TheTutorialsFillTheSameShareOfA720pAndA1080pScreenWithTheirRedWordsAndButtons) {
@@ -124,6 +127,23 @@ TEST(PopUpScreenshotTest, TheTutorialsFillTheSameShareOfA720pAndA1080pScreenWith
       EXPECT_EQ(w.grab.RedPixels({960, 410}, {1200, 150}), 0) << "the captions have no red";
     }
   }
+}
+
+// The pop-ups' buttons keep their labels near their size in every language.
+TEST(PopUpScreenshotTest, EveryButtonLabelKeepsItsSizeInEveryLanguage) {
+  for (const PixelSize screen : {PixelSize{1280, 720}, PixelSize{1920, 1080}})
+    for (AvailableLanguage language :
+         {AvailableLanguage::French, AvailableLanguage::English, AvailableLanguage::German, AvailableLanguage::Italian})
+      for (const char* popUp :
+           {"PopUp", "PopUpEndlessLock", "PopUpEndlessUnLock", "PopUpTutoCoinsCity", "PopUpTutoCollectiblesCity"}) {
+        SCOPED_TRACE(std::string(popUp) + " in " + screen_layout::LanguageCode(language) + " at " +
+                     std::to_string(screen.width));
+        DrawnPopUps w(screen);
+        w.table.ChangeLanguage(language);
+        w.Show(popUp);
+        ASSERT_NE(w.shown, nullptr);
+        for (const std::string& fault : screen_layout::ShrunkButtonLabels(*w.shown, 0.8f)) ADD_FAILURE() << fault;
+      }
 }
 
 }  // namespace
