@@ -148,7 +148,11 @@ void GameServicesDisplay::DisplayAchivement() {
     const PlayerLevelData* record = info ? PlayerData::GetPlayerLevelData("Level" + info->name) : nullptr;
     SetText(card.title, LevelLabel(level, id));
     SetText(card.status, (unlocked ? achievementTitle : lockedText).ToString());
-    if (ui::Text* status = card.status.Get()) status->color = unlocked ? unlockedStatusColor : lockedStatusColor;
+    if (ui::Text* status = card.status.Get()) {
+      // A won trophy's line stands out by weight as well as colour, so it reads without colour too.
+      status->color = unlocked ? unlockedStatusColor : lockedStatusColor;
+      status->fontStyle = unlocked ? ui::FontStyle::Bold : ui::FontStyle::Normal;
+    }
     if (ui::Image* picture = card.picture.Get()) picture->color = unlocked ? Color::White() : lockedPictureColor;
     if (ui::Image* badge = card.badge.Get()) badge->sprite = (unlocked ? unlockedBadge : lockedBadge).Get();
     auto mark = [&](const Ref<ui::Image>& image, bool met) {

@@ -64,7 +64,7 @@ class GameServicesDisplay : public Behaviour, public GameServicesView {
   Color otherRankColor{0.86f, 0.82f, 0.74f, 1.0f};
   /// Tint of a locked trophy's picture and the colours of the two kinds of status line.
   Color lockedPictureColor{0.45f, 0.47f, 0.55f, 1.0f};
-  Color unlockedStatusColor{0.82f, 0.55f, 0.05f, 1.0f};
+  Color unlockedStatusColor{0.56f, 0.34f, 0.0f, 1.0f};
   Color lockedStatusColor{0.36f, 0.34f, 0.46f, 1.0f};
 
   /// Hides both panels until one is asked for.

@@ -210,7 +210,7 @@ def display():
                 "podiumColors": ["#f7c531", "#c9d2e0", "#e09a5a"],
                 "otherRankColor": "#d8cdb6",
                 "lockedPictureColor": "#8a8fa3",
-                "unlockedStatusColor": "#b87400",
+                "unlockedStatusColor": "#8f5600",
                 "lockedStatusColor": MUTED,
             }}],
         "children": [board(), trophies()],

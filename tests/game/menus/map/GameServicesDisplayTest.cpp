@@ -153,6 +153,7 @@ TEST(GameServicesDisplay, EachTrophyShowsItsLevelItsStateAndTheObjectivesItTakes
     EXPECT_EQ(DisplayWorld::TextOf(card.status),
               (e.unlocked ? w.display->achievementTitle : w.display->lockedText).ToString());
     EXPECT_EQ(DisplayWorld::SpriteOf(card.badge), e.badge);
+    EXPECT_EQ(card.status->fontStyle, e.unlocked ? ui::FontStyle::Bold : ui::FontStyle::Normal);
     EXPECT_EQ(card.picture->color, e.unlocked ? Color::White() : w.display->lockedPictureColor);
     EXPECT_NE(card.picture->sprite, nullptr) << "every trophy has its level's picture";
     EXPECT_EQ(DisplayWorld::SpriteOf(card.finishMark), e.finish);
