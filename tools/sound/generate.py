@@ -9,17 +9,19 @@ Run from anywhere, with nothing but Python 3 (standard library only):
 
 It writes, under data/sounds/:
 
-    effects/<name>.wav   16-bit PCM mono, 44100 Hz, 0.05-1.2 s, peak at -3 dBFS, faded in and out over a
-                         few milliseconds so they never click: jump, double_jump, coin_0..4, letter_0..4,
+    effects/<name>.wav   16-bit PCM mono, 44100 Hz, 0.05-1.2 s, peak at its role's level (mix.py), faded in
+                         and out over a few milliseconds so they never click: jump, double_jump, coin_0..4, letter_0..4,
                          letter_reward, collectible, powerup_pick, powerup_end, extra_life, hit, death, goal,
                          ui_select, ui_back, swish, footstep_0..3, landing, countdown_tick, countdown_go
-    music/<name>.wav     16-bit PCM mono, 22050 Hz, seamless loops of 60-90 s, peak at -3 dBFS: menu, City
-    Sounds.json          the manifest: every file with its role, length in seconds, rate and loop flag
+    music/<name>.wav     16-bit PCM mono, 22050 Hz, seamless loops of 60-90 s, peak at the music's level: menu, City
+    Sounds.json          the manifest: every file with its role, its mix role and peak level, length in seconds,
+                         rate and loop flag
 
 The output is the same byte for byte on every run: all randomness comes from generators seeded from
 fixed numbers or from the sound's own name. The modules beside this file:
 
     dsp.py          oscillators, envelopes, filters, mixing and levels
+    mix.py          the level of each role in the game's mix, and the check of what plays together
     effects.py      the effects catalogue (and the pitch sets of coins and letters)
     instruments.py  the drum and synth voices of the music
     sequencer.py    the step sequencer, circular rendering, reverb and echo of the loops
@@ -42,6 +44,7 @@ sys.dont_write_bytecode = True  # leave no caches beside the sources
 
 import dsp  # noqa: E402
 import effects  # noqa: E402
+import mix  # noqa: E402
 import sequencer  # noqa: E402
 import songs  # noqa: E402
 import wavio  # noqa: E402
@@ -50,7 +53,6 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "data", "sounds")
 EFFECT_RATE = 44100
 MUSIC_RATE = 22050
-PEAK_DB = -3.0
 MUSIC_SEED = 20240611
 
 
@@ -63,13 +65,13 @@ def build_effect(name, recipe):
     sig = recipe(EFFECT_RATE, rng)
     sig = dsp.dc_block(sig, EFFECT_RATE)
     sig = dsp.fade(sig, EFFECT_RATE, fade_in=0.001, fade_out=0.008)
-    return dsp.normalize(sig, PEAK_DB)
+    return dsp.normalize(sig, mix.PEAK_DB[mix.role_of(name)])
 
 
 def build_song(recipe):
     song = recipe(MUSIC_RATE)
     buses, stems = song.render(random.Random(MUSIC_SEED + seed_for(song.name) % 1000))
-    loop = sequencer.master(song, buses, PEAK_DB)
+    loop = sequencer.master(song, buses, mix.PEAK_DB["music"])
     return song, loop, stems
 
 
@@ -129,9 +131,10 @@ def main(argv=None):
             sig = build_effect(name, recipe)
             rel = "effects/%s.wav" % name
             wavio.write(os.path.join(OUT, rel), sig, EFFECT_RATE)
-            entries[rel] = {"name": name, "file": rel, "kind": "effect", "role": role,
-                            "seconds": rnd(len(sig) / EFFECT_RATE), "sampleRate": EFFECT_RATE,
-                            "channels": 1, "loop": False}
+            part = mix.role_of(name)
+            entries[rel] = {"name": name, "file": rel, "kind": "effect", "role": role, "mix": part,
+                            "peakDb": mix.PEAK_DB[part], "seconds": rnd(len(sig) / EFFECT_RATE),
+                            "sampleRate": EFFECT_RATE, "channels": 1, "loop": False}
             print(check_line(rel, sig, EFFECT_RATE))
             written.append((rel, sig, EFFECT_RATE))
             if not 0.05 <= len(sig) / EFFECT_RATE <= 1.2:
@@ -145,9 +148,9 @@ def main(argv=None):
             song, loop, stems = build_song(recipe)
             rel = "music/%s.wav" % name
             wavio.write(os.path.join(OUT, rel), loop, MUSIC_RATE)
-            entries[rel] = {"name": name, "file": rel, "kind": "music", "role": role,
-                            "seconds": rnd(len(loop) / MUSIC_RATE), "sampleRate": MUSIC_RATE,
-                            "channels": 1, "loop": True, "bpm": song.bpm, "bars": song.bars}
+            entries[rel] = {"name": name, "file": rel, "kind": "music", "role": role, "mix": "music",
+                            "peakDb": mix.PEAK_DB["music"], "seconds": rnd(len(loop) / MUSIC_RATE),
+                            "sampleRate": MUSIC_RATE, "channels": 1, "loop": True, "bpm": song.bpm, "bars": song.bars}
             print(check_line(rel, loop, MUSIC_RATE) + "  (%.1f s to render)" % (time.time() - t1))
             line, seam_ok = seam_report(loop, MUSIC_RATE)
             print(line)
@@ -174,6 +177,8 @@ def main(argv=None):
     for dirpath, _, files in os.walk(OUT):
         total += sum(os.path.getsize(os.path.join(dirpath, x)) for x in files)
     print("%d files written, data/sounds holds %.2f MB, %.1f s" % (len(written), total / 1e6, time.time() - t0))
+    if do_fx and do_music and not mix.report(mix.load()):
+        ok = False
 
     if args.plots:
         import look

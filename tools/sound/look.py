@@ -2,9 +2,9 @@
 
     python3 tools/sound/look.py OUT.png FILE.wav [--from SECONDS] [--to SECONDS]
 
-Waveform: the peak envelope in dark blue, the RMS in light blue, the -3 dBFS lines in red. Spectrogram:
-time to the right, log frequency upward (grey lines at 100 Hz, 1 kHz and 10 kHz), dark is quiet, yellow
-is loud (a 70 dB range). The PNG is written with zlib alone. Pictures are for checking only; they are not
+Waveform: the peak envelope in dark blue, the RMS in light blue, the -1 dBFS lines (the mix's headroom) in
+red. Spectrogram: time to the right, log frequency upward (grey lines at 100 Hz, 1 kHz and 10 kHz), dark is
+quiet, yellow is loud (a 70 dB range). The PNG is written with zlib alone. Pictures are for checking only; they are not
 game data.
 """
 
@@ -79,7 +79,7 @@ def picture(sig, sr, path, title=None):
     n = len(sig)
     rows = [bytearray([245, 245, 240] * WIDTH) for _ in range(WAVE_H)]
     mid = WAVE_H // 2
-    lim = 10 ** (-3 / 20.0)
+    lim = 10 ** (-1 / 20.0)
     for x in range(WIDTH):
         a = x * n // WIDTH
         b = max(a + 1, (x + 1) * n // WIDTH)
