@@ -10,10 +10,11 @@ namespace dw {
 
 // The levels that have a platform achievement and a leaderboard, in their fixed order (the values are stored):
 // one list gives both enumerations, the achievement "Achivement<Level>" and the leaderboard "Leaderboard<Level>".
-#define DASHWELL_SERVICE_LEVELS(LEVEL)                                                                        \
-  LEVEL(City)                                                                                                 \
-  LEVEL(Mountain) LEVEL(Country) LEVEL(Lake) LEVEL(Work) LEVEL(House) LEVEL(Store) LEVEL(Orvane) LEVEL(Lutte) \
-      LEVEL(IDS)
+// clang-format off
+#define DASHWELL_SERVICE_LEVELS(LEVEL) \
+  LEVEL(City) LEVEL(Mountain) LEVEL(Country) LEVEL(Lake) LEVEL(Work) \
+  LEVEL(House) LEVEL(Store) LEVEL(Orvane) LEVEL(Lutte) LEVEL(IDS)
+// clang-format on
 
 #define DASHWELL_ACHIEVEMENT(level) Achivement##level,
 #define DASHWELL_ACHIEVEMENT_NAME(level) {AchievementNames::Achivement##level, "Achivement" #level},
