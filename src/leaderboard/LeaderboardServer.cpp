@@ -1,6 +1,7 @@
 #include "LeaderboardServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <charconv>
 #include <chrono>
@@ -8,6 +9,18 @@
 
 namespace leaderboard {
 namespace {
+
+// The library listens with a backlog of 5: a burst of players connecting at once (the end of a race) would
+// have their connection attempts dropped and retried a second later. The listening socket is widened after
+// the bind; listen() again on a listening socket only changes its backlog.
+constexpr int kListenBacklog = 512;
+
+template <class Base>
+class WideBacklog : public Base {
+ public:
+  using Base::Base;
+  void WidenBacklog() { ::listen(this->svr_sock_, kListenBacklog); }
+};
 
 using Json = nlohmann::json;
 
@@ -47,19 +60,23 @@ LeaderboardServer::~LeaderboardServer() { Stop(); }
 
 bool LeaderboardServer::Bind(std::string& error) {
   if (settings_.tls()) {
-    http_ = std::make_unique<httplib::SSLServer>(settings_.certificateFile.c_str(), settings_.keyFile.c_str());
+    http_ =
+        std::make_unique<WideBacklog<httplib::SSLServer>>(settings_.certificateFile.c_str(), settings_.keyFile.c_str());
     if (!http_->is_valid()) {
       error = "cannot load the certificate " + settings_.certificateFile + " with its key " + settings_.keyFile;
       http_.reset();
       return false;
     }
   } else {
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<WideBacklog<httplib::Server>>();
   }
   const int threads = settings_.threads;
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   http_->set_payload_max_length(settings_.maxBodyBytes);
+  // Each open connection holds a worker while it is kept alive: idle ones are let go soon, so a few clients
+  // that open connections and say nothing cannot hold every worker for long.
   http_->set_keep_alive_max_count(1000);
+  http_->set_keep_alive_timeout(2);
   http_->set_read_timeout(5);
   http_->set_write_timeout(5);
   http_->set_tcp_nodelay(true);
@@ -73,6 +90,10 @@ bool LeaderboardServer::Bind(std::string& error) {
     error = "cannot listen on " + settings_.address + " port " + std::to_string(settings_.port);
     return false;
   }
+  if (settings_.tls())
+    static_cast<WideBacklog<httplib::SSLServer>&>(*http_).WidenBacklog();
+  else
+    static_cast<WideBacklog<httplib::Server>&>(*http_).WidenBacklog();
   return true;
 }
 
