@@ -11,7 +11,7 @@ namespace dw {
 
 namespace {
 // The level's values; a scene without a level manager of the game gives a runner that stands still.
-const DWLevelManager* Level() { return DWLevelManager::Instance(); }
+const DWLevelManager* Level() { return DWLevelManager::FindInstance(); }
 }  // namespace
 
 void AIController::Awake() {

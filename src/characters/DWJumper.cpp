@@ -5,6 +5,7 @@
 #include "core/DWLevelManager.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -185,7 +186,7 @@ Routine DWJumper::DieRoutine() {
 
 float DWJumper::SpeedFactor() const {
   if (const AIController* driver = ai.Get()) return driver->speedFactor;
-  const DWLevelManager* level = DWLevelManager::Instance();
+  const DWLevelManager* level = DWLevelManager::FindInstance();
   return level ? level->SpeedFactor() : 1.0f;
 }
 
@@ -199,7 +200,7 @@ void DWJumper::SetSpeedFactor(float factor) {
 
 float DWJumper::BaseSpeed() const {
   if (const AIController* driver = ai.Get()) return driver->BaseSpeed();
-  const DWLevelManager* level = DWLevelManager::Instance();
+  const DWLevelManager* level = DWLevelManager::FindInstance();
   return level ? level->BaseSpeed() : 0.0f;
 }
 
@@ -213,7 +214,8 @@ void DWJumper::SetBaseSpeed(float value) {
 
 float DWJumper::Speed() const {
   if (const AIController* driver = ai.Get()) return driver->Speed();
-  return LevelManager::Instance().Speed;
+  const LevelManager* level = FindInstance<LevelManager>();
+  return level ? level->Speed : 0.0f;
 }
 
 }  // namespace dw

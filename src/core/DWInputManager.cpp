@@ -11,7 +11,7 @@ namespace dw {
 namespace {
 
 bool PauseScreenShown() {
-  GUIManager* gui = GUIManager::Instance();
+  GUIManager* gui = GUIManager::FindInstance();
   GameObject* screen = gui ? gui->pauseScreen.Get() : nullptr;
   return screen && screen->activeInTree();
 }

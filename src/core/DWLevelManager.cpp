@@ -52,6 +52,7 @@ float WeightOf(const AssetRef<PowerUp>& powerUp) { return powerUp ? powerUp->wei
 }  // namespace
 
 DWLevelManager* DWLevelManager::Instance() { return SlotInstance<LevelManager, DWLevelManager>(); }
+DWLevelManager* DWLevelManager::FindInstance() { return SlotFindInstance<LevelManager, DWLevelManager>(); }
 
 void DWLevelManager::LevelDataInit() {
   if (levelData)
@@ -165,7 +166,7 @@ Routine DWLevelManager::LetterReward() {
   co_await WaitSeconds{kLetterRewardDelay};
   rewardLetterIndex = 0;
   SoundManager::Instance().PlaySound(rewardSound.Get(), transform().position(), false, -1.0f);
-  LevelGUI* gui = LevelGUI::Find();
+  LevelGUI* gui = LevelGUI::FindInstance();
   if (gui) gui->LetterSetup();
   ObjectTrail* trail = coinTrailTemplate.Get();
   if (!trail) {
@@ -297,8 +298,8 @@ void DWLevelManager::AllCharactersAreDead() {
       PlayerData::SetPlayerLevelData(*record);
     }
   }
-  if (LevelGUI* gui = LevelGUI::Find(); gui && !gui->GetEndScreenData()) gui->SetEndScreen(endScreenData);
-  if (GUIManager* gui = GUIManager::Instance()) gui->SetGameOverScreen(true);
+  if (LevelGUI* gui = LevelGUI::FindInstance(); gui && !gui->GetEndScreenData()) gui->SetEndScreen(endScreenData);
+  if (GUIManager* gui = GUIManager::FindInstance()) gui->SetGameOverScreen(true);
   // Time stops first: stopping it saves the status and reads Paused, and a finished run must read GameOver,
   // which is what the end screen and the restart by the main action look for.
   if (DWGameManager* dwGame = DWGameManager::Instance())
@@ -326,7 +327,7 @@ void DWLevelManager::ReachGoal() {
     }
     PlayerData::SetPlayerLevelData(*record);
   }
-  if (LevelGUI* gui = LevelGUI::Find()) gui->SetGoalReachedScreen(true);
+  if (LevelGUI* gui = LevelGUI::FindInstance()) gui->SetGoalReachedScreen(true);
   game.SetStatus(GameStatus::GoalReached);
   RaiseGameEvent(events::kGoalReached);
   if (!currentPlayableCharacters.empty())

@@ -21,8 +21,11 @@ class DWLevelManager : public LevelManager {
   DASHWELL_COMPONENT(DWLevelManager)
   DASHWELL_FIELD_REFS
 
-  /// The scene's level manager if it is a DWLevelManager; nullptr when another kind holds the slot.
+  /// The scene's level manager if it is a DWLevelManager, made if the scene has none; nullptr when another
+  /// kind holds the slot.
   static DWLevelManager* Instance();
+  /// The same without making one: nullptr when the scene has none.
+  static DWLevelManager* FindInstance();
 
   /// The run's base speed; the scrolling speed is speed × speedFactor.
   float speed = 0.0f;

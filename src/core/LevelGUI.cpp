@@ -4,6 +4,6 @@
 
 namespace dw {
 
-LevelGUI* LevelGUI::Find() { return dynamic_cast<LevelGUI*>(GUIManager::Instance()); }
+LevelGUI* LevelGUI::FindInstance() { return dynamic_cast<LevelGUI*>(GUIManager::FindInstance()); }
 
 }  // namespace dw

@@ -15,7 +15,7 @@ class LevelGUI {
   virtual ~LevelGUI() = default;
 
   /// The scene's GUI manager if it provides this interface, or nullptr.
-  static LevelGUI* Find();
+  static LevelGUI* FindInstance();
 
   /// The row of letter slots; reward flights start from it.
   [[nodiscard]] virtual GameObject* LettersContainer() const = 0;

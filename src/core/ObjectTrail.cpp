@@ -22,7 +22,7 @@ void ObjectTrail::MoveFromWorldPosition(Vector2 worldPosition, Vector2 uiPositio
 
 Vector2 ObjectTrail::ConvertWorldToUIPoint(Vector2 worldPosition) const {
   const Camera* levelCamera = Camera::main();
-  const LevelGUI* gui = LevelGUI::Find();
+  const LevelGUI* gui = LevelGUI::FindInstance();
   const Camera* guiCamera = gui ? gui->GUICamera() : nullptr;
   // Without both cameras there is no second space to convert into: the point already is where it is drawn.
   if (!levelCamera || !guiCamera) return worldPosition;

@@ -35,7 +35,7 @@ void CollectableObjectBehavior::TriggerEnter(GameObject& collidingObject) {
   DWPickableObject::TriggerEnter(collidingObject);
   if (!character) return;
   Vector3 target = transform().position();
-  if (PickupGUI* gui = PickupGUI::Find())
+  if (PickupGUI* gui = PickupGUI::FindInstance())
     if (GameObject* image = gui->CollectibleImage()) target = image->transform().position();
   const SpriteRenderer* renderer = spriteRenderer.Get();
   Fly(FlightTemplate(objectTrailTemplate), transform().position(), target, renderer ? renderer->sprite() : nullptr);

@@ -31,7 +31,7 @@ void DWActionOnTouch::TriggerEnter(GameObject& collidingObject) {
   if (!player || Touched(*player)) return;
   const Ref<PlayableCharacter> held(*player);
   if (endScreenData && player->gameObject().HasTag("Player"))
-    if (LevelGUI* gui = LevelGUI::Find()) gui->SetEndScreen(endScreenData);
+    if (LevelGUI* gui = LevelGUI::FindInstance()) gui->SetEndScreen(endScreenData);
   OnTouch(*player);
   touchedCharacters.push_back(held);
 }

@@ -11,7 +11,7 @@ void AddPoints(int points) { GameManager::Instance().AddPoints(static_cast<float
 
 /// The target of every coin flight: the first child of the points counter.
 Vector3 CoinTarget(Vector3 fallback) {
-  LevelGUI* gui = LevelGUI::Find();
+  LevelGUI* gui = LevelGUI::FindInstance();
   GameObject* score = gui ? gui->ScoreGameView() : nullptr;
   if (!score) return fallback;
   Transform& t = score->transform();

@@ -36,9 +36,9 @@ void Letter::TriggerEnter(GameObject& collidingObject) {
   if (!character) return;
   PlayPickUpSound();
   Vector3 target = transform().position();
-  if (PickupGUI* gui = PickupGUI::Find()) {
+  if (PickupGUI* gui = PickupGUI::FindInstance()) {
     if (Transform* slot = gui->GetNextLetterTransform()) target = slot->position();
-  } else if (LevelGUI* levelGui = LevelGUI::Find()) {
+  } else if (LevelGUI* levelGui = LevelGUI::FindInstance()) {
     if (GameObject* row = levelGui->LettersContainer()) target = row->transform().position();
   }
   const SpriteRenderer* sprite = spriteRenderer.Get();
@@ -52,7 +52,7 @@ void Letter::PlayPickUpSound() {
 }
 
 void Letter::ObjectPicked() {
-  if (PickupGUI* gui = PickupGUI::Find()) gui->ActiveLetter(index);
+  if (PickupGUI* gui = PickupGUI::FindInstance()) gui->ActiveLetter(index);
   if (DWLevelManager* level = DWLevelManager::Instance()) level->NextLetter();
 }
 

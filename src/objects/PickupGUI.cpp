@@ -4,6 +4,6 @@
 
 namespace dw {
 
-PickupGUI* PickupGUI::Find() { return dynamic_cast<PickupGUI*>(GUIManager::Instance()); }
+PickupGUI* PickupGUI::FindInstance() { return dynamic_cast<PickupGUI*>(GUIManager::FindInstance()); }
 
 }  // namespace dw

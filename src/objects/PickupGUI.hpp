@@ -10,7 +10,7 @@ class PickupGUI {
   virtual ~PickupGUI() = default;
 
   /// The scene's GUI manager if it provides this interface, or nullptr.
-  static PickupGUI* Find();
+  static PickupGUI* FindInstance();
 
   /// The HUD slot of the letter to collect next.
   [[nodiscard]] virtual Transform* GetNextLetterTransform() const = 0;

@@ -38,7 +38,7 @@ int RecordedPoints(float points) {
   return static_cast<int>(points);
 }
 
-GUIManager* GUIManager::Instance() { return FindInstance<GUIManager>(); }
+GUIManager* GUIManager::FindInstance() { return dw::FindInstance<GUIManager>(); }
 
 void GUIManager::Awake() { RegisterInstance(*this); }
 

@@ -30,7 +30,7 @@ class GUIManager : public Behaviour {
   DASHWELL_COMPONENT(GUIManager)
 
   /// The scene's GUI manager, or nullptr when the scene has none (a level can run without a GUI).
-  static GUIManager* Instance();
+  static GUIManager* FindInstance();
 
   Ref<GameObject> pauseScreen;
   Ref<GameObject> gameOverScreen;

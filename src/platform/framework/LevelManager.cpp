@@ -20,7 +20,7 @@ void LevelManager::Awake() { RegisterInstance(*this); }
 
 void LevelManager::Start() {
   InstantiateCharacters();
-  if (GUIManager* gui = GUIManager::Instance()) gui->Initialize();
+  if (GUIManager* gui = GUIManager::FindInstance()) gui->Initialize();
   PrepareStart();
 }
 
@@ -68,17 +68,17 @@ void LevelManager::PrepareStart() {
 }
 
 Routine LevelManager::PrepareStartCountdown() {
-  GUIManager* gui = GUIManager::Instance();
+  GUIManager* gui = GUIManager::FindInstance();
   if (gui) gui->SetCountdownActive(true);
   for (int countdown = countdownLength; countdown > 0; --countdown) {
-    if ((gui = GUIManager::Instance())) gui->SetCountdownText(std::to_string(countdown));
+    if ((gui = GUIManager::FindInstance())) gui->SetCountdownText(std::to_string(countdown));
     co_await WaitSeconds{1.0f};
   }
   if (!startText.empty()) {
-    if ((gui = GUIManager::Instance())) gui->SetCountdownText(startText);
+    if ((gui = GUIManager::FindInstance())) gui->SetCountdownText(startText);
     co_await WaitSeconds{1.0f};
   }
-  if ((gui = GUIManager::Instance())) gui->SetCountdownActive(false);
+  if ((gui = GUIManager::FindInstance())) gui->SetCountdownActive(false);
   LevelStart();
 }
 
@@ -126,7 +126,7 @@ void LevelManager::AllCharactersAreDead() {
   }
   game.SetStatus(GameStatus::GameOver);
   RaiseGameEvent("GameOver");
-  if (GUIManager* gui = GUIManager::Instance()) gui->SetGameOverScreen(true);
+  if (GUIManager* gui = GUIManager::FindInstance()) gui->SetGameOverScreen(true);
 }
 
 void LevelManager::ResetLevel() {

@@ -23,4 +23,11 @@ T* SlotInstance() {
   return &Instance<T>();
 }
 
+/// The same without making one: nullptr when the scene has no T either.
+template <class Base, class T>
+T* SlotFindInstance() {
+  if (Base* registered = RegisteredInstance<Base>()) return TypeCast<T>(registered);
+  return FindInstance<T>();
+}
+
 }  // namespace dw

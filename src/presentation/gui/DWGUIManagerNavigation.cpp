@@ -52,7 +52,7 @@ void DWGUIManager::PressFocusedButtonOnMainAction() {
   if (!screenShown || now - screenShownAt_ < kEndScreenInputDelay) return;
   // Under one-button schemes the main action restarts a lost run itself (the input manager).
   if (gameOver && !shown(achivementScreen)) {
-    const LevelManager* level = FindInstance<LevelManager>();
+    const LevelManager* level = dw::FindInstance<LevelManager>();
     const bool oneButton =
         level && (level->controlScheme == ControlScheme::SingleButton || level->controlScheme == ControlScheme::Swipe);
     if (oneButton) return;
