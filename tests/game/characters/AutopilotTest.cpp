@@ -34,7 +34,7 @@ TEST(AutopilotModel, PredictsTheJumpersHeightFrameByFrame) {
     w.Start(6.0f);
     w.pilot->SetEnabled(false);
     w.world.Step(30);
-    DWJumper& runner = *w.Runner();
+    DWJumper& runner = *w.Character();
     ASSERT_TRUE(runner.grounded);
 
     const autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(runner);
@@ -112,17 +112,17 @@ TEST(AutopilotPlay, DrivesTheRunnerThatALostLifeBringsBack) {
   w.Start(8.0f, /*autopilotOnTheRunner=*/false);
   w.game->SetLives(2);
   w.world.Step(10);
-  DWJumper* first = w.Runner();
+  DWJumper* first = w.Character();
   ASSERT_NE(first, nullptr);
   w.level->KillCharacter(*first, true);
-  for (int i = 0; i < 600 && !(w.game->Status() == GameStatus::GameInProgress && w.Runner() != first); ++i)
+  for (int i = 0; i < 600 && !(w.game->Status() == GameStatus::GameInProgress && w.Character() != first); ++i)
     w.world.Step();
   ASSERT_TRUE(w.Alive());
-  ASSERT_NE(w.Runner(), first);
+  ASSERT_NE(w.Character(), first);
   w.Place("Hazard", 15.0f - w.course->transform().position().x + AutopilotWorld::kColumn, 0.0f);
   w.RunFor(30.0f);
   EXPECT_TRUE(w.Alive());
-  EXPECT_EQ(w.pilot->runner(), w.Runner());
+  EXPECT_EQ(w.pilot->runner(), w.Character());
   EXPECT_GE(w.pilot->jumpsStarted(), 1);
 }
 

@@ -27,8 +27,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
-#include "support/TestInput.hpp"
-#include "support/TestWorld.hpp"
+#include "support/LevelTestWorld.hpp"
 
 namespace dw::test {
 
@@ -36,37 +35,19 @@ namespace dw::test {
 /// scrolls to the left at the run's speed, on which a test lays ground (tops at y = 0 unless said otherwise),
 /// gaps, hazards, coins and letters from their prefabs. The course starts at the runner's column; x values of
 /// the course are from there. Nothing is placed by the autopilot's own numbers: each test says where things are.
-class AutopilotWorld {
+class AutopilotWorld : public LevelTestWorld {
  public:
-  static constexpr float kColumn = -4.0f;
-
   AutopilotWorld() {
-    world.engine().AddModule(physics);
-    world.engine().AddModule(audio);
     RegisterCharacterComponents();
     RegisterObjectComponents();
-    RegisterPowerUpTypes();
-    PlayerData::LoadSaveData();
     course = &scene().CreateObject("Course");
     course->transform().SetPosition({kColumn, 0.0f, 0.0f});
     course->AddComponent<MovingObject>();
     scene().CreateObject("Mover").AddComponent<ObjectMover>();
   }
-  ~AutopilotWorld() {
-    world.scene().DestroyAll();
-    world.engine().RemoveModule(audio);
-    world.engine().RemoveModule(physics);
-  }
-
-  Scene& scene() { return world.scene(); }
 
   /// Ground on the "Ground" layer from course x `from` to `to`, its top at `top`.
-  void Ground(float from, float to, float top = 0.0f) {
-    GameObject& g = scene().CreateObject("Ground", &course->transform());
-    g.SetLayer(PhysicsLayers::LayerIndex("Ground"));
-    g.transform().SetLocalPosition({(from + to) * 0.5f, top - 0.5f, 0.0f});
-    g.AddComponent<BoxCollider2D>().SetSize({to - from, 1.0f});
-  }
+  void Ground(float from, float to, float top = 0.0f) { AddGround(from, to, top, &course->transform()); }
   /// A level object from data/prefabs/objects at course x, height y.
   GameObject& Place(std::string_view prefabName, float x, float y) {
     prefabs.push_back(Resources::Load<Prefab>("prefabs/objects/" + std::string(prefabName)));
@@ -85,32 +66,22 @@ class AutopilotWorld {
     root.AddComponent<DWInputManager>();
     root.AddComponent<DWSoundManager>();
     root.AddComponent<LevelBox>().size = {60.0f, 30.0f};
-    GameObject& start = scene().CreateDormantObject("Start", &root.transform());
-    start.transform().SetPosition({kColumn, 0.05f, 0.0f});
+    GameObject& start = AddStart(root);
     runnerPrefab = Resources::Load<Prefab>("prefabs/characters/Runner");
-    level = &root.AddComponent<DWLevelManager>();
-    level->levelData = Resources::Load<LevelData>("LevelCityData");
-    level->LevelLetter = Resources::Load<LevelLetter>("LevelCityLetter");
-    level->powerUpList = Resources::Load<PowerUpList>("PowerUpListCity");
-    level->countdownLength = 0;
+    AddLevelManager(root, &start);
     level->InitialSpeed = speed;
     level->MaximumSpeed = speed;
     level->SpeedAcceleration = 0.0f;
-    level->startingPosition = Ref<GameObject>(start);
     level->playableCharacters.emplace_back(const_cast<GameObject*>(&runnerPrefab->root()));
     scene().Wake(root);
     world.Step();
-    DWJumper* runner = Runner();
+    DWJumper* runner = Character();
     EXPECT_NE(runner, nullptr);
     if (!runner) return;
     pilot = autopilotOnTheRunner ? &runner->gameObject().AddComponent<Autopilot>()
                                  : &scene().CreateObject("Autopilot").AddComponent<Autopilot>();
   }
 
-  DWJumper* Runner() const {
-    if (!level || level->currentPlayableCharacters.empty()) return nullptr;
-    return dynamic_cast<DWJumper*>(level->currentPlayableCharacters.front().Get());
-  }
   /// Runs until the course has moved `distance` units or the run is no longer in progress.
   void RunFor(float distance) {
     const float from = course->transform().position().x;
@@ -118,21 +89,13 @@ class AutopilotWorld {
       world.Step();
   }
   [[nodiscard]] bool Alive() const {
-    return game->Status() == GameStatus::GameInProgress && Runner() && !Runner()->IsDead();
+    return game->Status() == GameStatus::GameInProgress && Character() && !Character()->IsDead();
   }
   static bool Collected(const GameObject& pickup) { return pickup.GetComponent<DWPickableObject>()->wasCollected; }
 
-  TestWorld world;
-  PhysicsWorld physics;
-  AudioModule audio{AudioModule::Device::Silent};
-  TestInput input{world};
-  Resources resources{DASHWELL_TEST_DATA_DIR};
-  SaveStore store{""};
   GameObject* course = nullptr;
   AssetRef<Prefab> runnerPrefab;
   std::vector<AssetRef<Prefab>> prefabs;
-  DWGameManager* game = nullptr;
-  DWLevelManager* level = nullptr;
   Autopilot* pilot = nullptr;
 };
 

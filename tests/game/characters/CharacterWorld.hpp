@@ -25,25 +25,9 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
-#include "support/TestInput.hpp"
-#include "support/TestWorld.hpp"
+#include "support/LevelTestWorld.hpp"
 
 namespace dw::test {
-
-/// Collects the names of the game events raised while it lives.
-struct EventLog {
-  EventLog() {
-    subscription =
-        Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) { names.emplace_back(e.EventName); });
-  }
-  [[nodiscard]] int Count(std::string_view name) const {
-    int n = 0;
-    for (const std::string& s : names) n += s == name ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> names;
-  Subscription subscription;
-};
 
 /// Notes a body's velocity after every frame's updates and delayed calls, before the next physics step.
 class VelocityProbe : public Behaviour {
@@ -66,36 +50,12 @@ struct CharacterSetup {
   bool godMode = false;
 };
 
-/// A headless level scene with the real modules and data: physics, the silent audio backend, scripted input,
-/// the data tree, the game's managers, a floor on the "Ground" layer whose top is at y = 0, death bounds around
-/// the level and the runner prefab as the level's character, spawned at x = -4.
-class CharacterWorld {
+/// A headless level scene on the level test world's modules and data: the game's managers, a floor on the
+/// "Ground" layer whose top is at y = 0, death bounds around the level and the runner prefab as the level's
+/// character, spawned at the runner's column.
+class CharacterWorld : public LevelTestWorld {
  public:
-  static constexpr float kColumn = -4.0f;
-
-  CharacterWorld() {
-    world.engine().AddModule(physics);
-    world.engine().AddModule(audio);
-    RegisterCharacterComponents();
-    RegisterPowerUpTypes();
-    PlayerData::LoadSaveData();
-  }
-  ~CharacterWorld() {
-    world.scene().DestroyAll();
-    world.engine().RemoveModule(audio);
-    world.engine().RemoveModule(physics);
-  }
-
-  Scene& scene() { return world.scene(); }
-
-  /// A static box on the "Ground" layer with its top edge at `top`, spanning x from `left` to `right`.
-  GameObject& AddGround(float left, float right, float top) {
-    GameObject& g = scene().CreateObject("Ground");
-    g.SetLayer(PhysicsLayers::LayerIndex("Ground"));
-    g.transform().SetPosition({(left + right) * 0.5f, top - 0.5f, 0.0f});
-    g.AddComponent<BoxCollider2D>().SetSize({right - left, 1.0f});
-    return g;
-  }
+  CharacterWorld() { RegisterCharacterComponents(); }
 
   /// Builds the level around `characterTemplate` (the prefab's root when null) and runs the first frame.
   DWLevelManager& BuildLevel(const CharacterSetup& setup = {}, const GameObject* characterTemplate = nullptr) {
@@ -106,23 +66,17 @@ class CharacterWorld {
     root.AddComponent<DWInputManager>();
     deathBox = &root.AddComponent<LevelBox>();
     deathBox->size = {60.0f, 30.0f};
-    GameObject& start = scene().CreateDormantObject("Start", &root.transform());
-    start.transform().SetPosition({kColumn, 0.05f, 0.0f});
+    GameObject& start = AddStart(root);
 
     if (!characterTemplate) {
       prefab = Resources::Load<Prefab>(setup.prefab);
       characterTemplate = prefab ? &prefab->root() : nullptr;
     }
-    level = &root.AddComponent<DWLevelManager>();
-    level->levelData = Resources::Load<LevelData>("LevelCityData");
-    level->LevelLetter = Resources::Load<LevelLetter>("LevelCityLetter");
-    level->powerUpList = Resources::Load<PowerUpList>("PowerUpListCity");
-    level->countdownLength = 0;
+    AddLevelManager(root, &start);
     level->InitialSpeed = setup.initialSpeed;
     level->MaximumSpeed = setup.maximumSpeed;
     level->SpeedAcceleration = setup.acceleration;
     level->godMode = setup.godMode;
-    level->startingPosition = Ref<GameObject>(start);
     level->DistanceBetweenCharacters = 1.5f;
     if (characterTemplate) {
       for (int i = 0; i < setup.characters; ++i)
@@ -131,12 +85,6 @@ class CharacterWorld {
     scene().Wake(root);
     world.Step();
     return *level;
-  }
-
-  /// The level's running character `index`, as a jumper.
-  DWJumper* Character(std::size_t index = 0) const {
-    if (!level || index >= level->currentPlayableCharacters.size()) return nullptr;
-    return dynamic_cast<DWJumper*>(level->currentPlayableCharacters[index].Get());
   }
 
   /// Runs frames until the character stands on the ground (at most two seconds).
@@ -162,15 +110,7 @@ class CharacterWorld {
     character.ShouldResetPosition = false;
   }
 
-  TestWorld world;
-  PhysicsWorld physics;
-  AudioModule audio{AudioModule::Device::Silent};
-  TestInput input{world};
-  Resources resources{DASHWELL_TEST_DATA_DIR};
-  SaveStore store{""};
   AssetRef<Prefab> prefab;
-  DWGameManager* game = nullptr;
-  DWLevelManager* level = nullptr;
   LevelBox* deathBox = nullptr;
 };
 

@@ -48,7 +48,7 @@ TEST_F(InputComponentsTest, ThePauseButtonOfTheScreenPausesWithTheEvent) {
 }
 
 TEST_F(InputComponentsTest, ChoosingAKeyboardLayoutReplacesThePlayersMapsAndMarksItsButton) {
-  ASSERT_TRUE(run.input.LoadPlayers(std::string(DASHWELL_TEST_DATA_DIR) + "/input/Players.json"));
+  ASSERT_TRUE(run.input.module().LoadPlayers(std::string(DASHWELL_TEST_DATA_DIR) + "/input/Players.json"));
   GameObject& panel = run.scene().CreateObject("Layouts");
   auto& chooser = panel.AddComponent<LayoutKeyboardChooser>();
   std::vector<ui::Image*> images;

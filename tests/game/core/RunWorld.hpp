@@ -18,8 +18,8 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/LevelTestWorld.hpp"
 #include "support/MakeAsset.hpp"
-#include "support/TestWorld.hpp"
 
 namespace dw::test {
 
@@ -53,21 +53,6 @@ class TestLevelGUI : public GUIManager, public LevelGUI {
   void SetGameOverScreen(bool state) override { gameOverShown = state; }
 };
 
-/// Collects the names of the game events raised while it lives.
-struct EventLog {
-  EventLog() {
-    subscription = Engine::Get().events().Listen<GameEvent>(
-        [this](const GameEvent& e) { names.emplace_back(e.EventName); });
-  }
-  int Count(std::string_view name) const {
-    int n = 0;
-    for (const std::string& s : names) n += s == name ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> names;
-  Subscription subscription;
-};
-
 /// What a level scene is built with; the defaults are a normal City run that starts at once.
 struct LevelSetup {
   std::string level = "City";
@@ -82,26 +67,9 @@ struct LevelSetup {
   int characters = 1;
 };
 
-/// A headless world with the real modules and data: physics, the silent audio backend, scripted input, the
-/// data tree, an in-memory save store with freshly loaded player progress, and a level scene built in code.
-class RunWorld {
+/// A level scene built in code on the level test world's modules and data.
+class RunWorld : public LevelTestWorld {
  public:
-  RunWorld() {
-    world.engine().AddModule(physics);
-    world.engine().AddModule(audio);
-    world.engine().AddModule(input);
-    RegisterPowerUpTypes();
-    PlayerData::LoadSaveData();
-  }
-  ~RunWorld() {
-    world.scene().DestroyAll();
-    world.engine().RemoveModule(input);
-    world.engine().RemoveModule(audio);
-    world.engine().RemoveModule(physics);
-  }
-
-  Scene& scene() { return world.scene(); }
-
   /// Builds the managers, the GUI, a runner template and a reward-flight template, wakes them and runs the
   /// first frame (the level starts at once without a countdown).
   DWLevelManager& BuildLevel(const LevelSetup& setup = {}) {
@@ -131,10 +99,7 @@ class RunWorld {
     trail->icon = Ref<SpriteRenderer>(trailObject.AddComponent<SpriteRenderer>());
     trailObject.SetActive(false);
 
-    level = &root.AddComponent<DWLevelManager>();
-    level->levelData = Resources::Load<LevelData>("Level" + setup.level + "Data");
-    level->LevelLetter = Resources::Load<LevelLetter>("Level" + setup.level + "Letter");
-    level->powerUpList = Resources::Load<PowerUpList>("PowerUpList" + setup.level);
+    AddLevelManager(root, nullptr, setup.level);
     level->rewardSound = AudioClipRef("letter_reward");
     level->Endless = setup.endless;
     level->countdownLength = setup.countdown;
@@ -162,14 +127,6 @@ class RunWorld {
     return n;
   }
 
-  TestWorld world;
-  PhysicsWorld physics;
-  AudioModule audio{AudioModule::Device::Silent};
-  InputModule input;
-  Resources resources{DASHWELL_TEST_DATA_DIR};
-  SaveStore store{""};
-  DWGameManager* game = nullptr;
-  DWLevelManager* level = nullptr;
   TestLevelGUI* gui = nullptr;
   ObjectTrail* trail = nullptr;
 };

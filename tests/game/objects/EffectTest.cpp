@@ -30,7 +30,7 @@ TEST(ProtectiveEffects, AForcedKillGoesThroughEveryProtectiveEffect) {
     SCOPED_TRACE(kind);
     ObjectsWorld run;
     run.BuildLevel({.lives = 1});
-    DWJumper& runner = *run.Runner();
+    DWJumper& runner = *run.Character();
     PowerUpEffect* effect =
         PowerUpEffectRegistry::Attach(std::string(PowerUpEffectRegistry::kPrefix) + kind, runner.gameObject());
     ASSERT_NE(effect, nullptr);
@@ -63,7 +63,7 @@ TEST(ExtraLife, TheFirstHitTakesBackTheLifeThePickupGaveBlinksForItsValueAndLeav
     ObjectsWorld run;
     run.BuildLevel({.lives = lives});
     Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
-    DWJumper& runner = *run.Runner();
+    DWJumper& runner = *run.Character();
     auto* life = dynamic_cast<LifeEffect*>(Take(run, 0));
     ASSERT_NE(life, nullptr);
     EXPECT_EQ(run.game->CurrentLives(), lives + 1);
@@ -110,7 +110,7 @@ TEST(RunnersOwnEffects, AnEffectOnAComputerRunnerNeverActsOnThePlayer) {
     ObjectsWorld run;
     run.BuildLevel({.lives = 3});
     Offer(run, {ValueRecord("LifeEffect", 2.0f, -1.0f), ValueRecord("InvulnerabilityEffect", 0.0f, 30.0f)});
-    DWJumper& runner = *run.Runner();
+    DWJumper& runner = *run.Character();
     DWJumper& npc = run.SpawnNPC(4.0f);
 
     ASSERT_NE(dynamic_cast<LifeEffect*>(Take(run, 0, &npc.gameObject())), nullptr);
@@ -127,7 +127,7 @@ TEST(RunnersOwnEffects, AnEffectOnAComputerRunnerNeverActsOnThePlayer) {
   ObjectsWorld other;
   other.BuildLevel({.lives = 3});
   Offer(other, {ValueRecord("LifeEffect", 2.0f, -1.0f)});
-  DWJumper& player = *other.Runner();
+  DWJumper& player = *other.Character();
   DWJumper& rival = other.SpawnNPC(4.0f);
   auto* life = dynamic_cast<LifeEffect*>(Take(other, 0));
   ASSERT_NE(life, nullptr);
@@ -146,7 +146,7 @@ TEST_F(EffectTest, InvulnerabilitySpeedsTheGameAndTheMusicThenPutsBothBackExactl
   auto& music = musicObject.AddComponent<AudioSource>();
   run.sound->backgroundMusic = Ref<AudioSource>(music);
   Offer(run, {ValueRecord("InvulnerabilityEffect", 0.0f, 3.0f)});
-  DWJumper& runner = *run.Runner();
+  DWJumper& runner = *run.Character();
   auto* effect = dynamic_cast<InvulnerabilityEffect*>(Take(run, 0));
   ASSERT_NE(effect, nullptr);
   SpriteRenderer* sprite = effect->spriteRenderer.Get();
@@ -183,7 +183,7 @@ TEST_F(EffectTest, TheMagnetPullsWhatItsCircleThreeUnitsAheadTouches) {
   magnet.value = 2.0f;
   magnet.duration = -1.0f;
   Offer(run, {Record("Magnet", magnet)});
-  DWJumper& runner = *run.Runner();
+  DWJumper& runner = *run.Character();
   auto* effect = dynamic_cast<MagneticEffect*>(Take(run, 0));
   ASSERT_NE(effect, nullptr);
   run.world.Step();
@@ -217,7 +217,7 @@ TEST(FloatEffectRule, AFloatHoldsTheFallOnlyWhileItHasTimeLeft) {
       Offer(run, {ValueRecord("FloatEffect", 40.0f, duration)});
       Take(run, 0);
     }
-    DWJumper& runner = *run.Runner();
+    DWJumper& runner = *run.Character();
     runner.MainActionStart();
     run.world.Step(50);
     const float y = runner.transform().position().y;

@@ -26,8 +26,8 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/storage/SaveStore.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/LevelTestWorld.hpp"
 #include "support/MakeAsset.hpp"
-#include "support/TestWorld.hpp"
 
 namespace dw::test {
 
@@ -56,21 +56,6 @@ class ObjectsTestGUI : public GUIManager, public LevelGUI, public PickupGUI {
   GameObject* CollectibleImage() const override { return collectibleImage.Get(); }
 };
 
-/// Collects the names of the game events raised while it lives.
-struct EventLog {
-  EventLog() {
-    subscription =
-        Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) { names.emplace_back(e.EventName); });
-  }
-  [[nodiscard]] int Count(std::string_view name) const {
-    int n = 0;
-    for (const std::string& s : names) n += s == name ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> names;
-  Subscription subscription;
-};
-
 /// How an objects test's level is built; the defaults start a City run at once with the runner prefab.
 struct ObjectsSetup {
   int lives = 3;
@@ -81,31 +66,15 @@ struct ObjectsSetup {
 /// A headless City level with the real modules, data, managers and runner prefab on flat ground (top at
 /// y = 0, the runner's column at x = -4), a GUI with a points counter, a letter row and a collectible picture,
 /// and the run's reward-flight template. Level objects are made from their prefabs.
-class ObjectsWorld {
+class ObjectsWorld : public LevelTestWorld {
  public:
-  static constexpr float kColumn = -4.0f;
-
   ObjectsWorld() {
-    world.engine().AddModule(physics);
-    world.engine().AddModule(audio);
     RegisterCharacterComponents();
     RegisterObjectComponents();
-    RegisterPowerUpTypes();
-    PlayerData::LoadSaveData();
   }
-  ~ObjectsWorld() {
-    world.scene().DestroyAll();
-    world.engine().RemoveModule(audio);
-    world.engine().RemoveModule(physics);
-  }
-
-  Scene& scene() { return world.scene(); }
 
   DWLevelManager& BuildLevel(const ObjectsSetup& setup = {}) {
-    GameObject& ground = scene().CreateObject("Ground");
-    ground.SetLayer(PhysicsLayers::LayerIndex("Ground"));
-    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<BoxCollider2D>().SetSize({200.0f, 1.0f});
+    AddGround(-100.0f, 100.0f);
 
     GameObject& root = scene().CreateDormantObject("Level");
     game = &root.AddComponent<DWGameManager>();
@@ -132,32 +101,20 @@ class ObjectsWorld {
     trail->icon = Ref<SpriteRenderer>(trailObject.AddComponent<SpriteRenderer>());
     trailObject.SetActive(false);
 
-    GameObject& start = scene().CreateDormantObject("Start", &root.transform());
-    start.transform().SetPosition({kColumn, 0.05f, 0.0f});
+    GameObject& start = AddStart(root);
     runnerPrefab = Resources::Load<Prefab>("prefabs/characters/Runner");
-    level = &root.AddComponent<DWLevelManager>();
-    level->levelData = Resources::Load<LevelData>("LevelCityData");
-    level->LevelLetter = Resources::Load<LevelLetter>("LevelCityLetter");
-    level->powerUpList = Resources::Load<PowerUpList>("PowerUpListCity");
+    AddLevelManager(root, &start);
     level->Endless = setup.endless;
-    level->countdownLength = 0;
     level->InitialSpeed = 6.0f;
     level->SpeedAcceleration = 0.0f;
-    level->startingPosition = Ref<GameObject>(start);
     level->coinTrailTemplate = Ref<ObjectTrail>(*trail);
     if (runnerPrefab)
       for (int i = 0; i < setup.characters; ++i)
         level->playableCharacters.emplace_back(const_cast<GameObject*>(&runnerPrefab->root()));
     scene().Wake(root);
     world.Step();
-    if (DWJumper* runner = Runner()) Settle(*runner);
+    if (DWJumper* runner = Character()) Settle(*runner);
     return *level;
-  }
-
-  /// The player's running character.
-  DWJumper* Runner(std::size_t index = 0) const {
-    if (!level || index >= level->currentPlayableCharacters.size()) return nullptr;
-    return dynamic_cast<DWJumper*>(level->currentPlayableCharacters[index].Get());
   }
 
   /// A computer-driven runner from its prefab, standing on the ground at `x`.
@@ -185,7 +142,7 @@ class ObjectsWorld {
   }
 
   /// Where the runner's body is (its feet); its middle is about one unit higher.
-  Vector3 RunnerMiddle() const { return Runner()->transform().position() + Vector3(0.0f, 0.9f, 0.0f); }
+  Vector3 RunnerMiddle() const { return Character()->transform().position() + Vector3(0.0f, 0.9f, 0.0f); }
 
   /// Reward flights in the air.
   std::size_t Flights() {
@@ -205,17 +162,10 @@ class ObjectsWorld {
     return n;
   }
 
-  TestWorld world;
-  PhysicsWorld physics;
-  AudioModule audio{AudioModule::Device::Silent};
-  Resources resources{DASHWELL_TEST_DATA_DIR};
-  SaveStore store{""};
   AssetRef<Prefab> runnerPrefab;
   AssetRef<Prefab> npcPrefab;
   std::vector<AssetRef<Prefab>> prefabs;
-  DWGameManager* game = nullptr;
   DWSoundManager* sound = nullptr;
-  DWLevelManager* level = nullptr;
   ObjectsTestGUI* gui = nullptr;
   ObjectTrail* trail = nullptr;
 };

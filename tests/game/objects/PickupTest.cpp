@@ -17,7 +17,7 @@ class PickupTest : public ::testing::Test {
 
 TEST_F(PickupTest, ACoinTouchedTwiceInOneFrameFliesOnceAndPaysOnArrival) {
   // A second collider on the runner: both overlap the coin in the same physics step.
-  GameObject& runner = run.Runner()->gameObject();
+  GameObject& runner = run.Character()->gameObject();
   auto& extra = runner.AddComponent<BoxCollider2D>();
   extra.SetSize({0.5f, 0.5f});
   extra.SetOffset({0.0f, 1.0f});
@@ -120,13 +120,13 @@ TEST_F(PickupTest, ThePullBringsACoinWithin1CmOfThePlayerAndEnablingPutsItBack) 
   EXPECT_TRUE(coin->asStartRoutine);
   EXPECT_EQ(coin->initialPosition, place);
   run.world.Step(3);
-  EXPECT_LT(Vector3::Distance(coin->transform().position(), run.Runner()->transform().position()),
-            Vector3::Distance(place, run.Runner()->transform().position()));
+  EXPECT_LT(Vector3::Distance(coin->transform().position(), run.Character()->transform().position()),
+            Vector3::Distance(place, run.Character()->transform().position()));
   float nearest = 1e9f;
   for (int i = 0; i < 120 && coin->gameObject().activeFlag(); ++i) {
     run.world.Step();
     if (coin->gameObject().activeFlag())
-      nearest = Vector3::Distance(coin->transform().position(), run.Runner()->transform().position());
+      nearest = Vector3::Distance(coin->transform().position(), run.Character()->transform().position());
   }
   EXPECT_LE(nearest, 0.01f);
   EXPECT_TRUE(coin->wasCollected) << "the contact on the way collects it";

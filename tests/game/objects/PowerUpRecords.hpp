@@ -43,7 +43,7 @@ inline void Offer(ObjectsWorld& run, std::vector<AssetRef<PowerUp>> records, int
 /// The runner touches a pickup showing the offer `index`; returns the effect it carries afterwards.
 inline PowerUpEffect* Take(ObjectsWorld& run, int index, GameObject* taker = nullptr) {
   run.level->currentPowerUpIndex = index;
-  GameObject& who = taker ? *taker : run.Runner()->gameObject();
+  GameObject& who = taker ? *taker : run.Character()->gameObject();
   run.Spawn("PowerUpPickup", who.transform().position() + Vector3(0.0f, 0.9f, 0.0f));
   run.world.Step(3);
   return PowerUpEffect::ActiveOn(who);

@@ -52,7 +52,7 @@ TEST_F(PowerUpTest, AnNpcGetsTheEffectAndAnUnknownEffectIsStillConsumed) {
 TEST_F(PowerUpTest, EffectsNeverStackAndAReplacedJumpBoostGivesTheOriginalForceBack) {
   Offer(run, {ValueRecord("JumpBoostEffect", 18.0f, -1.0f), ValueRecord("JumpBoostEffect", 25.0f, -1.0f),
               ValueRecord("FloatEffect", 7.5f, -1.0f)});
-  DWJumper& runner = *run.Runner();
+  DWJumper& runner = *run.Character();
   const float original = runner.JumpForce;
   Take(run, 0);
   EXPECT_EQ(runner.JumpForce, 18.0f);
@@ -73,7 +73,7 @@ TEST_F(PowerUpTest, AZeroDurationEndsAtOnceAndANegativeOneLastsUntilTheRunEnds) 
   plain.duration = 0.0f;
   Offer(run, {ValueRecord("JumpBoostEffect", 18.0f, 0.0f), ValueRecord("JumpBoostEffect", 18.0f, -1.0f),
               Record("Plain", plain)});
-  DWJumper& runner = *run.Runner();
+  DWJumper& runner = *run.Character();
   const float original = runner.JumpForce;
   EXPECT_EQ(Take(run, 0), nullptr) << "removed within the frames of the pickup";
   EXPECT_EQ(runner.JumpForce, original);
@@ -96,7 +96,7 @@ TEST_F(PowerUpTest, AZeroDurationEndsAtOnceAndANegativeOneLastsUntilTheRunEnds) 
 
 TEST_F(PowerUpTest, TheCountdownStandsStillOutsideTheRunWhileTheIndicatorGoesOn) {
   Offer(run, {ValueRecord("JumpBoostEffect", 18.0f, 5.0f)});
-  DWJumper& runner = *run.Runner();
+  DWJumper& runner = *run.Character();
   PowerUpEffect* effect = Take(run, 0);
   ASSERT_NE(effect, nullptr);
   run.world.StepSeconds(1.0);

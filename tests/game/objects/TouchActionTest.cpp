@@ -39,7 +39,7 @@ class TouchActionTest : public ::testing::Test {
     hazard->ApplyProjectionEffect = projection;
     return *hazard;
   }
-  Vector3 Feet() const { return run.Runner()->transform().position(); }
+  Vector3 Feet() const { return run.Character()->transform().position(); }
 
   ObjectsWorld run;
   Subscription shield;
@@ -56,7 +56,7 @@ TEST_F(TouchActionTest, AHazardActsOncePerCharacterPerAppearanceAndLeavesNpcsAlo
   hazard.transform().SetPosition(Feet());
   run.world.Step(3);
   EXPECT_EQ(kills, 1) << "a second touch in the same appearance";
-  EXPECT_FALSE(run.Runner()->IsDead());
+  EXPECT_FALSE(run.Character()->IsDead());
 
   DWJumper& npc = run.SpawnNPC(4.0f);
   hazard.endScreenData = MakeAsset("Npc_Hazard", EndScreenData{});
@@ -192,10 +192,10 @@ TEST_F(TouchActionTest, AMarkerHoldsAnNpcsMainActionForItsDurationAndIgnoresTheP
   ASSERT_EQ(bot.ends.size(), 1u);
   EXPECT_NEAR(bot.ends[0] - bot.starts[0], 0.5, 1.5 / 60.0);
 
-  const int jumpsLeft = run.Runner()->jumpsLeft;
+  const int jumpsLeft = run.Character()->jumpsLeft;
   marker.transform().SetPosition(Feet());
   run.world.Step(3);
-  EXPECT_EQ(run.Runner()->jumpsLeft, jumpsLeft) << "the player's runner does not jump on a marker";
+  EXPECT_EQ(run.Character()->jumpsLeft, jumpsLeft) << "the player's runner does not jump on a marker";
   EXPECT_TRUE(marker.GetComponent<AIActionOnTouch>()->touchedCharacters.size() == 2u);
 }
 

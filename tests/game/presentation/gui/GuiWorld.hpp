@@ -30,8 +30,8 @@
 #include "presentation/gui/DWGUIManager.hpp"
 #include "presentation/gui/GuiComponents.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/LevelTestWorld.hpp"
 #include "support/MakeAsset.hpp"
-#include "support/TestWorld.hpp"
 
 namespace dw::test {
 
@@ -64,18 +64,15 @@ struct GuiSetup {
 /// in code (Build) or the game's LevelGUI prefab (BuildFromPrefab): an in-memory save store with fresh progress,
 /// local game services signed in, the data's texts in English, and the loading scene replaced by a note of what
 /// it was asked to open. Given a screen size it also draws with the software renderer and keeps each frame.
-class GuiWorld {
+class GuiWorld : public LevelTestWorld {
  public:
   explicit GuiWorld(PixelSize screen = {0, 0}) {
-    world.engine().AddModule(physics);
-    world.engine().AddModule(audio);
-    world.engine().AddModule(input);
     if (screen.width > 0) {
       renderer = SdlRenderer::ForSurface(screen);
       render = std::make_unique<RenderModule>(*renderer);
       world.engine().AddModule(*render);
       render->AddPass(grab);
-      uiModule = std::make_unique<ui::UiModule>(*render, &input);
+      uiModule = std::make_unique<ui::UiModule>(*render, &input.module());
     }
     ui::RegisterUiComponentTypes();
     RegisterRunCoreComponents();
@@ -83,8 +80,6 @@ class GuiWorld {
     RegisterGuiComponents();
     RegisterLocalizationComponents();
     RegisterMapComponents();
-    RegisterPowerUpTypes();
-    PlayerData::LoadSaveData();
     services.SignIn();
     SetLoadingSceneHandler([this](const std::string& scene, int) { loadedScenes.push_back(scene); });
   }
@@ -93,12 +88,7 @@ class GuiWorld {
     world.scene().DestroyAll();
     uiModule.reset();
     if (render) world.engine().RemoveModule(*render);
-    world.engine().RemoveModule(input);
-    world.engine().RemoveModule(audio);
-    world.engine().RemoveModule(physics);
   }
-
-  Scene& scene() { return world.scene(); }
 
   GameObject& Child(GameObject& parent, const std::string& name) {
     return scene().CreateDormantObject(name, &parent.transform());
@@ -195,12 +185,10 @@ class GuiWorld {
     runner.AddComponent<PlayableCharacter>();
     runner.SetActive(false);
 
-    level = &root.AddComponent<DWLevelManager>();
-    level->levelData = setup.levelData ? setup.levelData : Resources::Load<LevelData>("Level" + setup.level + "Data");
-    level->LevelLetter = setup.letters ? setup.letters : Resources::Load<LevelLetter>("Level" + setup.level + "Letter");
-    level->powerUpList = Resources::Load<PowerUpList>("PowerUpList" + setup.level);
+    AddLevelManager(root, nullptr, setup.level);
+    if (setup.levelData) level->levelData = setup.levelData;
+    if (setup.letters) level->LevelLetter = setup.letters;
     level->Endless = setup.endless;
-    level->countdownLength = 0;
     level->playableCharacters.emplace_back(runner);
     scene().Wake(root);
     world.Step();
@@ -208,9 +196,9 @@ class GuiWorld {
 
   /// Escape goes down for one frame, then up.
   void TapEscape() {
-    input.KeyEvent(keys::kEscape, true);
+    input.module().KeyEvent(keys::kEscape, true);
     world.Step();
-    input.KeyEvent(keys::kEscape, false);
+    input.module().KeyEvent(keys::kEscape, false);
     world.Step();
   }
 
@@ -235,16 +223,8 @@ class GuiWorld {
                                   "City_Collectible_SnowGlobe", "City_Collectible_TramTicket"};
   }
 
-  TestWorld world;
-  PhysicsWorld physics;
-  AudioModule audio{AudioModule::Device::Silent};
-  InputModule input;
-  Resources resources{DASHWELL_TEST_DATA_DIR};
-  SaveStore store{""};
   LocalizationTable localization{LocalizedTextKeyNames()};
   GameServices services;
-  DWGameManager* game = nullptr;
-  DWLevelManager* level = nullptr;
   DWGUIManager* gui = nullptr;
   std::shared_ptr<const Sprite> defaultPicture;
   std::vector<std::string> loadedScenes;

@@ -84,9 +84,9 @@ TEST(LevelGuiPrefab, TheGoalScreenAndItsAchievementOverlayGiveTheKeyboardTheirFi
     Transform* menu = gui.transform().Find("WinScreen/Panel/Menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Selection(), &menu->gameObject());
-    w.input.KeyEvent(keys::kReturn, true);
+    w.input.module().KeyEvent(keys::kReturn, true);
     w.world.Step();
-    w.input.KeyEvent(keys::kReturn, false);
+    w.input.module().KeyEvent(keys::kReturn, false);
     w.world.Step();
     EXPECT_EQ(w.loadedScenes, (std::vector<std::string>{"Menu"}));
   }
