@@ -1,14 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "AppPlatform.hpp"
-#include "CommandLine.hpp"
-#include "ComponentTypes.hpp"
-#include "DataServices.hpp"
 #include "RunStats.hpp"
 #include "characters/Autopilot.hpp"
 #include "core/DWLevelManager.hpp"
@@ -16,29 +13,25 @@
 #include "platform/engine/Instance.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "progress/PlayerData.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace dw::test {
 
+/// An empty save folder of this run of this program, for one scene and seed.
+inline std::filesystem::path FreshSaveFolder(const std::string& scene, unsigned long long seed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("dashwell-" + scene + "-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
 /// A level scene of data/scenes opened the way the game opens it (the data services, the headless platform,
 /// every component type), with a fresh save folder and a fixed seed, and the autopilot playing it.
-class CityRunWorld {
+class CityRunWorld : public HeadlessGame {
  public:
-  static constexpr double kFrame = 1.0 / 60.0;
-
-  CityRunWorld(const std::string& scene, unsigned long long seed) {
-    saveDir = std::filesystem::temp_directory_path() /
-              ("dashwell-" + scene + "-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(saveDir);
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = saveDir.string();
-    engine.random().Seed(seed);
-    data = std::make_unique<DataServices>(engine, options);
-    PlatformOptions platformOptions;
-    platformOptions.headless = true;
-    platformOptions.dataDir = DataServices::DataRoot().string();
-    platform = AppPlatform::Open(engine, platformOptions);
-    RegisterComponentTypes();
+  CityRunWorld(const std::string& scene, unsigned long long seed)
+      : HeadlessGame(FreshSaveFolder(scene, seed), seed), saveDir(FreshSaveFolder(scene, seed)) {
     PlayerData::LoadSaveData();
     opened = platform && data->OpenScene(scene);
     if (opened) pilot = &Autopilot::StartPersistent(engine.scene());
@@ -58,9 +51,6 @@ class CityRunWorld {
   [[nodiscard]] static DWLevelManager* Level() { return FindInstance<DWLevelManager>(); }
 
   std::filesystem::path saveDir;
-  Engine engine;
-  std::unique_ptr<DataServices> data;
-  std::unique_ptr<AppPlatform> platform;
   bool opened = false;
   Autopilot* pilot = nullptr;
 };

@@ -5,44 +5,30 @@
 #include <memory>
 #include <string>
 
-#include "AppPlatform.hpp"
-#include "CommandLine.hpp"
-#include "ComponentTypes.hpp"
-#include "DataServices.hpp"
 #include "menus/main/MenuGuiManager.hpp"
 #include "menus/main/SettingView.hpp"
 #include "menus/startup/DWLoadingSceneManager.hpp"
 #include "menus/startup/StartupLanguage.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputModule.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace dw::test {
 namespace {
 
+/// The menus start as in a fresh program: the loading scene's shared state and the menu's first-time flag.
+const std::filesystem::path& ResetMenus(const std::filesystem::path& saveFolder) {
+  DWLoadingSceneManager::ResetSharedState();
+  MenuGuiManager::firstTime = true;
+  return saveFolder;
+}
+
 /// The phone edition started the way the game starts, headless, on a save folder of its own that outlives one
 /// program so that a second GameStart on it is a restart.
-class GameStart {
+class GameStart : public HeadlessGame {
  public:
-  static constexpr double kFrame = 1.0 / 60.0;
-
-  explicit GameStart(const std::filesystem::path& saveFolder) {
-    DWLoadingSceneManager::ResetSharedState();
-    MenuGuiManager::firstTime = true;
-    CommandLine options;
-    options.headless = true;
-    options.dataDir = saveFolder.string();
-    data = std::make_unique<DataServices>(engine, options);
-    PlatformOptions platformOptions;
-    platformOptions.headless = true;
-    platformOptions.dataDir = DataServices::DataRoot().string();
-    platform = AppPlatform::Open(engine, platformOptions);
-    RegisterComponentTypes();
-  }
-  ~GameStart() {
-    platform.reset();
-    data.reset();
-    DWLoadingSceneManager::ResetSharedState();
-  }
+  explicit GameStart(const std::filesystem::path& saveFolder) : HeadlessGame(ResetMenus(saveFolder)) {}
+  ~GameStart() { DWLoadingSceneManager::ResetSharedState(); }
 
   /// Runs frames, touching nothing, until `scene` is the running scene; false if it never comes.
   bool RunUntilScene(const std::string& scene, int frames = 600) {
@@ -63,10 +49,6 @@ class GameStart {
     GameObject* object = View(view);
     return object && object->activeInTree();
   }
-
-  Engine engine;
-  std::unique_ptr<DataServices> data;
-  std::unique_ptr<AppPlatform> platform;
 };
 
 class MenuFlowTest : public ::testing::Test {
