@@ -8,6 +8,7 @@
 #include "platform/render/RenderPass.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/sdl/SdlRenderer.hpp"
+#include "support/FrameGrab.hpp"
 #include "support/TestWorld.hpp"
 
 namespace dw::test {
@@ -18,20 +19,6 @@ inline std::string RenderFixture(const std::string& name) {
 
 struct Rgb {
   int r, g, b;
-};
-
-/// Reads the frame back at the end of drawing, before it is presented.
-class PixelGrab final : public RenderPass {
- public:
-  [[nodiscard]] int order() const override { return 1000; }
-  void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
-  [[nodiscard]] Rgb At(int x, int y) const {
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-  std::vector<uint8_t> rgba;
-  PixelSize size;
 };
 
 /// A headless world drawn by the software renderer on a surface, with a main camera at the origin.
@@ -64,7 +51,7 @@ class RenderWorld {
   TestWorld& world() { return world_; }
   RenderModule& module() { return *module_; }
   Camera* camera = nullptr;
-  PixelGrab grab;
+  FrameGrab grab;
 
  private:
   TestWorld world_;

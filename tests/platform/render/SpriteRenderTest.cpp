@@ -9,7 +9,7 @@
 namespace dw::test {
 namespace {
 
-void ExpectColor(Rgb actual, Rgb expected, const char* where) {
+void ExpectColor(Rgba actual, Rgb expected, const char* where) {
   EXPECT_NEAR(actual.r, expected.r, 3) << where;
   EXPECT_NEAR(actual.g, expected.g, 3) << where;
   EXPECT_NEAR(actual.b, expected.b, 3) << where;

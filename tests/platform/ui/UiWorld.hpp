@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasScaling.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "support/FrameGrab.hpp"
 #include "support/TestWorld.hpp"
 
 namespace dw::test {
@@ -21,29 +22,6 @@ namespace dw::test {
 inline std::string UiFixture(const std::string& name) {
   return std::string(DASHWELL_TEST_FIXTURES_DIR) + "/ui/" + name;
 }
-
-struct Rgba {
-  int r, g, b, a;
-};
-
-/// Reads the frame back once everything, UI included, is drawn.
-class FrameGrab final : public RenderPass {
- public:
-  [[nodiscard]] int order() const override { return 1000; }
-  void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
-  /// The pixel at output (x, y), origin top-left.
-  [[nodiscard]] Rgba At(int x, int y) const {
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-  /// The pixel at a screen point (origin bottom-left, y up), as UI positions are given.
-  [[nodiscard]] Rgba AtScreen(float x, float y) const {
-    return At(static_cast<int>(x), size.height - 1 - static_cast<int>(y));
-  }
-  std::vector<uint8_t> rgba;
-  PixelSize size;
-};
 
 /// A headless world with the software renderer on a surface, the input and UI modules, and one root canvas at one
 /// canvas unit per pixel: canvas point (x, y) from the centre is screen point (w/2 + x, h/2 + y).

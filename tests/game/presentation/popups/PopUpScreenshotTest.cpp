@@ -20,41 +20,22 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "support/FrameGrab.hpp"
 #include "support/ScreenLayout.hpp"
 
 namespace dw::test {
 namespace {
 
-/// Reads the finished frame back, UI included.
-class FrameGrab final : public RenderPass {
- public:
-  [[nodiscard]] int order() const override { return 1000; }
-  void Draw(Renderer& renderer) override { renderer.ReadPixels(rgba, size); }
-  struct Rgb {
-    int r, g, b;
-  };
-  /// The pixel at a reference-layout point (1920 x 1080, origin bottom-left) on this frame's screen.
-  [[nodiscard]] Rgb AtReference(float x, float y) const {
-    const float scale = static_cast<float>(size.width) / 1920.0f;
-    const int px = static_cast<int>(x * scale);
-    const int py = size.height - 1 - static_cast<int>(y * scale);
-    const std::size_t i =
-        (static_cast<std::size_t>(py) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(px)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-  /// Pixels of strong red within a reference-layout rectangle (centre and size).
-  [[nodiscard]] int RedPixels(Vector2 centre, Vector2 extent) const {
-    int n = 0;
-    for (float y = centre.y - extent.y / 2; y < centre.y + extent.y / 2; y += 1.0f)
-      for (float x = centre.x - extent.x / 2; x < centre.x + extent.x / 2; x += 1.0f) {
-        const Rgb c = AtReference(x, y);
-        n += (c.r > 200 && c.g < 70 && c.b < 70) ? 1 : 0;
-      }
-    return n;
-  }
-  std::vector<uint8_t> rgba;
-  PixelSize size;
-};
+/// Pixels of strong red within a reference-layout rectangle (centre and size).
+int RedPixels(const FrameGrab& grab, Vector2 centre, Vector2 extent) {
+  int n = 0;
+  for (float y = centre.y - extent.y / 2; y < centre.y + extent.y / 2; y += 1.0f)
+    for (float x = centre.x - extent.x / 2; x < centre.x + extent.x / 2; x += 1.0f) {
+      const Rgba c = grab.AtReference(x, y);
+      n += (c.r > 200 && c.g < 70 && c.b < 70) ? 1 : 0;
+    }
+  return n;
+}
 
 /// A level's interface canvas at the reference layout over a white backdrop, drawn by the software renderer at
 /// the given screen size.
@@ -108,12 +89,12 @@ TEST(PopUpScreenshotTest, TheTutorialsFillTheSameShareOfA720pAndA1080pScreenWith
     {
       DrawnPopUps w(screen);
       w.Show("PopUpTutoCoinsCity");
-      const FrameGrab::Rgb shade = w.grab.AtReference(40, 40);
+      const Rgba shade = w.grab.AtReference(40, 40);
       EXPECT_LT(shade.r, 110) << "the run behind is dimmed";
-      const FrameGrab::Rgb panel = w.grab.AtReference(960, 560);
+      const Rgba panel = w.grab.AtReference(960, 560);
       EXPECT_GT(panel.r, 230) << "the cream panel covers the middle";
       EXPECT_GT(panel.g, 215);
-      const FrameGrab::Rgb go = w.grab.AtReference(760, 200);
+      const Rgba go = w.grab.AtReference(760, 200);
       EXPECT_GT(go.g, go.r + 40) << "the green button sits at the panel's foot";
       EXPECT_GT(go.g, go.b + 40);
     }
@@ -121,10 +102,10 @@ TEST(PopUpScreenshotTest, TheTutorialsFillTheSameShareOfA720pAndA1080pScreenWith
       DrawnPopUps w(screen);
       w.Show("PopUpTutoCollectiblesCity");
       const float scale = static_cast<float>(screen.width) / 1920.0f;
-      EXPECT_GT(w.grab.RedPixels({960, 810}, {1180, 130}), static_cast<int>(300 * scale * scale))
+      EXPECT_GT(RedPixels(w.grab, {960, 810}, {1180, 130}), static_cast<int>(300 * scale * scale))
           << "the bracketed words of the first line are red";
-      EXPECT_GT(w.grab.RedPixels({1020, 566}, {1000, 96}), static_cast<int>(300 * scale * scale));
-      EXPECT_EQ(w.grab.RedPixels({960, 410}, {1200, 150}), 0) << "the captions have no red";
+      EXPECT_GT(RedPixels(w.grab, {1020, 566}, {1000, 96}), static_cast<int>(300 * scale * scale));
+      EXPECT_EQ(RedPixels(w.grab, {960, 410}, {1200, 150}), 0) << "the captions have no red";
     }
   }
 }
