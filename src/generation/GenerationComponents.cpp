@@ -12,6 +12,7 @@
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/framework/ObjectPooler.hpp"
 #include "platform/framework/OutOfBoundsRecycle.hpp"
+#include "platform/framework/ReactivateOnSpawn.hpp"
 
 namespace dw {
 
@@ -23,6 +24,7 @@ void RegisterGenerationComponents() {
   registry.Register<MovingObject>();
   registry.Register<ObjectMover>();
   registry.Register<OutOfBoundsRecycle>();
+  registry.Register<ReactivateOnSpawn>();
   registry.Register<LevelBox>();
   registry.Register<FollowingChunkPooler>();
   registry.Register<DWLinkedSpawner>();

@@ -20,6 +20,7 @@
 #include "effects/MagneticEffect.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/PickableObject.hpp"
+#include "platform/framework/ReactivateOnSpawn.hpp"
 
 namespace dw {
 
@@ -43,6 +44,8 @@ void RegisterObjectComponents() {
   registry.Register<InvulnerabilityTaurusEffect>();
   registry.Register<JumpBoostEffect>();
   registry.Register<LifeEffect>();
+  // The pickups and hazards carry it: a segment given out again shows them all once more.
+  registry.Register<ReactivateOnSpawn>();
   registry.Register<MagneticEffect>();
 }
 

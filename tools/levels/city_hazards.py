@@ -40,6 +40,8 @@ def hazard_prefab(hazard):
              "fields": {"endScreenData": f"EndScreenData_{hazard.name}", "ApplyProjectionEffect": hazard.thrown,
                         "shakeCamera": True, "cameraShakeDuration": 0.25, "cameraShakeAmplitude": 0.35,
                         "triggerCollider": "Touch", "physicCollider": "."}},
+            # Back in place whenever its segment is given out again.
+            {"type": "ReactivateOnSpawn"},
         ],
         "children": [
             {"name": "Touch",

@@ -1,6 +1,7 @@
 #include "LinkedSpawner.hpp"
 
 #include "LinkedSpawnedObject.hpp"
+#include "ReactivateOnSpawn.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -49,6 +50,8 @@ GameObject* LinkedSpawner::Spawn(Vector3 spawnPosition, bool triggerObjectActiva
     warnedUnlinked_ = true;
     Log::Warning(gameObject().name, ": '", next->name, "' has no entry and exit points; it is placed by its position");
   }
+  // A re-used segment is whole again: what its last appearance switched off (pickups taken) is put back.
+  ReactivateOnSpawn::ReactivateAll(*next);
   if (triggerObjectActivation) next->SetActive(true);
   lastSpawnedObject_ = next;
   return next;

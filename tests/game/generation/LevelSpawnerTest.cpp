@@ -16,6 +16,7 @@
 #include "platform/framework/LevelBox.hpp"
 #include "platform/framework/ObjectMover.hpp"
 #include "platform/framework/ObjectPooler.hpp"
+#include "platform/framework/ReactivateOnSpawn.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
@@ -199,6 +200,45 @@ TEST(LevelSpawner, AnEndlessRunRecyclesItsSegmentsAndStaysJoinedAtTheMaximumSpee
     const auto* segment = instance->GetComponent<DWLinkedSpawnedObject>();
     EXPECT_GT(segment->ExitPointWorld().x, bounds->WorldMin().x) << instance->name;
   }
+}
+
+// What a segment's last appearance switched off (a pickup taken, one below another object too) is back when
+// its pool gives it out again, unless it asked not to be.
+TEST(LevelSpawner, ASegmentGivenOutAgainHasWhatItsLastAppearanceSwitchedOff) {
+  LevelScene level;
+  level.MakeLevel(true, [&](FollowingChunkPooler& p) {
+    GameObject& withPickups = level.Template("WithPickups", 20.0f);
+    for (const char* name : {"Coin", "Holder/Letter", "Gone"}) {
+      GameObject* parent = &withPickups;
+      std::string rest = name;
+      for (std::size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
+        parent = &level.scene().CreateObject(rest.substr(0, slash), &parent->transform());
+      auto& reactivation = level.scene().CreateObject(rest, &parent->transform()).AddComponent<ReactivateOnSpawn>();
+      reactivation.ShouldReactivate = rest != "Gone";
+    }
+    p.firstChunk = Kind(level.Template("First", 14.0f));
+    p.poolOfChunk = {Kind(withPickups, 0, 1), Kind(level.Template("Plain", 17.5f), 0, 1)};
+  });
+  GameObject* instance = nullptr;
+  int appearances = 0;
+  bool wasActive = false;
+  for (int frame = 0; frame < 60 * 120 && appearances < 2; ++frame) {
+    level.world.Step();
+    if (!instance)
+      for (const auto& ref : level.levelPooler->_pooledObjects)
+        if (ref && ref->name == "WithPickups") instance = ref.Get();
+    if (!instance) continue;
+    const bool active = instance->activeFlag();
+    if (active && !wasActive && ++appearances == 1)
+      // The runner takes everything the segment carries.
+      for (const char* taken : {"Coin", "Holder/Letter", "Gone"})
+        instance->transform().Find(taken)->gameObject().SetActive(false);
+    wasActive = active;
+  }
+  ASSERT_EQ(appearances, 2) << "the segment was not given out again";
+  EXPECT_TRUE(instance->transform().Find("Coin")->gameObject().activeInTree());
+  EXPECT_TRUE(instance->transform().Find("Holder/Letter")->gameObject().activeInTree());
+  EXPECT_FALSE(instance->transform().Find("Gone")->gameObject().activeFlag()) << "it asked not to come back";
 }
 
 TEST(LevelSpawner, TheGameSpawnerRestartsTheInitialDelayAtEverySpawn) {
