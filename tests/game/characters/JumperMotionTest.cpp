@@ -121,16 +121,23 @@ struct RayCase {
   float rightTop;  // under the right foot
   float distance;  // expected DistanceToTheGround, the feet being at y = 2
   bool grounded;
+  // A rule that took half the character's height off the distance would call this gap grounded: right for rays
+  // cast from the middle of the body, wrong for ours, which start at the feet and measure the gap itself.
+  bool halfHeightRuleSaysGrounded;
 };
 
+// The grounded rule is the gap under the feet below the tolerance. It takes no half height off the distance: the
+// rays start at the bottom corners, so the distance already is the gap, and taking half the height off it would
+// call a runner half a unit up in the air grounded (and give it its jumps back there).
 TEST_F(JumperMotionTest, TheGroundRaysTakeTheNearerHitAndTheGroundedRule) {
   const float none = std::nanf("");
   const RayCase cases[] = {
-      {"both feet over one floor", 1.0f, 1.0f, 1.0f, false},
-      {"the right foot's ground is nearer", 0.5f, 1.5f, 0.5f, false},
-      {"only the right foot has ground", none, 1.0f, 1.0f, false},
-      {"only the left foot has ground", 1.97f, none, 0.03f, true},
-      {"nothing under the feet", none, none, -1.0f, false},
+      {"both feet over one floor", 0.8f, 0.8f, 1.2f, false, false},
+      {"the right foot's ground is nearer", 0.5f, 1.5f, 0.5f, false, true},
+      {"only the right foot has ground", none, 0.8f, 1.2f, false, false},
+      {"only the left foot has ground", 1.97f, none, 0.03f, true, true},
+      {"a little above the floor", 1.7f, 1.7f, 0.3f, false, true},
+      {"nothing under the feet", none, none, -1.0f, false, false},
   };
   for (const RayCase& ray : cases) {
     SCOPED_TRACE(ray.name);
@@ -149,6 +156,11 @@ TEST_F(JumperMotionTest, TheGroundRaysTakeTheNearerHitAndTheGroundedRule) {
     world.world.Step();
     EXPECT_NEAR(c.DistanceToTheGround, ray.distance, 1e-3f);
     EXPECT_EQ(c.grounded, ray.grounded);
+    const float halfHeight = bounds.extents.y;
+    ASSERT_GT(halfHeight, 0.5f) << "the runner is taller than the gaps this table tries";
+    const bool halfHeightRule =
+        c.DistanceToTheGround != -1.0f && c.DistanceToTheGround - halfHeight < c.GroundDistanceTolerance;
+    EXPECT_EQ(halfHeightRule, ray.halfHeightRuleSaysGrounded);
   }
 }
 
