@@ -17,15 +17,19 @@
 namespace dw {
 namespace {
 
-// --validate-levels: reads every level's scenes and prints each problem with its segments on one line.
-int RunValidateLevels() {
+// --validate-levels: reads every level's scenes and prints each problem with its segments on one line, then each
+// scene of the edition's build list that has no file.
+int RunValidateLevels(const CommandLine& options) {
   Engine engine;
   const std::filesystem::path dataRoot = DataServices::DataRoot();
   const ProvidedValue<LayerTable> layers(LayerTable::FromFile((dataRoot / "physics/Layers.json").string()));
   ComponentRegistry components;
   RegisterComponentTypes();
   Resources resources(dataRoot);
-  const LevelValidation result = ValidateLevels(resources);
+  LevelValidation result = ValidateLevels(resources);
+  const std::string edition(EditionName(options.edition));
+  const LevelValidation listed = ValidateBuildList(resources, BuildList::Load(edition), edition);
+  result.problems.insert(result.problems.end(), listed.problems.begin(), listed.problems.end());
   for (const LevelProblem& problem : result.problems) std::printf("%s\n", problem.ToString().c_str());
   std::fprintf(stderr, "dashwell: %d level scenes and %d segments checked, %zu problem(s)\n", result.scenesChecked,
                result.segmentsChecked, result.problems.size());
@@ -56,7 +60,7 @@ int RunApp(const CommandLine& options) {
     return 0;
   }
   if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
-  if (options.validateLevels) return RunValidateLevels();
+  if (options.validateLevels) return RunValidateLevels(options);
   return RunGame(options);
 }
 

@@ -110,7 +110,8 @@ Options:
   --until-end                stop when the run ends (game over or goal)
   --stats                    print FIGURE lines with run statistics at exit
   --screenshot FILE          write frame N of --frames N (default: the first) as a PNG
-  --validate-levels          check every level's segments, print each problem on one line and exit (1 if any)
+  --validate-levels          check every level's segments and scenes (a level or a listed scene without its
+                             files included), print each problem on one line and exit (1 if any)
   --set-admin-password       set the kiosk's administration password and exit
   --help                     show this text
   --version                  show the version

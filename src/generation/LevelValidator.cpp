@@ -360,13 +360,27 @@ LevelValidation ValidateLevels(Resources& resources, const std::string& sceneFol
     const std::string normal = std::string(kLevelNamePrefix) + info.name, endless = normal + "Endless";
     const bool hasNormal = resources.Locate(sceneFolder + "/" + normal, {".json"}, true).has_value();
     const bool hasEndless = resources.Locate(sceneFolder + "/" + endless, {".json"}, true).has_value();
-    // A level whose scenes are not made yet is not a level to check.
-    if (!hasNormal && !hasEndless) continue;
+    if (!hasNormal && !hasEndless) {
+      result.problems.push_back(
+          {normal, "",
+           "is in the level list but has no scenes (" + normal + ", " + endless + ") in " + sceneFolder + "/"});
+      continue;
+    }
     if (!hasEndless) result.problems.push_back({normal, "", "has a normal scene but no endless scene"});
     if (!hasNormal) result.problems.push_back({endless, "", "has an endless scene but no normal scene"});
     if (hasNormal) Append(result, ValidateLevelScene(resources, normal, sceneFolder));
     if (hasEndless) Append(result, ValidateLevelScene(resources, endless, sceneFolder));
   }
+  return result;
+}
+
+LevelValidation ValidateBuildList(Resources& resources, const BuildList& buildList, const std::string& edition) {
+  LevelValidation result;
+  for (const std::string& scene : buildList.scenes())
+    if (!resources.Locate(buildList.FileOf(scene), {".json"}, true))
+      result.problems.push_back(
+          {scene, "",
+           "is in the " + edition + " build list but has no scene file (" + buildList.FileOf(scene) + ".json)"});
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,43 @@ std::string Lines(const std::vector<LevelProblem>& problems) {
   return out;
 }
 
-// The game's own levels, as `dashwell --validate-levels` checks them: every scene with a level in the level
-// list is read and no segment has a problem.
-TEST(LevelValidator, TheShippedLevelsHaveNoProblems) {
+// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build list
+// names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes this.
+const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelCountry", "LevelLake",
+                                                  "LevelWork",     "LevelHouse",   "LevelStore",
+                                                  "LevelOrvane",   "LevelLutte",   "LevelIndoorSports"};
+
+// The game's own levels, as `dashwell --validate-levels` checks them: the built levels' segments have no problem,
+// and what the validator names is exactly the levels not built yet: their records without scenes and their two
+// scenes in each edition's build list.
+TEST(LevelValidator, TheShippedDataMissesExactlyTheLevelsNotBuiltYet) {
   TestWorld world;
   RegisterComponentTypes();
   Resources resources(DASHWELL_TEST_DATA_DIR);
   const LevelValidation result = ValidateLevels(resources);
-  EXPECT_TRUE(result.problems.empty()) << Lines(result.problems);
+  std::set<std::string> withoutScenes;
+  for (const LevelProblem& p : result.problems) {
+    EXPECT_NE(p.problem.find("has no scenes"), std::string::npos) << p.ToString();
+    withoutScenes.insert(p.level);
+  }
+  EXPECT_EQ(withoutScenes, kLevelsNotBuiltYet) << Lines(result.problems);
+  EXPECT_EQ(result.problems.size(), kLevelsNotBuiltYet.size()) << Lines(result.problems);
   // The City's normal and endless scenes at least, with its start, end, tier and fallback segments.
   EXPECT_GE(result.scenesChecked, 2);
   EXPECT_GE(result.segmentsChecked, 2 * 16);
+
+  for (const char* edition : {"phone", "web", "kiosk"}) {
+    SCOPED_TRACE(edition);
+    const LevelValidation listed = ValidateBuildList(resources, BuildList::Load(edition), edition);
+    std::set<std::string> missing;
+    for (const LevelProblem& p : listed.problems) missing.insert(p.level);
+    std::set<std::string> expected;
+    for (const std::string& level : kLevelsNotBuiltYet) expected.insert({level, level + "Endless"});
+    // The kiosk's race lobby comes with the local-network race.
+    if (std::string(edition) == "kiosk") expected.insert("Lobby");
+    EXPECT_EQ(missing, expected) << Lines(listed.problems);
+    EXPECT_EQ(listed.problems.size(), expected.size());
+  }
 }
 
 // A small broken level list in which each rule is broken once; every problem names its level and segment.
@@ -55,6 +82,7 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       {"LevelBroken", "Cliff", "has no floor at its exit point (10.00, 0.00)"},
       {"LevelBroken", "Raised", "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
+      {"LevelUnbuilt", "", "is in the level list but has no scenes (LevelUnbuilt, LevelUnbuiltEndless) in scenes/"},
       {"LevelMangled", "", "the scene file cannot be read"},
       {"LevelMangledEndless", "", "the scene has no LevelSpawner"},
       {"LevelLost", "Segments/BusStop", "the start segment template does not exist"},
@@ -68,9 +96,15 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
                         << Lines(result.problems);
   }
   EXPECT_EQ(result.problems.size(), expected.size()) << Lines(result.problems);
-  // The level without scenes is skipped; the clean endless scene beside the broken one adds nothing.
-  for (const LevelProblem& p : result.problems) EXPECT_EQ(p.level.find("Unbuilt"), std::string::npos);
+  // The level without scenes is named once and has nothing to check; the clean endless scene beside the broken
+  // one adds nothing.
   EXPECT_EQ(result.scenesChecked, 6);
+
+  // Of the scenes the build list names, only the one without a file is a problem.
+  const LevelValidation listed = ValidateBuildList(resources, BuildList::Load("phone"), "phone");
+  ASSERT_EQ(listed.problems.size(), 1u) << Lines(listed.problems);
+  EXPECT_EQ(listed.problems[0].ToString(),
+            "LevelGhost: is in the phone build list but has no scene file (scenes/LevelGhost.json)");
 }
 
 // A kerb that no exit meets names every segment the spawner may put before it, with the floor heights.
