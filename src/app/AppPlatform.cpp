@@ -13,6 +13,7 @@
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/RenderModule.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/null/NullRenderer.hpp"
 #include "platform/render/sdl/SdlRenderer.hpp"
@@ -48,8 +49,13 @@ bool AppPlatform::OpenWindow(bool windowedByPlayer) {
   sdlVideo_ = true;
   // Full screen is a borderless window over the desktop: the display keeps its mode.
   const Uint32 look = windowedByPlayer ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Dashwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultSize.width,
-                             kDefaultSize.height, look | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Without a window manager nobody resizes a window to cover the desktop: a full-screen one is made at the
+  // desktop's place and size from the start.
+  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), kDefaultSize.width,
+                 kDefaultSize.height};
+  SDL_Rect desktop;
+  if (!windowedByPlayer && SDL_GetDisplayBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) place = desktop;
+  window_ = SDL_CreateWindow("Dashwell", place.x, place.y, place.w, place.h, look | SDL_WINDOW_ALLOW_HIGHDPI);
   std::unique_ptr<SdlRenderer> drawing = window_ ? SdlRenderer::ForWindow(window_) : nullptr;
   if (!drawing) {
     std::fprintf(stderr, "dashwell: cannot draw in the window: %s\n", SDL_GetError());
@@ -116,15 +122,24 @@ AppPlatform::~AppPlatform() {
   if (sdlVideo_) SDL_Quit();
 }
 
-void AppPlatform::PumpEvents() {
-  if (!window_) return;
+void AppPlatform::FollowWindowSize() {
+  // The size the window really has, which may not be the one asked for (full screen without a window manager):
+  // the picture is drawn for it, and the pointer is read against it.
+  windowRenderer_->FitWindow();
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   const PixelSize output = renderer_->OutputSize();
   events_->SetView(windowWidth, windowHeight, output.width, output.height);
+  Screen::SetSize(output);  // the frame's updates already lay out for it
+}
+
+void AppPlatform::PumpEvents() {
+  if (!window_) return;
+  FollowWindowSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) engine_.RequestQuit();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetFocus(false);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetFocus(true);
     if (event.type == SDL_MOUSEWHEEL) ui::EventSystem::AddScrollDelta({event.wheel.preciseX, event.wheel.preciseY});

@@ -72,6 +72,8 @@ class AppPlatform {
  private:
   explicit AppPlatform(Engine& engine);
   bool OpenWindow(bool windowedByPlayer);
+  /// Draws for the window's present size and reads the pointer against it.
+  void FollowWindowSize();
   void OpenModules(const PlatformOptions& options);
 
   Engine& engine_;

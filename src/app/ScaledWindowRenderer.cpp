@@ -25,6 +25,10 @@ ScaledWindowRenderer::~ScaledWindowRenderer() {
 
 void ScaledWindowRenderer::SetScale(float scale) {
   scale_ = std::clamp(scale, kSmallestScale, 1.0f);
+  FitWindow();
+}
+
+void ScaledWindowRenderer::FitWindow() {
   SDL_SetRenderTarget(sdl_, nullptr);
   FitTarget();
   if (target_) SDL_SetRenderTarget(sdl_, target_);

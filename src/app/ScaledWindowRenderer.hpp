@@ -41,6 +41,9 @@ class ScaledWindowRenderer final : public Renderer {
   bool ReadPixels(std::vector<uint8_t>& rgba, PixelSize& size) override;
   /// Stretches the off-screen picture over the window and shows it; follows a changed window size.
   void Present() override;
+  /// Makes the off-screen picture fit the window's present size before a frame is drawn (the window was resized,
+  /// or never got the size it asked for).
+  void FitWindow();
 
  private:
   /// Makes the off-screen picture match the window's size and the scale (none at scale 1). Call with the

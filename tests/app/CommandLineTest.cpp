@@ -7,10 +7,10 @@ namespace dw::test {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const ParseResult r = ParseCommandLine({"--edition", "kiosk", "--scene", "Menu", "--level", "LevelCity", "--endless",
-                                          "--windowed", "--seed", "99", "--data-dir", "/tmp/x", "--headless",
-                                          "--frames", "10", "--autoplay", "--until-end", "--stats", "--screenshot",
-                                          "shot.png", "-D", "-SERVER"});
+  const ParseResult r = ParseCommandLine(
+      {"--edition",   "kiosk",   "--scene",      "Menu",     "--level",    "LevelCity", "--endless", "--windowed",
+       "--seed",      "99",      "--data-dir",   "/tmp/x",   "--headless", "--frames",  "10",        "--autoplay",
+       "--until-end", "--stats", "--screenshot", "shot.png", "-D",         "-SERVER"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_EQ(o.edition, Edition::Kiosk);
@@ -29,12 +29,8 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
     std::vector<std::string> args;
     std::string mentions;
   } cases[] = {
-      {{"--edition", "arcade"}, "arcade"},
-      {{"--seed", "12abc"}, "--seed"},
-      {{"--frames", "-4"}, "--frames"},
-      {{"--frames"}, "--frames"},
-      {{"--level"}, "--level"},
-      {{"--jump"}, "--jump"},
+      {{"--edition", "arcade"}, "arcade"}, {{"--seed", "12abc"}, "--seed"}, {{"--frames", "-4"}, "--frames"},
+      {{"--frames"}, "--frames"},          {{"--level"}, "--level"},        {{"--jump"}, "--jump"},
   };
   for (const auto& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

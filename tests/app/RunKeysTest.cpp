@@ -4,6 +4,8 @@
 
 #include "WindowGame.hpp"
 #include "core/DWLevelManager.hpp"
+#include "menus/map/MapView.hpp"
+#include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/framework/GameManager.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -45,6 +47,8 @@ TEST(RunKeys, TheMainActionAndReturnCloseTheHowToPlayPopUpWithoutAJump) {
     SCOPED_TRACE(SDL_GetScancodeName(key));
     WindowGame game("LevelCity");
     ASSERT_TRUE(OpenUpToTheTutorial(game));
+    game.StepSeconds(0.5);
+    game.Keep("run_how_to_play");
     Jumps jumps;
     game.TapKey(key);
     EXPECT_FALSE(PopUp::IsAnyOpen());
@@ -109,6 +113,7 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->name, "Restart");
   EXPECT_TRUE(selected->GetComponent<ui::Selectable>()->WantsOverlay());
+  game.Keep("run_pause_focus");
   game.TapKey(SDL_SCANCODE_P);
   ASSERT_EQ(Status(), GameStatus::GameInProgress);
 
@@ -120,9 +125,44 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   GameObject* first = ui::EventSystem::current()->selected();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name, "Menu");
+  game.TapButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  game.Keep("run_goal_focus");
+  game.TapButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   game.TapButton(SDL_CONTROLLER_BUTTON_A);
   EXPECT_TRUE(game.StepUntil([&] { return game.scene().name() != "LevelCity"; }, 10.0))
       << "A on the goal screen's Menu leaves the level";
+}
+
+// One Escape, one step back: over a pop-up of the start screen it closes the pop-up only.
+TEST(MenuKeys, EscapeOverAStartScreenPopUpClosesOnlyThePopUp) {
+  WindowGame game("Menu");
+  ASSERT_NE(game.session, nullptr);
+  game.StepSeconds(0.5);
+  game.TapKey(SDL_SCANCODE_RETURN);  // the start view's Let's go
+  ASSERT_TRUE(game.StepUntil([&] { return game.scene().FindObjectOfType<MapView>() != nullptr; }, 5.0));
+  game.StepSeconds(0.5);
+  game.TapKey(SDL_SCANCODE_RETURN);  // the map's current level
+  StartlevelGuiManager* start = nullptr;
+  ASSERT_TRUE(game.StepUntil(
+      [&] {
+        start = game.scene().FindObjectOfType<StartlevelGuiManager>();
+        return start && start->gameObject().activeInHierarchy();
+      },
+      5.0));
+  start->EndlessButtonPress();  // endless is locked on a first visit: its pop-up tells so
+  game.Step(2);
+  ASSERT_TRUE(PopUp::IsAnyOpen());
+
+  game.TapKey(SDL_SCANCODE_ESCAPE);
+  game.Step();
+  EXPECT_FALSE(PopUp::IsAnyOpen());
+  start = game.scene().FindObjectOfType<StartlevelGuiManager>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->gameObject().activeInHierarchy()) << "the start screen stays";
+  game.TapKey(SDL_SCANCODE_ESCAPE);
+  game.Step();
+  start = game.scene().FindObjectOfType<StartlevelGuiManager>();
+  EXPECT_TRUE(!start || !start->gameObject().activeInHierarchy()) << "the next Escape leaves for the map";
 }
 
 }  // namespace

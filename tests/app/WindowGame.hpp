@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "menus/startup/DWLoadingSceneManager.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/framework/DeviceLanguage.hpp"
 #include "platform/framework/ScreenMode.hpp"
+#include "platform/render/RenderModule.hpp"
 
 namespace dw::test {
 
@@ -37,6 +40,7 @@ class WindowGame {
     options.scene = std::move(firstScene);
     int exitCode = 0;
     session = GameSession::Open(options, exitCode);
+    if (session && std::getenv("DASHWELL_SCREENSHOTS")) KeepWindowSize();
   }
   ~WindowGame() {
     if (controller_) SDL_JoystickClose(controller_);
@@ -97,10 +101,32 @@ class WindowGame {
     Step();
   }
 
+  /// With DASHWELL_SCREENSHOTS naming a folder, writes the next frame there as NAME_WxH.png, for a person to look
+  /// at; DASHWELL_SCREENSHOT_WINDOW ("1920x1080") gives the window that size, drawn at its own size.
+  void Keep(const std::string& name) {
+    const char* folder = std::getenv("DASHWELL_SCREENSHOTS");
+    if (!folder || !session) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window(), &w, &h);
+    session->platform().render().RequestScreenshot(
+        std::string(folder) + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png",
+        Time::FrameCount() + 1);
+    Step();
+  }
+
   TempFolder saves;
   std::unique_ptr<GameSession> session;
 
  private:
+  void KeepWindowSize() {
+    int w = 0, h = 0;
+    const char* size = std::getenv("DASHWELL_SCREENSHOT_WINDOW");
+    if (!size || std::sscanf(size, "%dx%d", &w, &h) != 2) return;
+    SDL_SetWindowFullscreen(window(), 0);
+    SDL_SetWindowSize(window(), w, h);
+    ScreenMode::SetResolution(w, h, false);
+    Step();
+  }
   [[nodiscard]] static Uint32 windowId() {
     // The game's only window.
     for (Uint32 id = 1; id < 16; ++id)
