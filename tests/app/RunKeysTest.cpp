@@ -146,7 +146,7 @@ TEST(MenuKeys, EscapeOverAStartScreenPopUpClosesOnlyThePopUp) {
   ASSERT_TRUE(game.StepUntil(
       [&] {
         start = game.scene().FindObjectOfType<StartlevelGuiManager>();
-        return start && start->gameObject().activeInHierarchy();
+        return start && start->gameObject().activeInTree();
       },
       5.0));
   start->EndlessButtonPress();  // endless is locked on a first visit: its pop-up tells so
@@ -158,11 +158,11 @@ TEST(MenuKeys, EscapeOverAStartScreenPopUpClosesOnlyThePopUp) {
   EXPECT_FALSE(PopUp::IsAnyOpen());
   start = game.scene().FindObjectOfType<StartlevelGuiManager>();
   ASSERT_NE(start, nullptr);
-  EXPECT_TRUE(start->gameObject().activeInHierarchy()) << "the start screen stays";
+  EXPECT_TRUE(start->gameObject().activeInTree()) << "the start screen stays";
   game.TapKey(SDL_SCANCODE_ESCAPE);
   game.Step();
   start = game.scene().FindObjectOfType<StartlevelGuiManager>();
-  EXPECT_TRUE(!start || !start->gameObject().activeInHierarchy()) << "the next Escape leaves for the map";
+  EXPECT_TRUE(!start || !start->gameObject().activeInTree()) << "the next Escape leaves for the map";
 }
 
 }  // namespace
