@@ -8,7 +8,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "presentation/gui/DWGUIManager.hpp"
-#include "presentation/popups/PopUp.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {
