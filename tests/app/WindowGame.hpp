@@ -35,6 +35,11 @@ class WindowGame {
   explicit WindowGame(std::string firstScene) {
     setenv("SDL_VIDEODRIVER", kVideoDriver, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL's software renderer, with no GL-backed window surface behind it: the offscreen driver's GL stack is
+    // unloaded before exit with allocations the leak checker can no longer attribute, so the sanitizer build
+    // would count them as ours. What the tests look at (input, focus, layout, window size) is the same.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     // An offscreen window never gets the keyboard focus, and SDL holds back controllers without it.
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     DWLoadingSceneManager::ResetSharedState();
