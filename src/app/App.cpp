@@ -5,6 +5,7 @@
 
 #include "AdminPasswordCommand.hpp"
 #include "ComponentTypes.hpp"
+#include "DataFolder.hpp"
 #include "DataServices.hpp"
 #include "GameSession.hpp"
 #include "Version.hpp"
@@ -21,7 +22,7 @@ namespace {
 // scene of the edition's build list that has no file.
 int RunValidateLevels(const CommandLine& options) {
   Engine engine;
-  const std::filesystem::path dataRoot = DataServices::DataRoot();
+  const std::filesystem::path dataRoot = DataServices::DataRoot(options);
   const ProvidedValue<LayerTable> layers(LayerTable::FromFile((dataRoot / "physics/Layers.json").string()));
   ComponentRegistry components;
   RegisterComponentTypes();
@@ -60,8 +61,15 @@ int RunApp(const CommandLine& options) {
     return 0;
   }
   if (options.setAdminPassword) return RunSetAdminPassword(stdin, StoragePaths::SettingsFile());
-  if (options.validateLevels) return RunValidateLevels(options);
-  return RunGame(options);
+  CommandLine located = options;
+  const DataFolderSearch data = FindDataFolder(options.data);
+  if (!data.found()) {
+    std::fprintf(stderr, "dashwell: %s\n", data.Failure().c_str());
+    return 2;
+  }
+  located.dataFolder = data.folder.string();
+  if (options.validateLevels) return RunValidateLevels(located);
+  return RunGame(located);
 }
 
 }  // namespace dw

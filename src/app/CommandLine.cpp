@@ -61,6 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (a == "--data") {
+      if (!value(o.data) || o.data.empty()) return fail("--data needs the game's data folder");
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--frames") {
@@ -103,6 +105,7 @@ Options:
   --level NAME [--endless]   open a level's scene (LevelCity, or LevelCityEndless with --endless)
   --windowed                 a resizable 1280 x 720 window instead of full screen over the desktop
   --seed N                   seed the game's randomness, for a run that can be replayed
+  --data DIR                 the game's data folder (default: found beside the program)
   --data-dir DIR             keep saves in DIR instead of the user's data folder
   --headless                 run without a window or sound device
   --frames N                 stop after N frames

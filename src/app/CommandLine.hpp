@@ -19,6 +19,11 @@ struct CommandLine {
   bool windowed = false;
   std::optional<unsigned long long> seed;
   std::string dataDir;
+  /// --data DIR: the game's data folder, as given.
+  std::string data;
+  /// The data folder the app found (from --data, DASHWELL_DATA or beside the executable) before the game opens;
+  /// empty in options made in code, which then search the same way.
+  std::string dataFolder;
   bool headless = false;
   std::optional<long long> frames;
   bool autoplay = false;

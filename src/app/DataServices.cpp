@@ -1,27 +1,24 @@
 #include "DataServices.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "ComponentTypes.hpp"
+#include "DataFolder.hpp"
 #include "localization/LocalizedTextKey.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
-#ifndef DASHWELL_DATA_DIR
-#define DASHWELL_DATA_DIR "data"
-#endif
-
 namespace dw {
 
-std::filesystem::path DataServices::DataRoot() {
-  if (const char* root = std::getenv("DASHWELL_DATA"); root && *root) return root;
-  return DASHWELL_DATA_DIR;
+std::filesystem::path DataServices::DataRoot() { return FindDataFolder("").folder; }
+
+std::filesystem::path DataServices::DataRoot(const CommandLine& options) {
+  return options.dataFolder.empty() ? FindDataFolder(options.data).folder : std::filesystem::path(options.dataFolder);
 }
 
 DataServices::DataServices(Engine& engine, const CommandLine& options)
-    : layers_(LayerTable::FromFile((DataRoot() / "physics/Layers.json").string())) {
+    : layers_(LayerTable::FromFile((DataRoot(options) / "physics/Layers.json").string())) {
   RegisterComponentTypes();
-  const std::filesystem::path root = DataRoot();
+  const std::filesystem::path root = DataRoot(options);
   resources_ = std::make_unique<Resources>(root);
   // No home folder and no --data-dir: the save store lives in memory and says so.
   saves_ = std::make_unique<SaveStore>(

@@ -40,8 +40,10 @@ class DataServices {
   [[nodiscard]] LocalizationTable& localization() { return *localization_; }
   [[nodiscard]] SceneManager& scenes() { return *scenes_; }
 
-  /// The data folder: $DASHWELL_DATA when set, else the folder the game was built with.
+  /// The data folder: $DASHWELL_DATA when set, else the one beside the executable (see FindDataFolder).
   static std::filesystem::path DataRoot();
+  /// The data folder the app found for `options`, or the search above for options made in code.
+  static std::filesystem::path DataRoot(const CommandLine& options);
 
  private:
   ProvidedValue<LayerTable> layers_;

@@ -35,7 +35,7 @@ PlatformOptions GameSession::PlatformOptionsFor(const CommandLine& options) {
   platform.windowed = options.windowed;
   platform.screenshot = options.screenshot;
   platform.screenshotFrame = options.frames.value_or(1);
-  platform.dataDir = DataServices::DataRoot().string();
+  platform.dataDir = DataServices::DataRoot(options).string();
   platform.keyboardLayout = options.keyboardLayout;
   return platform;
 }
@@ -105,7 +105,7 @@ bool GameSession::BuildFirstScene() {
   // directly must not save a fresh list over the stored one.
   LoadPlayerSettings();
   if (options_.scene == kUiGalleryScene) {
-    ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot().string());
+    ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot(options_).string());
     return true;
   }
   if (!options_.scene.empty()) return data_->OpenScene(options_.scene);

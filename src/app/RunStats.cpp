@@ -33,6 +33,8 @@ void RunStats::Print(Engine& engine) const {
     std::printf("FIGURE status %s status\n", GameStatusName(game->Status()));
     Figure("points", static_cast<double>(static_cast<long long>(game->Points())), "points");
   }
+  // The scene the run ended in, so a run from the command line shows where it got to ("Menu" after start-up).
+  if (!engine.scene().name().empty()) std::printf("FIGURE scene %s scene\n", engine.scene().name().c_str());
   Figure("frames", static_cast<double>(engine.clock().frameCount), "frames");
   Figure("steps_per_second", runSeconds > 0.0 ? static_cast<double>(steps) / runSeconds : 0.0, "steps/s");
   Figure("load_ms", loadMs, "ms");

@@ -10,7 +10,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const ParseResult r = ParseCommandLine(
       {"--edition",   "kiosk",   "--scene",      "Menu",     "--level",    "LevelCity", "--endless", "--windowed",
        "--seed",      "99",      "--data-dir",   "/tmp/x",   "--headless", "--frames",  "10",        "--autoplay",
-       "--until-end", "--stats", "--screenshot", "shot.png", "-D",         "-SERVER"});
+       "--until-end", "--stats", "--screenshot", "shot.png", "-D",         "-SERVER",   "--data",    "/srv/dw"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_EQ(o.edition, Edition::Kiosk);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.endless && o.windowed && o.headless && o.autoplay && o.untilEnd && o.stats && o.lanServer);
   EXPECT_EQ(o.seed, 99u);
   EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.data, "/srv/dw");
   EXPECT_EQ(o.frames, 10);
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.keyboardLayout, 3);
