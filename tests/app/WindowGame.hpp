@@ -19,21 +19,13 @@
 
 namespace dw::test {
 
-// SDL's offscreen driver; the sanitizer build uses its dummy driver, as the offscreen one's GL library leaks a
-// little at exit.
-#ifdef DASHWELL_WINDOW_DRIVER
-inline constexpr const char* kVideoDriver = DASHWELL_WINDOW_DRIVER;
-#else
-inline constexpr const char* kVideoDriver = "offscreen";
-#endif
-
 /// The game as it ships, in a real window on SDL's offscreen driver: full screen over its 1024 x 768 desktop,
 /// SDL's event queue pumped every frame, saves in a fresh folder, English as the device's language. Keys and
 /// controller buttons go through SDL's queue, as a player's do.
 class WindowGame {
  public:
   explicit WindowGame(std::string firstScene) {
-    setenv("SDL_VIDEODRIVER", kVideoDriver, 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL's software renderer, with no GL-backed window surface behind it: the offscreen driver's GL stack is
     // unloaded before exit with allocations the leak checker can no longer attribute, so the sanitizer build
