@@ -14,6 +14,8 @@
 #include "AppPlatform.hpp"
 #include "CommandLine.hpp"
 #include "GameSession.hpp"
+#include "platform/engine/Instance.hpp"
+#include "platform/framework/GameManager.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/Figures.hpp"
 
@@ -58,6 +60,11 @@ class CityRun {
   CityRun& operator=(const CityRun&) = delete;
 
   [[nodiscard]] bool opened() const { return session_ != nullptr; }
+  /// The points so far: the same seed must give the same points in every run, drawn or not.
+  [[nodiscard]] double points() const {
+    const GameManager* game = FindInstance<GameManager>();
+    return game ? static_cast<double>(static_cast<long long>(game->Points())) : 0.0;
+  }
   /// Plays one frame; false once the run is over or `lastFrame` is reached.
   bool Frame(long long lastFrame) { return session_->frame() < lastFrame && session_->RunOneFrame(); }
 
@@ -71,6 +78,7 @@ struct AllocationFigures {
   double worst = 0.0;
   double allocatingShare = 0.0;
   long long frames = 0;
+  double points = 0.0;
 };
 
 AllocationFigures CountAllocations(bool endless) {
@@ -91,6 +99,7 @@ AllocationFigures CountAllocations(bool endless) {
     allocating += made > 0 ? 1 : 0;
     ++figures.frames;
   }
+  figures.points = run.points();
   if (figures.frames == 0) return figures;
   figures.mean = static_cast<double>(total) / static_cast<double>(figures.frames);
   figures.worst = static_cast<double>(worst);
@@ -103,6 +112,7 @@ struct FrameTimes {
   double p99 = 0.0;
   double worst = 0.0;
   long long frames = 0;
+  double points = 0.0;
 };
 
 // Every frame after the first (which opens the level and is the load time, not a frame a player waits for).
@@ -116,6 +126,7 @@ FrameTimes TimeDrawnFrames() {
     if (!run.Frame(kFrameLimit)) break;
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+  figures.points = run.points();
   if (times.empty()) return figures;
   std::sort(times.begin(), times.end());
   const auto at = [&](double share) {
@@ -148,5 +159,10 @@ int main() {
   PrintFigure("city_frame_720p_software_p99_ms", drawn.p99, "ms");
   PrintFigure("city_frame_720p_software_worst_ms", drawn.worst, "ms");
   PrintFigure("city_frames_drawn", static_cast<double>(drawn.frames), "frames");
-  return normal.frames > 0 && endless.frames > 0 && drawn.frames > 0 ? 0 : 1;
+  PrintFigure("city_points", normal.points, "points");
+  PrintFigure("city_points_drawn", drawn.points, "points");
+  // Drawing must not change the run: the same seed gives the same frames and points.
+  const bool sameRun = drawn.frames + 1 == normal.frames + dw::kWarmUpFrames && drawn.points == normal.points;
+  if (!sameRun) std::printf("the drawn run differs from the counted one: the figures describe different runs\n");
+  return normal.frames > 0 && endless.frames > 0 && drawn.frames > 0 && sameRun ? 0 : 1;
 }
