@@ -43,6 +43,7 @@ int RunGame(const CommandLine& options) {
   if (!session) return exitCode;
   while (session->RunOneFrame()) session->PaceFrame();
   if (options.stats) session->stats().Print(session->engine());
+  if (session->data().scenes().essentialSceneFailed()) return SceneManager::kBrokenShippedFileExit;
   if (!session->platform().screenshotDone()) {
     std::fprintf(stderr, "dashwell: the screenshot '%s' was not written\n", options.screenshot.c_str());
     return 1;

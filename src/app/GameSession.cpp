@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "StartChecks.hpp"
 #include "characters/Autopilot.hpp"
 #include "core/LevelList.hpp"
+#include "menus/startup/DWLoadingSceneManager.hpp"
 #include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
@@ -77,9 +79,21 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, int& 
 
 std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const PlatformOptions& platform,
                                                int& exitCode) {
+  // Nothing is written (the save file is made with the data services) before the options are known to work.
+  const std::string firstScene = options.scene == kUiGalleryScene ? std::string()
+                                 : !options.scene.empty()         ? options.scene
+                                                                  : LevelScene(options);
+  if (const std::string problem = CheckStartOptions(options, firstScene); !problem.empty()) {
+    std::fprintf(stderr, "dashwell: %s\n", problem.c_str());
+    exitCode = 2;
+    return nullptr;
+  }
   std::unique_ptr<GameSession> session(new GameSession(options));
   if (options.seed) session->engine_->random().Seed(*options.seed);
   session->data_ = std::make_unique<DataServices>(*session->engine_, options);
+  // Without these the game would wait on its loading screen for ever; a broken one ends it with a clear line.
+  session->data_->scenes().SetEssentialScenes(
+      {kStartupScene, DWLoadingSceneManager::kFallbackScene, LoadingSceneManager::kDefaultLoadingScene});
   session->http_ = std::make_unique<CurlHttpClient>(HttpOptions(session->data_->settings()));
   session->engine_->AddModule(*session->http_);
   session->platform_ = AppPlatform::Open(*session->engine_, platform);

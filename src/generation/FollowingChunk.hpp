@@ -7,6 +7,10 @@
 
 namespace dw {
 
+/// The most instances of one segment kind a level makes: far more than a screen ever shows at once. A larger
+/// pool size in a scene file is cut to it (and reported by the level check), so a typo cannot fill the memory.
+inline constexpr int kMaxPoolSize = 50;
+
 /// An ordered list of segment templates (scene objects kept inactive).
 using TemplateList = std::vector<Ref<GameObject>>;
 

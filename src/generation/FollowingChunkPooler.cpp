@@ -15,11 +15,22 @@ void FollowingChunkPooler::Start() {
   // Without the game's level manager (another kind holds the slot) the flag stays as the scene set it.
   if (const DWLevelManager* level = DWLevelManager::Instance()) endless = level->Endless;
   firstPooledObjet = true;
+  if (!endless && !readFromFile && maxObjectsToSpawn <= 0) {
+    Log::Error(gameObject().name, ": a normal level needs maxObjectsToSpawn above 0 to end, not ", maxObjectsToSpawn,
+               "; it ends after ", kSegmentsWhenUnbounded, " segments");
+    maxObjectsToSpawn = kSegmentsWhenUnbounded;
+  }
 }
 
 std::string FollowingChunkPooler::DetermineObjectPoolName() { return "[LogicalObjectPooler] " + gameObject().name; }
 
 void FollowingChunkPooler::FillObjectPool() {
+  for (std::size_t i = 0; i < poolOfChunk.size(); ++i)
+    if (poolOfChunk[i].poolSize > kMaxPoolSize) {
+      Log::Error(gameObject().name, ": segment kind ", i, " asks for a pool of ", poolOfChunk[i].poolSize, "; ",
+                 kMaxPoolSize, " are made");
+      poolOfChunk[i].poolSize = kMaxPoolSize;
+    }
   CreateWaitingPool();
   _pooledObjects.clear();
   _randomizedPool.clear();
@@ -172,7 +183,7 @@ GameObject* FollowingChunkPooler::FindObject(std::string_view searchedName, cons
 
 void FollowingChunkPooler::SetLevelFromFile(int levelSelect) {
   if (!readFromFile) return;
-  std::string resource = "ChunkListMultiplayer/LevelLutte1";
+  std::string resource = kChunkListResource;
   if (randomFromFile) {
     resource = "ChunkListMultiplayer/LevelLutte" + std::to_string(levelSelect);
     Log::Info(gameObject().name, ": chunk list ", resource);

@@ -85,6 +85,11 @@ class FollowingChunkPooler : public ObjectPooler {
     v("fileName", fileName);
   }
 
+  /// Segments a normal level gives when its scene sets no usable bound (0 or below would never end it).
+  static constexpr int kSegmentsWhenUnbounded = 50;
+  /// The chunk list file mode reads when it does not pick one by level number.
+  static constexpr const char* kChunkListResource = "ChunkListMultiplayer/LevelLutte1";
+
   /// Copies the level's Endless flag; the first segment is still to give.
   void Start() override;
 

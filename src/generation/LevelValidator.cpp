@@ -13,6 +13,7 @@
 #include "SegmentFloor.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/LevelList.hpp"
+#include "platform/assets/Resources.hpp"
 #include "platform/assets/SceneFileBuilder.hpp"
 #include "platform/framework/LinkedSpawnedObject.hpp"
 
@@ -171,6 +172,7 @@ class SceneCheck {
     const Json* poolerNode = source_ ? NodeAt(*source_, pooler->gameObject().name) : nullptr;
     const Json* fields = poolerNode ? ComponentFields(*poolerNode, "FollowingChunkPooler") : nullptr;
     CollectEntries(*pooler, fields);
+    CheckBounds(*pooler, endless);
     CheckTemplates();
     CheckSuccessors();
     CheckTiers();
@@ -197,6 +199,28 @@ class SceneCheck {
     for (std::size_t i = 1; i < entries_.size(); ++i)
       if (entries_[i].chunk->ChunkToPool.Get() == segment) return true;
     return false;
+  }
+
+  // What the loader would have to cut: a pool too large to make, a normal level that never ends, file mode with
+  // no list to read.
+  void CheckBounds(const FollowingChunkPooler& pooler, bool endless) {
+    for (const ChunkEntry& entry : entries_)
+      if (entry.chunk->poolSize > kMaxPoolSize)
+        Problem(NameOf(entry), "its pool size " + std::to_string(entry.chunk->poolSize) +
+                                   " is above the most a level makes (" + std::to_string(kMaxPoolSize) + ")");
+    if (!endless && !pooler.readFromFile && pooler.maxObjectsToSpawn <= 0)
+      Problem("level pooler", "maxObjectsToSpawn is " + std::to_string(pooler.maxObjectsToSpawn) +
+                                  ": a normal level needs a bound above 0 to end");
+    if (pooler.readFromFile && !ChunkListExists())
+      Problem("level pooler", "file mode is on but its chunk list " +
+                                  std::string(FollowingChunkPooler::kChunkListResource) + " does not exist");
+  }
+
+  static bool ChunkListExists() {
+    return Services::Find<Resources>() &&
+           Services::Get<Resources>()
+               .Locate(FollowingChunkPooler::kChunkListResource, {".txt", ".csv", ".json"})
+               .has_value();
   }
 
   void CheckTemplates() {

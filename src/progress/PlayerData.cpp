@@ -83,14 +83,11 @@ std::vector<PlayerLevelData> LoadLevelRecords(SaveStore* store) {
     store->Save(key, records);
     return records;
   }
-  Json json;
-  bool parsed = true;
-  try {
-    json = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    parsed = false;
-    store->Quarantine(key, *text, std::string("malformed JSON: ") + e.what());
-  }
+  std::string error;
+  std::optional<Json> parsedJson = ParseJson(*text, error);
+  const bool parsed = parsedJson.has_value();
+  if (!parsed) store->Quarantine(key, *text, "malformed JSON: " + error);
+  Json json = parsed ? std::move(*parsedJson) : Json();
   if (!parsed || !json.is_array()) {
     if (parsed) store->Quarantine(key, *text, "it is not a list of level records");
     Log::Error("PlayerData: the saved '", key, "' could not be read; starting from its default");

@@ -31,9 +31,67 @@ std::size_t LineAt(std::string_view text, std::size_t byte) {
   return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
+// The reader's explanation of an error that is not tied to a place ("[json.exception.out_of_range.406] number
+// overflow parsing '1e999'"), without its prefix and cut short: it may quote the value.
+std::string Explanation(std::string_view message) {
+  constexpr std::size_t kLongest = 120;
+  const std::size_t prefix = message.find("] ");
+  if (prefix != std::string_view::npos) message.remove_prefix(prefix + 2);
+  if (message.size() <= kLongest) return std::string(message);
+  return std::string(message.substr(0, kLongest)) + "...";
+}
+
+// The byte at which arrays and objects first nest deeper than kMaxJsonDepth, outside strings; npos if never.
+std::size_t FirstTooDeep(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false, escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
+std::optional<Json> ParseJson(std::string_view text, std::string& error) {
+  if (const std::size_t tooDeep = FirstTooDeep(text); tooDeep != std::string_view::npos) {
+    error = "line " + std::to_string(LineAt(text, tooDeep + 1)) + ": arrays and objects nest deeper than " +
+            std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    error = "line " + std::to_string(LineAt(text, e.byte)) + ": " + Explanation(WhatWasExpected(e.what()));
+  } catch (const Json::exception& e) {
+    error = Explanation(e.what());
+  } catch (const std::bad_alloc&) {
+    error = "too large to hold in memory";
+  }
+  return std::nullopt;
+}
+
 bool ReadFileText(const std::filesystem::path& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    // A folder opens like a file here and then reads as nothing.
+    error = "is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot be opened";
@@ -50,13 +108,19 @@ bool ReadFileText(const std::filesystem::path& path, std::string& text, std::str
 }
 
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& source, std::string_view otherwise) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    Log::Error(source, ":", LineAt(text, e.byte), ": malformed JSON: ", WhatWasExpected(e.what()),
-               Otherwise(otherwise));
-    return std::nullopt;
+  std::string error;
+  std::optional<Json> json = ParseJson(text, error);
+  if (!json) {
+    // "line N: ..." reads "<file>:N: malformed JSON: ..."; an error tied to no line reads "<file>: malformed ...".
+    if (error.rfind("line ", 0) == 0) {
+      const std::size_t colon = error.find(": ");
+      Log::Error(source, ":", error.substr(5, colon - 5), ": malformed JSON: ", error.substr(colon + 2),
+                 Otherwise(otherwise));
+    } else {
+      Log::Error(source, ": malformed JSON: ", error, Otherwise(otherwise));
+    }
   }
+  return json;
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& path, const std::string& source,

@@ -13,6 +13,15 @@ using Json = nlohmann::json;
 // everywhere: "<file>: cannot be opened", and a malformed one "<file>:<line>: malformed JSON: <what the
 // reader expected there>", followed by what the game does instead when the caller says.
 
+/// How deep arrays and objects may nest in any JSON the game reads. No file of ours comes near it; deeper input
+/// is refused before anything walks it, since copying, merging and reading a tree all recurse.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+/// Parses `text` without logging: the value, or nothing and the reason in `error` ("line N: what was wrong").
+/// Every error of the reader is caught (malformed text, a number it cannot hold such as 1e999), and nesting
+/// deeper than kMaxJsonDepth is refused.
+std::optional<Json> ParseJson(std::string_view text, std::string& error);
+
 /// Reads a whole file; false (and the reason in `error`, "cannot be opened" or "cannot be read") when it cannot.
 bool ReadFileText(const std::filesystem::path& path, std::string& text, std::string& error);
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -40,6 +42,27 @@ void KeepRecent(const std::shared_ptr<const Picture>& image) {
 }
 
 bool LooksLikePng(std::string_view data) { return data.size() >= 8 && data.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
+
+// The size a PNG declares in its header (the first chunk, right after the signature), read before anything is
+// decoded: a small file may declare a picture of gigabytes. Nothing when the header is not there.
+std::optional<PixelSize> DeclaredPngSize(std::string_view data) {
+  if (data.size() < 24 || data.substr(12, 4) != "IHDR") return std::nullopt;
+  auto word = [&](std::size_t at) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(data[at + i]);
+    return value;
+  };
+  const uint32_t width = word(16), height = word(20);
+  if (width > static_cast<uint32_t>(INT32_MAX) || height > static_cast<uint32_t>(INT32_MAX)) return PixelSize{-1, -1};
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// One key per file, however its path was spelt ("a/./b.png", "a//b.png", a link to it).
+std::string CacheKey(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+  return ec ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
+}
 
 // Cairo keeps premultiplied ARGB in native-endian words; sprites are straight RGBA bytes.
 void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::vector<uint8_t>& rgba) {
@@ -102,7 +125,8 @@ Picture::~Picture() = default;
 
 std::shared_ptr<const Picture> Picture::Load(const std::string& path) {
   auto& loaded = LoadedPictures();
-  if (auto it = loaded.find(path); it != loaded.end()) {
+  const std::string key = CacheKey(path);
+  if (auto it = loaded.find(key); it != loaded.end()) {
     if (auto image = it->second.lock()) {
       KeepRecent(image);
       return image;
@@ -116,13 +140,19 @@ std::shared_ptr<const Picture> Picture::Load(const std::string& path) {
   } else {
     image = FromData(data, path);
   }
-  loaded[path] = image;
+  loaded[key] = image;
   KeepRecent(image);
   return image;
 }
 
 std::shared_ptr<const Picture> Picture::FromData(std::string_view data, const std::string& name) {
   if (LooksLikePng(data)) {
+    const std::optional<PixelSize> declared = DeclaredPngSize(data);
+    if (declared && (declared->width > kMaxRasterSide || declared->height > kMaxRasterSide || declared->width < 0)) {
+      Log::Warning("render: PNG image '", name, "' declares ", declared->width, " x ", declared->height,
+                   " pixels, more than the ", kMaxRasterSide, " a side the game shows; it is not decoded");
+      return MakeMissing(name);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);

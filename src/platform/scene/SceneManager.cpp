@@ -22,6 +22,13 @@ void SceneManager::Finish(SceneLoad& operation, std::string error, bool logged) 
     return;
   }
   operation.error_ = std::move(error);
+  if (std::find(essential_.begin(), essential_.end(), operation.sceneName()) != essential_.end()) {
+    Log::Error("the game cannot run without the scene file ", buildList_.FileOf(operation.sceneName()),
+               ".json: ", operation.error_);
+    essentialSceneFailed_ = true;
+    engine_.RequestQuit();
+    return;
+  }
   if (!logged) Log::Error("scenes: ", operation.error_);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BuildList.hpp"
 #include "SceneLoad.hpp"
@@ -38,6 +39,14 @@ class SceneManager final : public EngineModule {
   /// Objects and components built per frame while loading (a large scene spreads over more frames).
   void SetWorkPerFrame(std::size_t units) { workPerFrame_ = units > 0 ? units : 1; }
 
+  /// Scenes the game cannot run without (its start, its menu, its loading screen): when one of them cannot be
+  /// loaded, the game says so in one line naming its file and quits with kBrokenShippedFileExit, instead of
+  /// waiting for it forever.
+  void SetEssentialScenes(std::vector<std::string> sceneNames) { essential_ = std::move(sceneNames); }
+  static constexpr int kBrokenShippedFileExit = 2;
+  /// Whether an essential scene failed to load (and the game was asked to quit).
+  [[nodiscard]] bool essentialSceneFailed() const { return essentialSceneFailed_; }
+
   void FrameEnd() override;
 
  private:
@@ -49,12 +58,14 @@ class SceneManager final : public EngineModule {
   std::unique_ptr<SceneFileBuilder> MakeBuilder(SceneLoad& operation);
   void Activate(Load& load);
   /// Ends the load; an error is logged unless whoever found it already did.
-  static void Finish(SceneLoad& operation, std::string error, bool logged = false);
+  void Finish(SceneLoad& operation, std::string error, bool logged = false);
 
   Engine& engine_;
   BuildList buildList_;
   std::deque<Load> loads_;
   std::size_t workPerFrame_ = 400;
+  std::vector<std::string> essential_;
+  bool essentialSceneFailed_ = false;
 };
 
 }  // namespace dw

@@ -59,12 +59,10 @@ std::optional<std::string> SaveStore::LoadText(std::string_view key) {
 std::optional<Json> SaveStore::LoadJson(std::string_view key) {
   std::optional<std::string> text = LoadText(key);
   if (!text) return std::nullopt;
-  try {
-    return Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    Quarantine(key, *text, std::string("malformed JSON: ") + e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  std::optional<Json> json = ParseJson(*text, error);
+  if (!json) Quarantine(key, *text, "malformed JSON: " + error);
+  return json;
 }
 
 bool SaveStore::SaveJson(std::string_view key, const Json& value) {

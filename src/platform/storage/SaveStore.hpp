@@ -73,18 +73,23 @@ template <class T>
 SaveStore::LoadResult SaveStore::Load(std::string_view key, T& value) {
   std::optional<std::string> text = LoadText(key);
   if (!text) return LoadResult::Missing;
-  std::optional<Json> json;
-  try {
-    json = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    Quarantine(key, *text, std::string("malformed JSON: ") + e.what());
+  std::string error;
+  const std::optional<Json> json = ParseJson(*text, error);
+  if (!json) {
+    Quarantine(key, *text, "malformed JSON: " + error);
     return LoadResult::Unreadable;
   }
   FieldContext context("save value '" + std::string(key) + "'");
   // Members a newer or older version of the game wrote are not errors.
   context.reportUnknown = false;
   T read = value;
-  if (!ReadJson(*json, read, context)) {
+  bool shaped = false;
+  try {
+    shaped = ReadJson(*json, read, context);
+  } catch (const Json::exception&) {
+    // A value of a type a reader did not expect: the same as any other shape the game does not read.
+  }
+  if (!shaped) {
     Quarantine(key, *text, "its shape does not match what the game reads");
     return LoadResult::Unreadable;
   }
