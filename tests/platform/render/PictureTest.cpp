@@ -124,5 +124,42 @@ TEST_F(ImageLoading, AnAbsentFileGivesTheChecker) {
   EXPECT_TRUE(log.Contains("cannot read image"));
 }
 
+// A one-pixel PNG, and the same file with its header claiming a picture of 20000 x 20000 (1.6 GB decoded).
+const std::string kOnePixelPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
+    "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02\x87\x01\x80"
+    "\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    70);
+
+std::string Declaring(std::string png, uint32_t width, uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  return png;
+}
+
+TEST(PngImage, APictureDeclaringMoreThanTheGameShowsIsRefusedBeforeDecoding) {
+  LogCapture log;
+  const auto pixel = Picture::FromData(kOnePixelPng, "pixel");
+  ASSERT_EQ(pixel->kind(), Picture::Kind::Bitmap);
+  EXPECT_EQ(pixel->size(), (PixelSize{1, 1}));
+  for (const auto& [width, height] : {std::pair<uint32_t, uint32_t>{20000, 20000}, {1, 5000}, {0xffffffffu, 1}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    EXPECT_EQ(Picture::FromData(Declaring(kOnePixelPng, width, height), "huge")->kind(), Picture::Kind::Missing);
+  }
+  EXPECT_EQ(log.Count("PNG image 'huge' declares"), 3);
+  EXPECT_FALSE(log.Contains("cannot decode"));
+}
+
+TEST_F(ImageLoading, OneFileIsOnePictureHoweverItsPathIsSpelt) {
+  const std::string coin = WriteSvg(dir_, 7);
+  const uint64_t serial = Picture::Load(coin)->serial();
+  const std::string folder = dir_.string();
+  EXPECT_EQ(Picture::Load(folder + "/./picture_7.svg")->serial(), serial);
+  EXPECT_EQ(Picture::Load(folder + "//picture_7.svg")->serial(), serial);
+  EXPECT_EQ(Picture::Load(folder + "/../" + dir_.filename().string() + "/picture_7.svg")->serial(), serial);
+}
+
 }  // namespace
 }  // namespace dw::test
