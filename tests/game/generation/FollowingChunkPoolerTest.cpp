@@ -97,6 +97,28 @@ TEST_F(FollowingChunkPoolerTest, ANormalRunGetsTheFirstChunkAndMaxObjectsToSpawn
   }
 }
 
+// What a scene file may ask for but a level cannot do: a pool of 100,000 is cut to the most a level makes, and a
+// normal level with no bound above 0 on its segments is given one when it starts, so that it ends.
+TEST_F(FollowingChunkPoolerTest, ALevelsPoolAndItsSegmentCountAreBoundedWhateverTheSceneSays) {
+  GameObject& start = Template("Start");
+  GameObject& a = Template("A");
+  auto& pooler = MakeChunkPooler(world.scene(), "LevelPooler", [&](FollowingChunkPooler& p) {
+    p.firstChunk = Kind(start);
+    p.poolOfChunk = {Kind(a, 0, 100000)};
+    p.maxObjectsToSpawn = -1;
+  });
+  EXPECT_EQ(pooler._pooledObjects.size(), static_cast<std::size_t>(kMaxPoolSize));
+  EXPECT_TRUE(log.Contains("asks for a pool of 100000; 50 are made"));
+  world.Step();
+  EXPECT_EQ(pooler.maxObjectsToSpawn, FollowingChunkPooler::kSegmentsWhenUnbounded);
+  EXPECT_TRUE(log.Contains("a normal level needs maxObjectsToSpawn above 0 to end, not -1"));
+  // The start segment, then the bound's worth, then nothing.
+  const Names names = Take(pooler, 300);
+  EXPECT_EQ(names.front(), "Start");
+  EXPECT_EQ(std::find(names.begin(), names.end(), "none") - names.begin(),
+            FollowingChunkPooler::kSegmentsWhenUnbounded + 1);
+}
+
 TEST_F(FollowingChunkPoolerTest, TiersAreDrawnInOrderAndTheTopTierRepeats) {
   GameObject& a = Template("A");
   GameObject& b = Template("B");
