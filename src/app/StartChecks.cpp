@@ -43,7 +43,7 @@ std::string CheckStartOptions(const CommandLine& options, const std::string& fir
   if (std::string problem = CheckDataFolder(options.dataDir); !problem.empty()) return problem;
   if (firstScene.empty()) return {};
   // The build list is read from the data folder alone; nothing of the player's is opened for it.
-  Resources resources(DataServices::DataRoot());
+  Resources resources(DataServices::DataRoot(options));
   const BuildList list = BuildList::Load(EditionName(options.edition));
   if (list.IndexOf(firstScene) >= 0) return {};
   std::string problem = "'" + firstScene + "' is not a scene of this edition; its scenes are:";
