@@ -77,6 +77,7 @@ RunFigures PlayThroughTheApp() {
   options.untilEnd = true;
   options.seed = kSeed;
   options.dataDir = saves.string();
+  options.dataFolder = DASHWELL_BENCH_DATA_DIR;  // benchmarks run outside the game's folder
   RunFigures figures;
   const Clock::time_point opening = Clock::now();
   int exitCode = 0;
@@ -103,6 +104,8 @@ RunFigures PlayWithoutDrawing() {
     CommandLine options;
     options.headless = true;
     options.dataDir = saves.string();
+    options.dataFolder = DASHWELL_BENCH_DATA_DIR;  // benchmarks run outside the game's folder
+    options.dataFolder = DASHWELL_BENCH_DATA_DIR;  // benchmarks run outside the game's folder
     DataServices data(engine, options);
     PhysicsWorld physics;
     InputModule input;

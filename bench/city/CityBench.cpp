@@ -46,6 +46,7 @@ class CityRun {
     options.untilEnd = true;
     options.seed = kSeed;
     options.dataDir = saves_.string();
+    options.dataFolder = DASHWELL_BENCH_DATA_DIR;  // benchmarks run outside the game's folder
     PlatformOptions platform = GameSession::PlatformOptionsFor(options);
     platform.headlessSize = {1280, 720};
     platform.drawHeadless = drawEveryFrame;
