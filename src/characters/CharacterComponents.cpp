@@ -4,6 +4,8 @@
 #include "Autopilot.hpp"
 #include "DWJumper.hpp"
 #include "ModelContainer.hpp"
+#include "boost/BoostController.hpp"
+#include "boost/ChairRacingController.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/LevelBox.hpp"
 #include "platform/framework/SpriteAppearance.hpp"
@@ -29,6 +31,8 @@ void RegisterCharacterComponents() {
   registry.Register<GroundedCharacter>();
   registry.Register<Jumper>();
   registry.Register<DWJumper>();
+  registry.Register<BoostController>();
+  registry.Register<ChairRacingController>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
   registry.Register<Autopilot>();

@@ -6,12 +6,14 @@
 #include "DWCoin.hpp"
 #include "DWKillsPlayerOnTouch.hpp"
 #include "DWPickableObject.hpp"
+#include "DoorController.hpp"
 #include "Letter.hpp"
 #include "PickEffect.hpp"
 #include "PowerUpIndicator.hpp"
 #include "PowerUpObject.hpp"
 #include "ReachGoalOnTouch.hpp"
 #include "Sensor.hpp"
+#include "SlowPlayerOnTouch.hpp"
 #include "effects/FloatEffect.hpp"
 #include "effects/InvulnerabilityEffect.hpp"
 #include "effects/InvulnerabilityTaurusEffect.hpp"
@@ -34,7 +36,9 @@ void RegisterObjectComponents() {
   registry.Register<PickEffect>();
   registry.Register<DWActionOnTouch>();
   registry.Register<DWKillsPlayerOnTouch>();
+  registry.Register<SlowPlayerOnTouch>();
   registry.Register<ReachGoalOnTouch>();
+  registry.Register<DoorController>();
   registry.Register<AIActionOnTouch>();
   registry.Register<Sensor>();
   registry.Register<PowerUpObject>();

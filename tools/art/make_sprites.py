@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import city  # noqa: E402
 import common  # noqa: E402
+import work  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sprites")
@@ -41,10 +42,11 @@ def main():
     m = Manifest(root)
     common.build(m)
     city.build(m)
+    work.build(m)
     manifest = {
         "pixelsPerUnit": 100,
         "pivot": "fraction of the picture from its bottom-left corner",
-        "palettes": {"City": city.PALETTE, "shared": common.SHARED_COLOURS},
+        "palettes": {"City": city.PALETTE, "Work": work.PALETTE, "shared": common.SHARED_COLOURS},
         "notes": [
             "Tiles are 100 x 100 px (1 unit) and join edge to edge; ground pivots are their centres, platform "
             "pivots the middle of their walking surface.",

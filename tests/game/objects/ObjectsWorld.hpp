@@ -61,6 +61,8 @@ struct ObjectsSetup {
   int lives = 3;
   int characters = 1;
   bool endless = false;
+  /// The player's runner.
+  std::string runner = "prefabs/characters/Runner";
 };
 
 /// A headless City level with the real modules, data, managers and runner prefab on flat ground (top at
@@ -102,7 +104,7 @@ class ObjectsWorld : public LevelTestWorld {
     trailObject.SetActive(false);
 
     GameObject& start = AddStart(root);
-    runnerPrefab = Resources::Load<Prefab>("prefabs/characters/Runner");
+    runnerPrefab = Resources::Load<Prefab>(setup.runner);
     AddLevelManager(root, &start);
     level->Endless = setup.endless;
     level->InitialSpeed = 6.0f;
