@@ -2,6 +2,9 @@
 
 #include "AIController.hpp"
 #include "Autopilot.hpp"
+#include "BikeCollideWithPlayer.hpp"
+#include "BikeController.hpp"
+#include "DWCycling.hpp"
 #include "DWJumper.hpp"
 #include "ModelContainer.hpp"
 #include "boost/BoostController.hpp"
@@ -36,6 +39,9 @@ void RegisterCharacterComponents() {
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
   registry.Register<Autopilot>();
+  registry.Register<DWCycling>();
+  registry.Register<BikeController>();
+  registry.Register<BikeCollideWithPlayer>();
 }
 
 }  // namespace dw

@@ -235,7 +235,7 @@ void DWLevelManager::PowerUpPickUp(int index) {
 }
 
 void DWLevelManager::KillCharacter(PlayableCharacter& player) {
-  if (godMode) return;
+  if (godMode || !IsCurrentCharacter(player)) return;
   const Ref<PlayableCharacter> earlier = characterBeingKilled_;
   characterBeingKilled_ = Ref<PlayableCharacter>(player);
   RaiseGameEvent(events::kKillPlayer);
@@ -248,6 +248,12 @@ void DWLevelManager::PreventKill() {
   if (characterBeingKilled_) sparedThisFrame_.push_back(characterBeingKilled_);
 }
 
+bool DWLevelManager::IsCurrentCharacter(const PlayableCharacter& player) const {
+  for (const Ref<PlayableCharacter>& character : currentPlayableCharacters)
+    if (character.Get() == &player) return true;
+  return false;
+}
+
 bool DWLevelManager::KillPrevented(const PlayableCharacter& player) const {
   if (!preventNextKill) return false;
   // A cancellation made outside any kill covers the frame's kills, whoever they are about.
@@ -258,6 +264,7 @@ bool DWLevelManager::KillPrevented(const PlayableCharacter& player) const {
 }
 
 void DWLevelManager::KillCharacter(PlayableCharacter& player, bool force) {
+  if (!IsCurrentCharacter(player)) return;
   if (force)
     LevelManager::KillCharacter(player);
   else

@@ -111,9 +111,11 @@ class DWLevelManager : public LevelManager {
   void PreventKill();
   /// The character whose kill the "KillPlayer" being raised is about; nullptr outside that event.
   [[nodiscard]] PlayableCharacter* CharacterBeingKilled() const { return characterBeingKilled_.Get(); }
-  /// Kills the character unless god mode is on or a "KillPlayer" listener cancels it.
+  /// Kills the character unless god mode is on or a "KillPlayer" listener cancels it. Only the level's
+  /// current characters can be killed: anything else (a thrown bike, a character already dying) is ignored
+  /// and raises no event, so no life is spent and the run's status is left alone.
   void KillCharacter(PlayableCharacter& player) override;
-  /// With `force`, kills whatever god mode and the listeners say (and raises no event).
+  /// With `force`, kills a current character whatever god mode and the listeners say (and raises no event).
   virtual void KillCharacter(PlayableCharacter& player, bool force);
   Routine KillCharacterCo(Ref<PlayableCharacter> player) override;
   void AllCharactersAreDead() override;
@@ -146,6 +148,7 @@ class DWLevelManager : public LevelManager {
   Routine LetterReward();
   [[nodiscard]] int LetterCount() const;
   [[nodiscard]] bool KillPrevented(const PlayableCharacter& player) const;
+  [[nodiscard]] bool IsCurrentCharacter(const PlayableCharacter& player) const;
 
   Ref<PlayableCharacter> characterBeingKilled_;
   /// The characters whose kills a listener cancelled in this frame.

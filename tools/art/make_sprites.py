@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import city  # noqa: E402
 import common  # noqa: E402
 import work  # noqa: E402
+import cyclist  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sprites")
@@ -43,6 +44,7 @@ def main():
     common.build(m)
     city.build(m)
     work.build(m)
+    cyclist.build(m)
     manifest = {
         "pixelsPerUnit": 100,
         "pivot": "fraction of the picture from its bottom-left corner",

@@ -145,6 +145,32 @@ def swish(sr, rng):
     return sig
 
 
+def bike_throw(sr, rng):
+    """The bike let go: an air swish over the rattle of a chain and a spinning free wheel."""
+    n = samples(0.42, sr)
+    cut = env_points([(0, 700.0), (0.1, 2800.0), (0.42, 900.0)], n, sr)
+    air = apply(svf(noise(n, rng), cut, 1.4, sr, "band"), env_points([(0, 0), (0.05, 1.0), (0.42, 0)], n, sr))
+    rattle = [0.0] * n
+    for k in range(16):
+        start = at(0.03 + k * 0.022 + 0.006 * rng.random(), sr)
+        click = noise_burst(0.008, sr, rng, 0.002, band=3800.0 + 900.0 * rng.random(), q=3.0)
+        add(rattle, click, start, 0.5 * (1.0 - k / 16.0))
+    return mix((air, 0.8), (rattle[:n], 0.7))
+
+
+def bike_catch(sr, rng):
+    """The rider back on the bike: the saddle's thump and two rings of the handlebar bell."""
+    seat = thump(160.0, 70.0, 0.16, sr, 0.05, sweep=0.05)
+    n = samples(0.5, sr)
+    ring = [0.0] * n
+    add(ring, bell(hz("E6"), 0.45, sr, tau=0.18, bright=0.8), at(0.04, sr), 0.6)
+    add(ring, bell(hz("E6"), 0.3, sr, tau=0.12, bright=0.8), at(0.16, sr), 0.45)
+    out = [0.0] * n
+    add(out, seat, 0, 0.9)
+    add(out, ring, 0, 1.0)
+    return out
+
+
 # --- pickups ---------------------------------------------------------------------------------------------
 
 def coin(index):
@@ -358,5 +384,7 @@ def catalogue():
         ("landing", "the character lands on the ground", landing),
         ("countdown_tick", "start countdown: one of the counted seconds", countdown_tick),
         ("countdown_go", "start countdown: go", countdown_go),
+        ("bike_throw", "the cyclist throws the bike away", bike_throw),
+        ("bike_catch", "the cyclist lands back on the bike", bike_catch),
     ]
     return items

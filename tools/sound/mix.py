@@ -45,6 +45,7 @@ HEADROOM_DB = -1.0
 _ROLE_OF = {"hit": "hazard", "death": "hazard", "letter_reward": "reward", "collectible": "reward",
             "powerup_pick": "reward", "powerup_end": "reward", "extra_life": "reward", "goal": "reward",
             "jump": "movement", "double_jump": "movement", "landing": "movement", "swish": "movement",
+            "bike_throw": "movement", "bike_catch": "movement",
             "ui_select": "ui", "ui_back": "ui", "countdown_tick": "ui", "countdown_go": "ui"}
 
 
