@@ -2,7 +2,7 @@
 // with all the coins and letters it was made with, so the run still scores coins in its last minute.
 #include <unistd.h>
 
-#include "CityRunWorld.hpp"
+#include "LevelRunWorld.hpp"
 #include "generation/FollowingChunkPooler.hpp"
 #include "objects/DWCoin.hpp"
 #include "objects/Letter.hpp"
@@ -79,11 +79,11 @@ class SegmentWatch : public Behaviour {
 
 TEST(EndlessSegments, ReusedSegmentsComeBackWholeAndTheLastMinuteStillScoresCoins) {
   constexpr double kMinutes = DASHWELL_ENDLESS_SOAK_MINUTES;
-  CityRunWorld run("LevelCityEndless", 2);
+  LevelRunWorld run("LevelCityEndless", 2);
   ASSERT_TRUE(run.opened);
   auto& watch = run.engine.scene().CreateObject("SegmentWatch").AddComponent<SegmentWatch>();
   run.RunUntilEnd((kMinutes - 1.0) * 60.0);
-  GameManager* game = CityRunWorld::Game();
+  GameManager* game = LevelRunWorld::Game();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->Status(), GameStatus::GameInProgress) << "the autopilot lost the run before its last minute";
   const long coinsBefore = watch.coinsTaken;

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/BuiltLevels.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -99,11 +100,12 @@ bool Red(const Rgba& c) { return c.r > 180 && c.g < 110 && c.b < 110; }
 bool White(const Rgba& c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
 class LoadingScreenShotTest : public ::testing::TestWithParam<PixelSize> {};
+class LevelLoadingScreenShotTest : public ::testing::TestWithParam<std::tuple<BuiltLevel, PixelSize>> {};
 
-TEST_P(LoadingScreenShotTest, TheCityPageFillsItsRedLineAndInvitesThePlayerToStart) {
-  const PixelSize size = GetParam();
+TEST_P(LevelLoadingScreenShotTest, TheLevelsPageFillsItsRedLineAndInvitesThePlayerToStart) {
+  const auto& [level, size] = GetParam();
   ShippedGame game(size, "Menu");
-  DWLoadingSceneManager::LoadSceneAsync("LevelCity", -1);
+  DWLoadingSceneManager::LoadSceneAsync(level.scene(), -1);
   ASSERT_TRUE(game.StepUntil([&] { return game.loading() && game.loading()->waitForTouch; }, 120));
   auto* display = game.scene().FindObjectOfType<TutoLoading>();
   ASSERT_NE(display, nullptr);
@@ -111,13 +113,16 @@ TEST_P(LoadingScreenShotTest, TheCityPageFillsItsRedLineAndInvitesThePlayerToSta
   ASSERT_TRUE(
       game.StepUntil([&] { return display->redLine->fillAmount >= 1.0f && display->StartText->activeFlag(); }, 60));
   game.Step();
-  const std::string name = "loading_city_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+  const std::string name =
+      "loading_" + level.scene() + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
   EXPECT_TRUE(SavePng((std::filesystem::current_path() / name).string(), game.grab.rgba, game.grab.size));
   EXPECT_GT(Share(game.grab, display->redLine->gameObject(), Red), 0.6f);
   EXPECT_GT(Share(game.grab, *display->StartText, White), 0.04f);
   Transform* picture = display->tuto->transform().Find("Picture");
-  // The picture is drawn: its sky, not the page's blue backdrop, fills its middle.
-  EXPECT_GT(Share(game.grab, picture->gameObject(), [](const Rgba& c) { return c.g > 150 && c.b > 200; }), 0.3f);
+  // The picture is drawn: its own colour, not the page's backdrop, fills its middle.
+  EXPECT_GT(
+      Share(game.grab, picture->gameObject(), [&](const Rgba& c) { return level.tutoPictureColour(c.r, c.g, c.b); }),
+      0.3f);
   EXPECT_EQ(game.scene().name(), "LoadingScreen");
 }
 
@@ -132,10 +137,16 @@ TEST_P(LoadingScreenShotTest, ThePlainDisplayShowsItsLabelWhileTheMenuLoads) {
   EXPECT_GT(Share(game.grab, *label, White), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreenShotTest, ::testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}),
-                         [](const ::testing::TestParamInfo<PixelSize>& shown) {
-                           return std::to_string(shown.param.width) + "x" + std::to_string(shown.param.height);
+std::string SizeName(const PixelSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelLoadingScreenShotTest,
+                         ::testing::Combine(::testing::ValuesIn(kBuiltLevels),
+                                            ::testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080})),
+                         [](const ::testing::TestParamInfo<std::tuple<BuiltLevel, PixelSize>>& shown) {
+                           return std::string(std::get<0>(shown.param).name) + "_" + SizeName(std::get<1>(shown.param));
                          });
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreenShotTest, ::testing::Values(PixelSize{1280, 720}, PixelSize{1920, 1080}),
+                         [](const ::testing::TestParamInfo<PixelSize>& shown) { return SizeName(shown.param); });
 
 }  // namespace
 }  // namespace dw::test

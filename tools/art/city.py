@@ -1,4 +1,5 @@
-"""The City: streets, the town hall and its parks.
+"""The City: streets, the town hall and its parks. Its palette and shapes; the pictures are named and placed by
+the shared writers of level_art.py.
 
 Palette (six colours, each with its shade for the two-tone look):
 sky blue, sandstone, slate blue, park green, asphalt and cream. Hazards add the shared red-orange accent,
@@ -9,9 +10,12 @@ import math
 import random
 
 import runner
-from svg import (HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Shape, Sub, circle, ellipse, n, path, poly, rect,
+from level_art import (H, W, cloud, map_button as framed_map_button, splash_lines, stars_ring, wrap, write_collectibles,
+                       write_end_screens, write_map_art, write_parallax, write_pictures, write_tiles)
+from svg import (HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, n, path, poly, rect,
                  rounded_poly, star_points)
 
+NAME = "City"
 SKY = "#9bd9f2"
 SKY_SH = "#6fc0e6"
 STONE = "#edd3a1"
@@ -32,9 +36,6 @@ BANANA = "#ffd43b"
 BANANA_SH = "#d99a1c"
 BROWN = "#8a5a3c"
 BIN_SH = "#2b3b63"
-
-W = 1920
-H = 1080
 
 # Decoration is set back from the running line: its colours move toward the air and its outline is lighter,
 # so that nothing but a hazard stands out on the street with a hazard's value and outline weight.
@@ -131,15 +132,7 @@ def platform(kind):
 
 
 def tiles(m):
-    m.write("City/City_Ground_Top.svg", ground_top(), (0.5, 0.5), "walkable ground, top row; surface at the top")
-    m.write("City/City_Ground_Top_Left.svg", ground_top("left"), (0.5, 0.5), "ground top row, left end of a gap")
-    m.write("City/City_Ground_Top_Right.svg", ground_top("right"), (0.5, 0.5), "ground top row, right end")
-    m.write("City/City_Ground_Fill.svg", ground_fill(), (0.5, 0.5), "ground below the top row")
-    m.write("City/City_Ground_Fill_Left.svg", ground_fill("left"), (0.5, 0.5), "ground fill, left end")
-    m.write("City/City_Ground_Fill_Right.svg", ground_fill("right"), (0.5, 0.5), "ground fill, right end")
-    for k in ("left", "middle", "right"):
-        m.write("City/City_Platform_%s.svg" % k.capitalize(), platform(k), (0.5, 1.0),
-                "stone ledge platform; walking surface at the top edge")
+    write_tiles(m, "City", ground_top, ground_fill, platform, "stone ledge platform; walking surface at the top edge")
 
 
 # ---------------------------------------------------------------- street furniture (props and layers)
@@ -470,10 +463,7 @@ def hazards(m):
         ("City_Hydran", 110, 140, lambda d: hydrant(d, 55, 134), "fire hydrant"),
         ("City_Banana", 110, 72, lambda d: banana(d, 55, 66), "banana peel, flat on the pavement"),
     ]
-    for name, w, h, fn, use in kinds:
-        d = Doc(w, h)
-        fn(d)
-        m.write("City/%s.svg" % name, d, (0.5, 6 / h), use)
+    write_pictures(m, "City", kinds)
 
 
 # ---------------------------------------------------------------- end screens
@@ -501,30 +491,6 @@ def scene(d, g=400, hall=False, seed=3):
     d.line([(0, g), (EW, g)], INK, OUT, cap="butt")
     d.flat(rect(0, g + 44, EW, EH - g), ASPHALT)
     d.line([(0, g + 44), (EW, g + 44)], INK, 4, cap="butt")
-
-
-def cloud(d, x, y, s, ink, ow):
-    blobs = [(0, 0, 34), (-36, 10, 24), (36, 10, 26), (14, -16, 26)]
-    if ink:
-        d.add('<g fill="%s">%s</g>' % (ink, "".join(circle(x + bx * s, y + by * s, (r + ow) * s).el()
-                                                     for bx, by, r in blobs)))
-    for bx, by, r in blobs:
-        d.flat(circle(x + bx * s, y + by * s, r * s), CREAM)
-    d.flat(rect(x - 60 * s, y + 14 * s, 124 * s, 22 * s, 11 * s), CREAM)
-
-
-def stars_ring(d, cx, cy, r, k=3, phase=0.0):
-    for i in range(k):
-        a = phase + i * 2 * math.pi / k
-        x, y = cx + math.cos(a) * r, cy + math.sin(a) * r * 0.35
-        d.fill(rounded_poly(star_points(x, y, 11, 5), 1.5), WHITE, 3.5)
-
-
-def splash_lines(d, x, y, k=5, r=30):
-    for i in range(k):
-        a = math.radians(-150 + i * 30)
-        d.line([(x + math.cos(a) * r, y + math.sin(a) * r), (x + math.cos(a) * (r + 16), y + math.sin(a) *
-                                                                                (r + 16))], INK, 5)
 
 
 def end_screens(m):
@@ -617,21 +583,10 @@ def end_screens(m):
     frames["City_Trash"] = [trash0, trash1, trash2]
     frames["City_Hydran"] = [hydrant0, hydrant1]
     frames["City_Banana"] = [banana0, banana1]
-    for name, fns in frames.items():
-        files = []
-        for k, fn in enumerate(fns):
-            d = Doc(EW, EH)
-            fn(d)
-            files.append(m.write("City/%s_end_%d.svg" % (name, k), d, (0.5, 0.5),
-                                 "game-over picture: the runner's mishap with %s" % name))
-        m.sequence("%s_end" % name, files, 2, True, "end-screen picture frames; frame 0 is the still")
+    write_end_screens(m, "City", frames, (EW, EH))
 
 
 # ---------------------------------------------------------------- collectibles
-
-def sparkle(d, x, y, r):
-    d.fill(rounded_poly(star_points(x, y, r, r * 0.3, 4), 1.5), WHITE, 3)
-
 
 def col_key(d):
     d.fill(circle(30, 34, 20), SLATE, OUT)
@@ -702,25 +657,11 @@ def col_pigeon(d):
 
 
 def collectibles(m):
-    for name, fn in (("Key", col_key), ("Postcard", col_postcard), ("TramTicket", col_ticket),
-                     ("SnowGlobe", col_globe), ("Medal", col_medal), ("Pigeon", col_pigeon)):
-        d = Doc(90, 90)
-        fn(d)
-        sparkle(d, 78, 12, 10)
-        m.write("City/City_Collectible_%s.svg" % name, d, (0.5, 0.5),
-                "City collectible: in the level and on the screens")
+    write_collectibles(m, "City", (("Key", col_key), ("Postcard", col_postcard), ("TramTicket", col_ticket),
+                                   ("SnowGlobe", col_globe), ("Medal", col_medal), ("Pigeon", col_pigeon)))
 
 
 # ---------------------------------------------------------------- parallax
-
-def wrap(d, x, w, fn):
-    """Draw fn at x, and again one layer width away where it crosses an edge, so the layer tiles."""
-    fn(x)
-    if x + w > W:
-        fn(x - W)
-    if x < 0:
-        fn(x + W)
-
 
 def far_layer():
     d = Doc(W, H)
@@ -819,35 +760,14 @@ def near_layer():
 
 
 def parallax(m):
-    m.write("City/City_Parallax_Far.svg", far_layer(), (0.0, 0.0), "far layer: sky and skyline; tiles in x")
-    m.write("City/City_Parallax_Middle.svg", middle_layer(), (0.0, 0.0), "middle layer: buildings; tiles in x")
-    m.write("City/City_Parallax_Near.svg", near_layer(), (0.0, 0.0), "near layer: street furniture; tiles in x")
+    write_parallax(m, "City", far_layer(), middle_layer(), near_layer(),
+                   ("sky and skyline", "buildings", "street furniture"))
 
 
 # ---------------------------------------------------------------- map
 
-def name_plate(d, cx, band, band_sh, state):
-    """The plate a map button's name is written on: a band in the level's colour around a light plate, so the
-    name the map writes in red (black when locked) reads on it, in colour and in greyscale."""
-    plate, plate_sh = (CREAM, CREAM_SH) if state != "locked" else ("#dfe2ea", "#c9ced8")
-    for side in (-1, 1):
-        d.fill(poly([(cx + side * 136, 262), (cx + side * 160, 262), (cx + side * 151, 286),
-                     (cx + side * 160, 310), (cx + side * 136, 310)]), band_sh, 6)
-    d.shaded(rect(cx - 148, 246, 296, 60, 10), band, band_sh, [rect(cx - 150, 296, 300, 12)], 6)
-    d.shaded(rect(cx - 138, 253, 276, 44, 6), plate, plate_sh, [rect(cx - 140, 291, 280, 8)], 4)
-
-
-def map_button(state):
-    d = Doc(320, 340)
-    cx, cy, r = 160, 150, 128
-    ring = "#f7c531" if state == "finished" else (CREAM if state == "normal" else "#c9ced8")
-    ring_sh = "#dc9420" if state == "finished" else (CREAM_SH if state == "normal" else "#a5acbb")
-    d.fill(circle(cx, cy + 8, r), ring_sh, 7)
-    d.shaded(circle(cx, cy, r), ring, ring_sh, [circle(cx + 40, cy + 60, r)], 7)
-    cid = d.uid()
-    disc = circle(cx, cy, r - 22)
-    d.defs.append('<clipPath id="%s">%s</clipPath>' % (cid, disc.el()))
-    s = Sub(d)
+def map_emblem(s):
+    """The City on the map button's disc: the town hall between two trees, over the pavement and the street."""
     s.flat(rect(0, 0, 320, 340), SKY)
     cloud(s, 110, 80, 0.7, None, 0)
     town_hall(s, 170, 226, 0.3, INK, 3)
@@ -859,33 +779,10 @@ def map_button(state):
     s.line([(0, 246), (320, 246)], INK, 3)
     for x in range(10, 320, 40):
         s.line([(x, 262), (x + 20, 262)], CREAM, 4, cap="butt")
-    inner = "".join(s.body)
-    if state == "locked":
-        d.add('<g clip-path="url(#%s)"><g opacity="0.45">%s</g><rect width="320" height="340" fill="%s" '
-              'fill-opacity="0.55"/></g>' % (cid, inner, "#5d6172"))
-    else:
-        d.add('<g clip-path="url(#%s)">%s</g>' % (cid, inner))
-    d.add(disc.el(fill="none", stroke=INK, stroke_width=6))
-    # ribbon for the level's name
-    band = "#2c47d9" if state != "locked" else "#788197"
-    band_sh = "#1f32a6" if state != "locked" else "#5d6172"
-    name_plate(d, cx, band, band_sh, state)
-    if state == "locked":
-        from common import lock
-        lock(d, cx, cy, 1.1)
-    if state == "finished":
-        d.line([(262, 34), (262, 120)], INK, 6)
-        flag = path("M264 34 h50 v34 h-50 Z")
-        d.fill(flag, WHITE, 0)
-        for i in range(5):
-            for j in range(3):
-                if (i + j) % 2 == 0:
-                    d.flat(rect(264 + i * 10, 34 + j * 11.33, 10, 11.33), INK)
-        d.add(flag.el(fill="none", stroke=INK, stroke_width=5, stroke_linejoin="round"))
-        d.fill(circle(64, 52, 30), "#45c566", 6)
-        d.line([(50, 52), (60, 62), (78, 42)], INK, 14)
-        d.line([(50, 52), (60, 62), (78, 42)], WHITE, 7)
-    return d
+
+
+def map_button(state):
+    return framed_map_button(state, map_emblem, ("#2c47d9", "#1f32a6"), (CREAM, CREAM_SH))
 
 
 def map_background():
@@ -923,7 +820,4 @@ def map_background():
 
 
 def map_art(m):
-    for state in ("normal", "locked", "finished"):
-        m.write("City/City_MapButton_%s.svg" % state.capitalize(), map_button(state), (0.5, 0.5),
-                "City button on the level map (%s); title text sits on the ribbon" % state)
-    m.write("City/City_MapBackground.svg", map_background(), (0.5, 0.5), "City background behind the level map")
+    write_map_art(m, "City", map_button, map_background)

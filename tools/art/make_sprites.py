@@ -1,4 +1,6 @@
-"""Writes every Dashwell sprite under data/sprites/ and the manifest data/sprites/Sprites.json.
+"""Writes every Dashwell sprite under data/sprites/ and the manifest data/sprites/Sprites.json: the shared
+pieces (common.py: runner frames, coins, letters, power-ups, UI) and each level's art module of LEVEL_ART (its
+palette as PALETTE, its name as NAME, its pictures from build(m), drawn with level_art.py's writers).
 
     python3 tools/art/make_sprites.py
 
@@ -16,6 +18,14 @@ import common  # noqa: E402
 import work  # noqa: E402
 import cyclist  # noqa: E402
 from svg import Manifest  # noqa: E402
+
+# The levels' art modules (and the art of characters a level brings), in the order they are written.
+LEVEL_ART = [city, work, cyclist]
+
+
+def palette_name(module):
+    """The name a module's palette is listed under: its NAME, or the module's name ("work": "Work")."""
+    return getattr(module, "NAME", module.__name__.capitalize())
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sprites")
 
@@ -42,13 +52,13 @@ def main():
     root = os.path.normpath(ROOT)
     m = Manifest(root)
     common.build(m)
-    city.build(m)
-    work.build(m)
-    cyclist.build(m)
+    for level in LEVEL_ART:
+        level.build(m)
     manifest = {
         "pixelsPerUnit": 100,
         "pivot": "fraction of the picture from its bottom-left corner",
-        "palettes": {"City": city.PALETTE, "Work": work.PALETTE, "shared": common.SHARED_COLOURS},
+        "palettes": dict([(palette_name(level), level.PALETTE) for level in LEVEL_ART if hasattr(level, "PALETTE")] +
+                         [("shared", common.SHARED_COLOURS)]),
         "notes": [
             "Tiles are 100 x 100 px (1 unit) and join edge to edge; ground pivots are their centres, platform "
             "pivots the middle of their walking surface.",

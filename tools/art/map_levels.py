@@ -3,7 +3,7 @@ and its map background, plus the map's shared pieces (progress line, arrows, tit
 
     python3 tools/art/map_levels.py
 
-The City's own button and background come from city.py; these follow the same drawing: a framed disc with
+The City's own button and background come from city.py; both use level_art.py's map button: a framed disc with
 the level's emblem, a light name plate in a band of the level's colour, and a wide scene with the emblem large.
 Standard library only; the output is committed, so run it again after changing a drawing.
 """
@@ -14,9 +14,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from city import cloud, name_plate, tree  # noqa: E402
-from common import lock  # noqa: E402
-from svg import INK, WHITE, Doc, Sub, circle, ellipse, n, path, poly, rect  # noqa: E402
+from city import tree  # noqa: E402
+from level_art import cloud, map_button as framed_map_button  # noqa: E402
+from svg import INK, WHITE, Doc, circle, ellipse, n, path, poly, rect  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sprites"))
 W, H = 1920, 1080
@@ -260,32 +260,14 @@ def sky(d, top, bottom, w, h):
 
 def map_button(level, state):
     name, emblem, top, bottom, hill, hill_sh, band, band_sh, _ = level
-    d = Doc(320, 340)
-    cx, cy, r = 160, 150, 128
-    ring = "#f7c531" if state == "finished" else (CREAM if state == "normal" else "#c9ced8")
-    ring_sh = "#dc9420" if state == "finished" else (CREAM_SH if state == "normal" else "#a5acbb")
-    d.fill(circle(cx, cy + 8, r), ring_sh, 7)
-    d.shaded(circle(cx, cy, r), ring, ring_sh, [circle(cx + 40, cy + 60, r)], 7)
-    cid = d.uid()
-    disc = circle(cx, cy, r - 22)
-    d.defs.append('<clipPath id="%s">%s</clipPath>' % (cid, disc.el()))
-    s = Sub(d)
-    sky(s, top, bottom, 320, 340)
-    s.flat(path("M0 222 C80 200 240 200 320 222 V340 H0 Z"), hill)
-    s.flat(path("M0 250 C100 236 220 240 320 256 V340 H0 Z"), hill_sh)
-    emblem(s, cx, 240, 0.58)
-    inner = "".join(s.body)
-    if state == "locked":
-        d.add('<g clip-path="url(#%s)"><g opacity="0.45">%s</g><rect width="320" height="340" fill="%s" '
-              'fill-opacity="0.55"/></g>' % (cid, inner, "#5d6172"))
-    else:
-        d.add('<g clip-path="url(#%s)">%s</g>' % (cid, inner))
-    d.add(disc.el(fill="none", stroke=INK, stroke_width=6))
-    b, bs = (band, band_sh) if state != "locked" else ("#788197", "#5d6172")
-    name_plate(d, cx, b, bs, state)
-    if state == "locked":
-        lock(d, cx, cy, 1.1)
-    return d
+
+    def disc(s):
+        sky(s, top, bottom, 320, 340)
+        s.flat(path("M0 222 C80 200 240 200 320 222 V340 H0 Z"), hill)
+        s.flat(path("M0 250 C100 236 220 240 320 256 V340 H0 Z"), hill_sh)
+        emblem(s, 160, 240, 0.58)
+
+    return framed_map_button(state, disc, (band, band_sh), (CREAM, CREAM_SH))
 
 
 def map_background(level):

@@ -1,8 +1,8 @@
-"""How long a normal City run lasts: plays the level pooler's choice rules (tiers climbing as their tickets
+"""How long a normal run of a level lasts: plays the level pooler's choice rules (tiers climbing as their tickets
 run out, successor lists, the fallback after a choice that finds nothing, no immediate repeat) over the scene's
 chunk list many times, and scrolls the chosen segments at the level's speed curve.
 
-    python3 tools/levels/run_length.py [--runs 2000] [--endless-minutes 5]
+    python3 tools/levels/run_length.py City [--runs 2000] [--endless-minutes 5]
 
 It prints the normal run's duration (from the end of the countdown to the goal line) as a median and a range,
 the time at which the top speed is reached, and, for the endless scene, when each tier first appears.
@@ -16,32 +16,44 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "data", "scenes")
-SEGMENTS = os.path.join(ROOT, "data", "levels", "City", "segments")
+LEVELS = os.path.join(ROOT, "data", "levels")
+# The spawner's first segment lies this far behind the spawner.
+START_BEHIND_SPAWNER = 20.0
 
 
 def load_scene(name):
+    """The fields of each component type of a scene, and the spawner's x."""
     with open(os.path.join(SCENES, name + ".json")) as f:
         scene = json.load(f)
     fields = {}
     for node in scene["objects"]:
         for c in node.get("components", []):
             fields[c["type"]] = c.get("fields", {})
+            if c["type"] == "LevelSpawner":
+                fields["spawner_x"] = node.get("transform", {}).get("position", [0, 0])[0]
+            if c["type"] == "ObjectPooler":
+                # The start and end segments, by the pooler's name (StartPooler, EndPooler).
+                fields[node["name"]] = c["fields"]["gameObjectToPool"].split("/")[-1]
     return fields
 
 
-def goal_x():
-    """Where the goal line stands in the park gate segment."""
-    with open(os.path.join(SEGMENTS, "City_End.json")) as f:
+def segment_file(level, name):
+    return os.path.join(LEVELS, level, "segments", name + ".json")
+
+
+def goal_x(level, end):
+    """Where the goal line stands in the level's end segment."""
+    with open(segment_file(level, end)) as f:
         prefab = json.load(f)
     for child in prefab["children"]:
         if child.get("prefab", "").endswith("GoalLine"):
             return child["transform"]["position"][0]
-    raise SystemExit("City_End: no goal line")
+    raise SystemExit(f"{end}: no goal line")
 
 
-def segment_length(path):
+def segment_length(level, path):
     name = path.split("/")[-1]
-    with open(os.path.join(SEGMENTS, name + ".json")) as f:
+    with open(segment_file(level, name)) as f:
         prefab = json.load(f)
     for c in prefab["components"]:
         if c["type"] == "DWLinkedSpawnedObject":
@@ -111,7 +123,7 @@ class Pooler:
         return e
 
 
-def play(fields, rng, endless, limit_seconds=None):
+def play(level_name, fields, rng, endless, limit_seconds=None):
     """Seconds from the end of the countdown to the goal line, time to top speed, first time of each tier."""
     level = fields["DWLevelManager"]
     v, vmax, a = level["InitialSpeed"], level["MaximumSpeed"], level["SpeedAcceleration"]
@@ -122,9 +134,9 @@ def play(fields, rng, endless, limit_seconds=None):
         v = max(0.0, v - 4 * a / 60.0)
         scrolled += v / 60.0
     pooler = Pooler(fields["FollowingChunkPooler"], rng)
-    start = segment_length("City_Start")
-    # The runner stands 6 units past the bus stop segment's entry when the run begins (spawner x - 20).
-    distance_to_goal = start - 6.0
+    start = segment_length(level_name, "Segments/" + fields["StartPooler"])
+    # The runner stands (spawner x - 20) units past the start segment's entry when the run begins.
+    distance_to_goal = start - (fields["spawner_x"] - START_BEHIND_SPAWNER)
     tiers = {}
     t = 0.0
     top_speed_at = None
@@ -135,13 +147,13 @@ def play(fields, rng, endless, limit_seconds=None):
         tier = "fallback" if e.get("isFallback") else e.get("difficulty", 0)
         # The time at which the segment's entry reaches the runner.
         tiers.setdefault(tier, None)
-        seg = segment_length(e["ChunkToPool"])
+        seg = segment_length(level_name, e["ChunkToPool"])
         if tiers[tier] is None:
             tiers[tier] = (distance_to_goal, seg)
         distance_to_goal += seg
         if endless and limit_seconds and distance_to_goal > vmax * limit_seconds * 1.2:
             break
-    distance_to_goal += goal_x()
+    distance_to_goal += goal_x(level_name, fields["EndPooler"])
     # Integrate the speed over the distance.
     run, d, dt = 0.0, scrolled, 1.0 / 60.0
     firsts = {}
@@ -161,10 +173,15 @@ def play(fields, rng, endless, limit_seconds=None):
 
 
 def main():
+    names = [a for i, a in enumerate(sys.argv[1:], 1) if not a.startswith("--")
+             and not sys.argv[i - 1] in ("--runs", "--endless-minutes")]
+    if len(names) != 1:
+        raise SystemExit(__doc__)
+    name = names[0]
     runs = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 2000
     rng = random.Random(7)
-    normal = load_scene("LevelCity")
-    results = [play(normal, rng, endless=False) for _ in range(runs)]
+    normal = load_scene(f"Level{name}")
+    results = [play(name, normal, rng, endless=False) for _ in range(runs)]
     durations = sorted(r[0] for r in results)
     q = lambda p: durations[int(p * (len(durations) - 1))]
     print(f"normal run: median {statistics.median(durations):.0f} s, 5% {q(0.05):.0f} s, 95% {q(0.95):.0f} s "
@@ -178,9 +195,9 @@ def main():
             tier_times.setdefault(tier, []).append(at)
     for tier in sorted(tier_times, key=str):
         print(f"  tier {tier}: first met after {statistics.median(tier_times[tier]):.0f} s")
-    endless = load_scene("LevelCityEndless")
+    endless = load_scene(f"Level{name}Endless")
     minutes = float(sys.argv[sys.argv.index("--endless-minutes") + 1]) if "--endless-minutes" in sys.argv else 5
-    e = play(endless, rng, endless=True, limit_seconds=minutes * 60)
+    e = play(name, endless, rng, endless=True, limit_seconds=minutes * 60)
     print(f"endless run over {minutes:.0f} min: tiers first met at " +
           ", ".join(f"{k}: {v:.0f} s" for k, v in sorted(e[2].items(), key=lambda kv: str(kv[0]))))
 

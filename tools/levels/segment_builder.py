@@ -1,11 +1,14 @@
-"""Writes a level segment prefab from a short description: floor runs and ledges laid with the drawn tiles,
-hazards, coins in lines and along jump arcs, letters, power-ups, collectible placements and decoration.
+"""Writes a level segment prefab from a short description, for any level: floor runs and ledges laid with the
+level's drawn tiles (sprites/<theme>/<theme>_Ground_*, _Platform_*), hazards, coins in lines and along jump
+arcs, letters, power-ups, collectible placements, decoration, other placed prefabs (a level's own props) and
+zones its controller reads in the crossing search (water, slopes, boost pads ...).
 
 A segment's entry point is at (0, 0) and its exit at (length, 0); the floor top is at y = 0 at both ends, so
 any segment meets any other. Ground runs reach down to y = -3, the lowest row the level's camera shows.
 """
 
-from jump_physics import Course
+from crossing import Course
+from hazards import HazardKind  # noqa: F401 (hazards are described with it)
 
 PPU = 100
 GROUND_BOTTOM = -3.0
@@ -13,28 +16,6 @@ PLATFORM_THICKNESS = 0.6
 TILE_OVERLAP = 1.02
 PROP_SET_BACK = 0.2   # how far a street prop's feet sit below the floor top, hidden by the kerb
 PROP_SCALE = 0.85
-
-
-class HazardKind:
-    """A hazard prefab of the level: its picture and the box that kills."""
-
-    def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown):
-        self.name = name
-        self.sprite_px = sprite_px
-        self.pivot = pivot
-        self.touch_size = touch_size
-        self.touch_offset = touch_offset
-        self.body_size = body_size
-        self.body_offset = body_offset
-        self.thrown = thrown
-
-    def touch_box(self, x, y):
-        w, h = self.touch_size
-        ox, oy = self.touch_offset
-        return (x + ox - w / 2, x + ox + w / 2, y + oy - h / 2, y + oy + h / 2, self.name)
-
-    def top(self):
-        return self.touch_offset[1] + self.touch_size[1] / 2
 
 
 def sprite(path, pivot=(0.5, 0.5), layer="Platforms", order=0):
@@ -60,7 +41,7 @@ def at(x, y):
 
 
 class Segment:
-    def __init__(self, name, length, tier, theme="City"):
+    def __init__(self, name, length, tier, theme):
         self.name = name
         self.length = length
         self.tier = tier
@@ -71,6 +52,8 @@ class Segment:
         self.pickups = []      # (prefab, x, y)
         self.props = []        # (sprite, x, y, pivot)
         self.decor = []        # (sprite path, x, y): flat pictures on the ground, drawn over its tiles
+        self.objects = []      # (prefab, x, y, name): the level's own placed prefabs (props with behaviour)
+        self.zones = []        # (kind, x0, x1, y0, y1, extra): what the level's motion model reads
 
     # -- layout -------------------------------------------------------------------------------------------
     def ground(self, x0, x1, top=0.0):
@@ -120,6 +103,17 @@ class Segment:
         self.pickups.append(("prefabs/objects/CollectiblePlacement", x, y))
         return self
 
+    def place(self, prefab, x, y=0.0, name=None):
+        """Any prefab of the level (a springboard, a boost pad ...), placed after the pickups."""
+        self.objects.append((prefab, x, y, name or short(prefab)))
+        return self
+
+    def zone(self, kind, x0, x1, y0, y1, extra=None):
+        """A stretch the crossing search's motion model reads (course.zones): it is not written to the prefab;
+        place what makes it in the game (water, a slope ...) with the other calls."""
+        self.zones.append((kind, x0, x1, y0, y1, extra))
+        return self
+
     def prop(self, name, x, y=0.0, pivot=(0.5, 0.03)):
         """A decoration without collider: a street prop by its short name ("Lamp"), or a landmark picture."""
         self.props.append((name if name.startswith(("Start_", "End_")) else "Prop_" + name, x, y, pivot))
@@ -130,7 +124,7 @@ class Segment:
         solids = [(x0, x1, GROUND_BOTTOM, top) for x0, x1, top in self.grounds]
         solids += [(x0, x1, top - PLATFORM_THICKNESS, top) for x0, x1, top in self.platforms]
         hazards = [kind.touch_box(x, y) for kind, x, y in self.hazards]
-        return Course(self.length, solids, hazards, kill_y=GROUND_BOTTOM)
+        return Course(self.length, solids, hazards, kill_y=GROUND_BOTTOM, zones=self.zones)
 
     # -- the prefab ----------------------------------------------------------------------------------------------
     def exposed(self, x, top, side):
@@ -198,6 +192,8 @@ class Segment:
             children.append({"prefab": kind.name, "name": f"{kind.name}_{i}", "transform": at(x, y)})
         for i, (prefab, x, y) in enumerate(self.pickups):
             children.append({"prefab": prefab, "name": f"{short(prefab)}_{i}", "transform": at(x, y)})
+        for i, (prefab, x, y, name) in enumerate(self.objects):
+            children.append({"prefab": prefab, "name": f"{name}_{i}", "transform": at(x, y)})
         return {"name": self.name,
                 "components": [{"type": "DWLinkedSpawnedObject",
                                 "fields": {"entryPoint": [0, 0], "exitPoint": [self.length, 0]}},

@@ -387,4 +387,5 @@ def catalogue():
         ("bike_throw", "the cyclist throws the bike away", bike_throw),
         ("bike_catch", "the cyclist lands back on the bike", bike_catch),
     ]
-    return items
+    import level_sounds  # the levels' own effects come after the shared ones
+    return items + level_sounds.effects()

@@ -55,6 +55,9 @@ def role_of(name):
         return "pickup"
     if name.startswith("footstep_"):
         return "footstep"
+    import level_sounds  # a level's own effects name their role in its sound module
+    if name in level_sounds.mix_roles():
+        return level_sounds.mix_roles()[name]
     if name not in _ROLE_OF:
         raise KeyError("effect '%s' has no mix role; add it to tools/sound/mix.py" % name)
     return _ROLE_OF[name]

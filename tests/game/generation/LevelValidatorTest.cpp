@@ -7,6 +7,7 @@
 #include "ComponentTypes.hpp"
 #include "generation/LevelValidator.hpp"
 #include "platform/assets/Resources.hpp"
+#include "support/BuiltLevels.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TestWorld.hpp"
 
@@ -19,15 +20,9 @@ std::string Lines(const std::vector<LevelProblem>& problems) {
   return out;
 }
 
-// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build list
-// names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes this.
-const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelCountry", "LevelLake",
-                                                  "LevelWork",     "LevelHouse",   "LevelStore",
-                                                  "LevelOrvane",   "LevelLutte",   "LevelIndoorSports"};
-
 // The game's own levels, as `dashwell --validate-levels` checks them: the built levels' segments have no problem,
-// and what the validator names is exactly the levels not built yet: their records without scenes and their two
-// scenes in each edition's build list.
+// and what the validator names is exactly the levels not built yet (kLevelsNotBuiltYet, support/BuiltLevels.hpp):
+// their records without scenes and their two scenes in each edition's build list.
 TEST(LevelValidator, TheShippedDataMissesExactlyTheLevelsNotBuiltYet) {
   TestWorld world;
   RegisterComponentTypes();
@@ -82,7 +77,8 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       {"LevelBroken", "Cliff", "has no floor at its exit point (10.00, 0.00)"},
       {"LevelBroken", "Flat", "its pool size 100000 is above the most a level makes (50)"},
       {"LevelBroken", "level pooler", "maxObjectsToSpawn is -1: a normal level needs a bound above 0 to end"},
-      {"LevelLost", "level pooler", "file mode is on but its chunk list ChunkListMultiplayer/LevelLutte1 does not exist"},
+      {"LevelLost", "level pooler",
+       "file mode is on but its chunk list ChunkListMultiplayer/LevelLutte1 does not exist"},
       {"LevelBroken", "Raised", "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
       {"LevelUnbuilt", "", "is in the level list but has no scenes (LevelUnbuilt, LevelUnbuiltEndless) in scenes/"},

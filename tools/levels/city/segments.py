@@ -7,8 +7,13 @@ held jump at the tier's typical speed), letters sit on the harder line, the coll
 power-ups come before the stretch where they help.
 """
 
-from city_hazards import kind
-from segment_builder import Segment
+from functools import partial
+
+import segment_builder
+
+from .hazards import kind
+
+Segment = partial(segment_builder.Segment, theme="City")
 
 TRASH, HYDRANT, BANANA, ROPE = kind("City_Trash"), kind("City_Hydran"), kind("City_Banana"), kind("City_Hall")
 

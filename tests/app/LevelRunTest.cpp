@@ -1,12 +1,13 @@
-// Whole runs of the City, loaded from data/scenes through the game's own loaders and played by the autopilot
-// headless with a fixed seed: the goal is reached and recorded, a full word of letters is paid, and the
-// endless run lasts and records its best score when it ends.
+// Whole runs of every built level (support/BuiltLevels.hpp), loaded from data/scenes through the game's own
+// loaders and played by the autopilot headless with the level's fixed seeds: the goal is reached and recorded,
+// full words of letters are paid, and the endless run lasts and records its best score when it ends.
 #include <unistd.h>
 
-#include "CityRunWorld.hpp"
+#include "LevelRunWorld.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/EventBus.hpp"
 #include "platform/framework/RunnerEvents.hpp"
+#include "support/BuiltLevels.hpp"
 
 namespace dw::test {
 namespace {
@@ -47,39 +48,45 @@ class LetterRewardWatch : public Behaviour {
   int last_ = 0;
 };
 
-TEST(CityRun, TheAutopilotReachesTheGoalAndTheRecordKeepsIt) {
-  CityRunWorld run("LevelCity", 7);
+class LevelRun : public ::testing::TestWithParam<BuiltLevel> {};
+
+TEST_P(LevelRun, TheAutopilotReachesTheGoalAndTheRecordKeepsIt) {
+  const BuiltLevel& row = GetParam();
+  LevelRunWorld run(row.scene(), row.goalSeed);
   ASSERT_TRUE(run.opened);
   auto& watch = run.engine.scene().CreateObject("Watch").AddComponent<LetterRewardWatch>();
   LivesLost lost;
   run.RunUntilEnd(600.0);
-  GameManager* game = CityRunWorld::Game();
+  GameManager* game = LevelRunWorld::Game();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->Status(), GameStatus::GoalReached) << "the run ended in " << GameStatusName(game->Status());
-  EXPECT_EQ(lost.count, 0) << "lives were lost on the way";
+  EXPECT_LE(lost.count, row.livesLostOnTheWayToTheGoal) << "lives were lost on the way";
 
-  const PlayerLevelData* record = PlayerData::GetPlayerLevelData("LevelCity");
+  const PlayerLevelData* record = PlayerData::GetPlayerLevelData(row.scene());
   ASSERT_NE(record, nullptr);
   EXPECT_TRUE(record->hasPassedFinishLine);
   EXPECT_EQ(record->maxScoreNormal, static_cast<int>(game->Points()));
 
-  EXPECT_GE(watch.sets, 1) << "no full word of letters was collected";
-  // Let the reward's flights land, then check what they paid.
-  for (int i = 0; i < 90; ++i) run.engine.RunFrame(CityRunWorld::kFrame);
-  EXPECT_GE(watch.pointsAfter - watch.pointsBefore, 20.0f);
+  EXPECT_GE(watch.sets, row.wordsAtLeast) << "too few full words of letters were collected";
+  if (watch.sets > 0) {
+    // Let the reward's flights land, then check what they paid.
+    for (int i = 0; i < 90; ++i) run.engine.RunFrame(LevelRunWorld::kFrame);
+    EXPECT_GE(watch.pointsAfter - watch.pointsBefore, 20.0f);
+  }
 }
 
-TEST(CityRun, TheEndlessRunLastsAMinuteAndItsBestScoreIsStoredAtGameOver) {
-  CityRunWorld run("LevelCityEndless", 11);
+TEST_P(LevelRun, TheEndlessRunLastsAMinuteAndItsBestScoreIsStoredAtGameOver) {
+  const BuiltLevel& row = GetParam();
+  LevelRunWorld run(row.endlessScene(), row.endlessSeed);
   ASSERT_TRUE(run.opened);
   // Through the countdown, then a minute of running.
   LivesLost lost;
   run.RunUntilEnd(4.0);
-  DWLevelManager* level = CityRunWorld::Level();
+  DWLevelManager* level = LevelRunWorld::Level();
   ASSERT_NE(level, nullptr);
   ASSERT_TRUE(level->Endless);
   run.RunUntilEnd(60.0 - level->RunningTime + 0.1);
-  GameManager* game = CityRunWorld::Game();
+  GameManager* game = LevelRunWorld::Game();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->Status(), GameStatus::GameInProgress);
   EXPECT_GE(level->RunningTime, 60.0f);
@@ -89,12 +96,17 @@ TEST(CityRun, TheEndlessRunLastsAMinuteAndItsBestScoreIsStoredAtGameOver) {
   run.pilot->SetEnabled(false);
   run.RunUntilEnd(180.0);
   ASSERT_EQ(game->Status(), GameStatus::GameOver);
-  const PlayerLevelData* record = PlayerData::GetPlayerLevelData("LevelCity");
+  const PlayerLevelData* record = PlayerData::GetPlayerLevelData(row.scene());
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->maxScoreEndless, static_cast<int>(game->Points()));
-  EXPECT_GT(record->maxScoreEndless, 60);
+  EXPECT_GT(record->maxScoreEndless, row.endlessScoreAtLeast);
   EXPECT_FALSE(record->hasPassedFinishLine);
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltLevels, LevelRun, ::testing::ValuesIn(kBuiltLevels),
+                         [](const ::testing::TestParamInfo<BuiltLevel>& shown) {
+                           return std::string(shown.param.name);
+                         });
 
 }  // namespace
 }  // namespace dw::test

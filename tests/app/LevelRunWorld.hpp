@@ -28,15 +28,15 @@ inline std::filesystem::path FreshSaveFolder(const std::string& scene, unsigned 
 
 /// A level scene of data/scenes opened the way the game opens it (the data services, the headless platform,
 /// every component type), with a fresh save folder and a fixed seed, and the autopilot playing it.
-class CityRunWorld : public HeadlessGame {
+class LevelRunWorld : public HeadlessGame {
  public:
-  CityRunWorld(const std::string& scene, unsigned long long seed)
+  LevelRunWorld(const std::string& scene, unsigned long long seed)
       : HeadlessGame(FreshSaveFolder(scene, seed), seed), saveDir(FreshSaveFolder(scene, seed)) {
     PlayerData::LoadSaveData();
     opened = platform && data->OpenScene(scene);
     if (opened) pilot = &Autopilot::StartPersistent(engine.scene());
   }
-  ~CityRunWorld() {
+  ~LevelRunWorld() {
     platform.reset();
     data.reset();
     std::filesystem::remove_all(saveDir);

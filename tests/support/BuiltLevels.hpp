@@ -1,0 +1,43 @@
+#pragma once
+// The levels as the tests know them. A level that is built adds its row to kBuiltLevels (the whole-run tests,
+// the loading page's shot test run over every row) and leaves kLevelsNotBuiltYet (the validator's shipped-data
+// test expects exactly those levels without scenes).
+#include <array>
+#include <set>
+#include <string>
+
+namespace dw::test {
+
+struct BuiltLevel {
+  /// The level's name in the level list ("City"): its scenes are Level<name> and Level<name>Endless.
+  const char* name;
+  /// The seed of the normal run the autopilot plays to the goal, and the lives it may lose on the way.
+  unsigned long long goalSeed;
+  int livesLostOnTheWayToTheGoal;
+  /// Full words of letters the autopilot collects at least on that run (each paid as a reward).
+  int wordsAtLeast;
+  /// The seed of the endless run that lasts a minute without a lost life, and the best score it reaches at least
+  /// once the autopilot lets go and the runner is lost.
+  unsigned long long endlessSeed;
+  int endlessScoreAtLeast;
+  /// A colour that fills the middle of the level's tutorial picture (and not the loading page's backdrop).
+  bool (*tutoPictureColour)(int r, int g, int b);
+
+  [[nodiscard]] std::string scene() const { return std::string("Level") + name; }
+  [[nodiscard]] std::string endlessScene() const { return scene() + "Endless"; }
+};
+
+inline bool CitySky(int /*r*/, int g, int b) { return g > 150 && b > 200; }
+
+inline constexpr std::array kBuiltLevels = {
+    BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
+};
+
+/// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
+/// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
+/// what the validator reports.
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelCountry", "LevelLake",
+                                                         "LevelWork",     "LevelHouse",   "LevelStore",
+                                                         "LevelOrvane",   "LevelLutte",   "LevelIndoorSports"};
+
+}  // namespace dw::test

@@ -1,0 +1,107 @@
+"""Hazards and end screens, for any level: a hazard's prefab (kills on touch, names its end screen, is thrown
+off when hit), what the game-over screen tells about it (captions, picture frames, sound), and the level's own
+end screen for a run that ends without a hazard (a fall, a drowning ...).
+
+A level describes its hazards as {name: (HazardKind, captions, frames)}; the pictures are
+sprites/<Level>/<name> (placed) and sprites/<Level>/<name>_end_<i> (the end screen's frames), the captions are
+the text keys EndScreenData_<name>_<i> (1 to captions).
+"""
+
+import os
+
+LANGUAGES = ["French", "English", "German", "Italian"]
+
+
+class HazardKind:
+    """A hazard prefab of a level: its picture and the box that kills. `extra` components (a mover, a timer
+    ...) are placed before the one that puts the hazard back in place when its segment is given out again."""
+
+    def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown,
+                 extra=None):
+        self.name = name
+        self.sprite_px = sprite_px
+        self.pivot = pivot
+        self.touch_size = touch_size
+        self.touch_offset = touch_offset
+        self.body_size = body_size
+        self.body_offset = body_offset
+        self.thrown = thrown
+        self.extra = list(extra or [])
+
+    def touch_box(self, x, y):
+        w, h = self.touch_size
+        ox, oy = self.touch_offset
+        return (x + ox - w / 2, x + ox + w / 2, y + oy - h / 2, y + oy + h / 2, self.name)
+
+    def top(self):
+        return self.touch_offset[1] + self.touch_size[1] / 2
+
+
+def hazard_prefab(hazard, theme):
+    """A hazard placed in segments: kills on touch, names its end screen, shakes (or is thrown off) when hit."""
+    return {
+        "name": hazard.name,
+        "components": [
+            {"type": "Rigidbody2D", "fields": {"bodyType": 1, "gravityScale": 2}},
+            {"type": "BoxCollider2D", "enabled": False,
+             "fields": {"isTrigger": False, "size": list(hazard.body_size), "offset": list(hazard.body_offset)}},
+            {"type": "SpriteRenderer"},
+            {"type": "SpriteAppearance",
+             "fields": {"sprite": f"sprites/{theme}/{hazard.name}", "pixelsPerUnit": 100, "pivot": list(hazard.pivot),
+                        "sortingLayer": "Platforms", "sortingOrder": 1}},
+            {"type": "DWKillsPlayerOnTouch",
+             "fields": {"endScreenData": f"EndScreenData_{hazard.name}", "ApplyProjectionEffect": hazard.thrown,
+                        "shakeCamera": True, "cameraShakeDuration": 0.25, "cameraShakeAmplitude": 0.35,
+                        "triggerCollider": "Touch", "physicCollider": "."}},
+        ] + hazard.extra + [
+            # Back in place whenever its segment is given out again.
+            {"type": "ReactivateOnSpawn"},
+        ],
+        "children": [
+            {"name": "Touch",
+             "components": [{"type": "BoxCollider2D",
+                             "fields": {"isTrigger": True, "size": list(hazard.touch_size),
+                                        "offset": list(hazard.touch_offset)}}]}
+        ],
+    }
+
+
+def end_screen(name, captions, frames):
+    return {
+        "translatedText": [{"key": f"EndScreenData_{name}_{i}", "keyName": f"EndScreenData_{name}_{i}"}
+                           for i in range(1, captions + 1)],
+        "imageLocalizers": [f"EndPicture_{name}_{i}" for i in range(frames)],
+        "sound": "hit",
+    }
+
+
+def end_picture(sprite_path):
+    """A picture without words: the same drawing in every language."""
+    return {"spriteDataList": [{"Language": lang, "Sprite": sprite_path} for lang in LANGUAGES]}
+
+
+def level_end_screen(text_keys, picture_name, sound):
+    """The level's own end screen, for a run that ends without a hazard."""
+    return {
+        "translatedText": [{"key": key, "keyName": key} for key in text_keys],
+        "imageLocalizers": [picture_name],
+        "sound": sound,
+    }
+
+
+def files(level, level_dir):
+    """Every hazard and end-screen file of `level` (a level description), as (path, JSON value)."""
+    out = []
+    for name, (hazard, captions, frames) in level.hazards.items():
+        out.append((os.path.join(level_dir, "hazards", f"{name}.json"), hazard_prefab(hazard, level.name)))
+        out.append((os.path.join(level_dir, "endscreens", f"EndScreenData_{name}.json"),
+                    end_screen(name, captions, frames)))
+        for i in range(frames):
+            out.append((os.path.join(level_dir, "endscreens", f"EndPicture_{name}_{i}.json"),
+                        end_picture(f"sprites/{level.name}/{name}_end_{i}")))
+    fall = level.fall_end_screen
+    picture = f"EndPicture_{fall.name}_0"
+    out.append((os.path.join(level_dir, "endscreens", f"EndScreenData_{fall.name}.json"),
+                level_end_screen(fall.text_keys, picture, fall.sound)))
+    out.append((os.path.join(level_dir, "endscreens", f"{picture}.json"), end_picture(fall.picture)))
+    return out

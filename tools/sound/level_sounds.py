@@ -1,0 +1,22 @@
+"""The levels' own sounds: each level's sound module (song_<level>.py) gives its music loop as
+SONG = (clip name, what it is for, recipe(sample rate) -> Song) and its own effects as
+EFFECTS = [(name, what it is for, recipe(sample rate, rng) -> samples, mix role)], the mix role being one of
+mix.PEAK_DB's. generate.py writes them after the shared effects and the menu's song.
+"""
+
+import song_city
+
+LEVELS = [song_city]
+
+
+def songs():
+    return [m.SONG for m in LEVELS]
+
+
+def effects():
+    """(name, role, recipe) of every level's own effects, in the order they are written."""
+    return [(name, role, recipe) for m in LEVELS for name, role, recipe, _ in m.EFFECTS]
+
+
+def mix_roles():
+    return {name: part for m in LEVELS for name, _, _, part in m.EFFECTS}
