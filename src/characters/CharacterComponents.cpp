@@ -6,6 +6,7 @@
 #include "BikeController.hpp"
 #include "DWCycling.hpp"
 #include "DWJumper.hpp"
+#include "DWSwimmer.hpp"
 #include "ModelContainer.hpp"
 #include "boost/BoostController.hpp"
 #include "boost/ChairRacingController.hpp"
@@ -36,6 +37,7 @@ void RegisterCharacterComponents() {
   registry.Register<DWJumper>();
   registry.Register<BoostController>();
   registry.Register<ChairRacingController>();
+  registry.Register<DWSwimmer>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
   registry.Register<Autopilot>();

@@ -14,6 +14,7 @@
 #include "ReachGoalOnTouch.hpp"
 #include "Sensor.hpp"
 #include "SlowPlayerOnTouch.hpp"
+#include "characters/AirBubble.hpp"
 #include "effects/FloatEffect.hpp"
 #include "effects/InvulnerabilityEffect.hpp"
 #include "effects/InvulnerabilityTaurusEffect.hpp"
@@ -21,8 +22,13 @@
 #include "effects/LifeEffect.hpp"
 #include "effects/MagneticEffect.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "platform/framework/FollowTarget.hpp"
 #include "platform/framework/PickableObject.hpp"
 #include "platform/framework/ReactivateOnSpawn.hpp"
+#include "props/Bubble.hpp"
+#include "props/Buoys.hpp"
+#include "props/MovingWaterObject.hpp"
+#include "props/Platform.hpp"
 
 namespace dw {
 
@@ -51,6 +57,15 @@ void RegisterObjectComponents() {
   // The pickups and hazards carry it: a segment given out again shows them all once more.
   registry.Register<ReactivateOnSpawn>();
   registry.Register<MagneticEffect>();
+  // The lake's props.
+  registry.Register<AirBubble>();
+  registry.Register<Bubble>();
+  registry.Register<Platform>();
+  registry.Register<FollowTarget>();
+  registry.Register<BuoyController>();
+  registry.Register<SpawnBuoy>();
+  registry.Register<KillBuoy>();
+  registry.Register<MovingWaterObject>();
 }
 
 }  // namespace dw

@@ -48,6 +48,8 @@ struct CharacterSetup {
   float maximumSpeed = 12.0f;
   float acceleration = 0.5f;
   bool godMode = false;
+  /// Height of the floor's top; the lake's swimmer is tried over a floor far below its water line.
+  float groundTop = 0.0f;
 };
 
 /// A headless level scene on the level test world's modules and data: the game's managers, a floor on the
@@ -59,7 +61,7 @@ class CharacterWorld : public LevelTestWorld {
 
   /// Builds the level around `characterTemplate` (the prefab's root when null) and runs the first frame.
   DWLevelManager& BuildLevel(const CharacterSetup& setup = {}, const GameObject* characterTemplate = nullptr) {
-    AddGround(-100.0f, 100.0f, 0.0f);
+    AddGround(-100.0f, 100.0f, setup.groundTop);
     scene().CreateObject("Sound").AddComponent<DWSoundManager>();
     GameObject& root = scene().CreateDormantObject("Level");
     game = &root.AddComponent<DWGameManager>();
