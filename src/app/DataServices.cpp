@@ -15,8 +15,20 @@ std::filesystem::path DataServices::DataRoot(const CommandLine& options) {
   return options.dataFolder.empty() ? FindDataFolder(options.data).folder : std::filesystem::path(options.dataFolder);
 }
 
+namespace {
+GameEdition GameEditionOf(Edition edition) {
+  switch (edition) {
+    case Edition::Phone: return GameEdition::Phone;
+    case Edition::Web: return GameEdition::Web;
+    case Edition::Kiosk: return GameEdition::Kiosk;
+  }
+  return GameEdition::Phone;
+}
+}  // namespace
+
 DataServices::DataServices(Engine& engine, const CommandLine& options)
-    : layers_(LayerTable::FromFile((DataRoot(options) / "physics/Layers.json").string())) {
+    : edition_(GameEditionOf(options.edition)),
+      layers_(LayerTable::FromFile((DataRoot(options) / "physics/Layers.json").string())) {
   RegisterComponentTypes();
   const std::filesystem::path root = DataRoot(options);
   resources_ = std::make_unique<Resources>(root);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandLine.hpp"
+#include "core/GameEdition.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
@@ -20,7 +21,7 @@ namespace dw {
 /// service while it lives: the physics layers and the component types the scene files name, the resources of the data
 /// folder, the edition's save store and preferences (in the user's data folder, or --data-dir), the deployment settings
 /// (data defaults, then the user's settings file), the localization table and the scene manager with the edition's
-/// build list.
+/// build list; and the edition itself.
 class DataServices {
  public:
   DataServices(Engine& engine, const CommandLine& options);
@@ -46,6 +47,7 @@ class DataServices {
   static std::filesystem::path DataRoot(const CommandLine& options);
 
  private:
+  ProvidedValue<GameEdition> edition_;
   ProvidedValue<LayerTable> layers_;
   ComponentRegistry components_;
   std::unique_ptr<Resources> resources_;

@@ -93,22 +93,7 @@ std::vector<PlayerLevelData> LoadLevelRecords(SaveStore* store) {
     Log::Error("PlayerData: the saved '", key, "' could not be read; starting from its default");
     return records;
   }
-  records.reserve(json.size());
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const std::string itemKey = std::string(key) + "[" + std::to_string(i) + "]";
-    FieldContext context("save value '" + itemKey + "'");
-    // Members a newer or older version of the game wrote are not errors.
-    context.reportUnknown = false;
-    PlayerLevelData record;
-    if (json[i].is_object() && ReadJson(json[i], record, context)) {
-      records.push_back(std::move(record));
-      continue;
-    }
-    store->Quarantine(itemKey, json[i].dump(), "its shape does not match a level record");
-    Log::Error("PlayerData: record ", i, " of the saved '", key,
-               "' could not be read and is kept aside; the other records are kept");
-  }
-  return records;
+  return store->SalvageList<PlayerLevelData>(key, json, "record");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/ui/EventDelivery.hpp"
+#include "platform/ui/EventHandlers.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 
@@ -25,7 +26,12 @@ GameObject* SelectionForMainAction() {
   if (Input::GetKeyDown(keys::kReturn) || Input::GetKeyDown(keys::kKeypadEnter)) return nullptr;
   if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return nullptr;
   GameObject* selected = events->selected();
-  return selected && selected->activeInTree() ? selected : nullptr;
+  if (!selected || !selected->activeInTree()) return nullptr;
+  // A text input being typed in takes its keys as letters: a main action on a letter key is not a press.
+  for (const auto& component : selected->components())
+    if (const auto* capture = TypeCast<const ui::KeyboardCapture>(component.get()); capture && capture->capturesKeyboard())
+      return nullptr;
+  return selected;
 }
 
 bool Press(GameObject& selected) {

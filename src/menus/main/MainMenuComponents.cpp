@@ -8,6 +8,7 @@
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "widgets/TabOrder.hpp"
 
 namespace dw {
 
@@ -20,6 +21,7 @@ void RegisterMainMenuComponents() {
   registry.Register<DragSnapper>();
   registry.Register<ButtonBuzzerPress>();
   registry.Register<ScrollByButtons>();
+  registry.Register<TabOrder>();
 }
 
 }  // namespace dw

@@ -37,6 +37,19 @@ BuildList BuildList::FromJson(const Json& json, std::string_view edition, const 
     context.Error("no scene list for this edition");
     return list;
   }
+  if (auto files = json.find("sceneFiles"); files != json.end()) {
+    FieldContext::Scope filesMember(context, "sceneFiles");
+    if (auto own = files->find(std::string(edition)); own != files->end()) {
+      std::map<std::string, std::string> read;
+      ReadValue(*own, read, context);
+      for (const auto& [scene, file] : read) {
+        if (IsValidResourceName(scene) && IsValidResourceName(file))
+          list.files_.emplace(scene, file);
+        else
+          context.Error("'" + scene + "': '" + file + "' is not a scene file name");
+      }
+    }
+  }
   std::vector<std::string> names;
   ReadValue(*scenes, names, context);
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -57,6 +70,11 @@ BuildList BuildList::Load(std::string_view edition, std::string_view resourceNam
   std::optional<Json> json = ParseJsonText(text->text, std::string(resourceName));
   if (!json) return BuildList();
   return FromJson(*json, edition, std::string(resourceName));
+}
+
+std::string BuildList::FileOf(std::string_view name) const {
+  auto own = files_.find(name);
+  return folder_ + "/" + (own != files_.end() ? own->second : std::string(name));
 }
 
 int BuildList::IndexOf(std::string_view name) const {

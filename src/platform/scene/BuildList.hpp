@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 namespace dw {
 
 /// The scenes of one edition in build order: a scene's build index is its place in the list. Each scene is
-/// the file <folder>/<name>.json under the data root.
+/// the file <folder>/<name>.json under the data root, unless the edition reads it from a file of its own
+/// ("sceneFiles": {"kiosk": {"Menu": "MenuStandAlone"}}: the kiosk's "Menu" is <folder>/MenuStandAlone.json).
 class BuildList {
  public:
   BuildList() = default;
@@ -27,11 +29,13 @@ class BuildList {
   [[nodiscard]] int count() const { return static_cast<int>(scenes_.size()); }
   [[nodiscard]] const std::vector<std::string>& scenes() const { return scenes_; }
   /// The resource name of a scene's file ("scenes/Menu").
-  [[nodiscard]] std::string FileOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
+  [[nodiscard]] std::string FileOf(std::string_view name) const;
 
  private:
   std::vector<std::string> scenes_;
   std::string folder_ = "scenes";
+  /// Scene name to the edition's own file name, for the scenes it does not share.
+  std::map<std::string, std::string, std::less<>> files_;
 };
 
 }  // namespace dw

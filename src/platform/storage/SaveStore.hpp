@@ -9,6 +9,7 @@
 
 #include "Database.hpp"
 #include "platform/assets/Fields.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Services.hpp"
 
 namespace dw {
@@ -57,6 +58,12 @@ class SaveStore {
   [[nodiscard]] Database& database() { return *db_; }
   [[nodiscard]] const std::filesystem::path& file() const { return db_->file(); }
 
+  /// Reads every element of `list` (a JSON list stored under `key`) as a T: an element that cannot be read is kept
+  /// aside on its own, as "key[i]", and logged as the `what` i of the list ("record"); every other one is returned, in order. Salvages what can
+  /// be read of a stored list, so the next save loses only what was already unreadable.
+  template <class T>
+  std::vector<T> SalvageList(std::string_view key, const Json& list, std::string_view what);
+
   /// Keeps an unreadable value out of the way (quarantine table) and reports it; used by Load and by
   /// Preferences.
   void Quarantine(std::string_view key, std::string_view value, const std::string& reason);
@@ -95,6 +102,33 @@ SaveStore::LoadResult SaveStore::Load(std::string_view key, T& value) {
   }
   value = std::move(read);
   return LoadResult::Loaded;
+}
+
+template <class T>
+std::vector<T> SaveStore::SalvageList(std::string_view key, const Json& list, std::string_view what) {
+  std::vector<T> items;
+  if (!list.is_array()) return items;
+  items.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string itemKey = std::string(key) + "[" + std::to_string(i) + "]";
+    FieldContext context("save value '" + itemKey + "'");
+    // Members a newer or older version of the game wrote are not errors.
+    context.reportUnknown = false;
+    T item;
+    bool shaped = false;
+    try {
+      shaped = list[i].is_object() && ReadJson(list[i], item, context);
+    } catch (const Json::exception&) {
+    }
+    if (shaped) {
+      items.push_back(std::move(item));
+      continue;
+    }
+    Quarantine(itemKey, list[i].dump(), "its shape does not match what the game reads");
+    Log::Error("save store: ", what, " ", i, " of the saved '", key,
+               "' could not be read and is kept aside; the others are kept");
+  }
+  return items;
 }
 
 template <class T>

@@ -46,6 +46,9 @@ void DWGUIManager::InitView() {
   Show(gameOverNormalView, false);
   Show(gameOverEndlessView, false);
   Show(achivementScreen, false);
+  Show(winStandAlone, false);
+  Show(registerStandAlone, false);
+  Show(leaderboardStandAlone, false);
   if (ui::Graphic* cover = fader.Get()) cover->gameObject().SetActive(false);
 }
 

@@ -87,6 +87,13 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   /// Played by forward and by backward navigation.
   AudioClipRef selectSound;
   AudioClipRef backSound;
+  /// The kiosk's panels after a run: the win panel (the score, register and back), the registration form and the
+  /// level's local leaderboard; the score on them. In the kiosk edition the end of an endless run opens the win
+  /// panel instead of the endless game-over screen.
+  Ref<GameObject> winStandAlone;
+  Ref<GameObject> registerStandAlone;
+  Ref<GameObject> leaderboardStandAlone;
+  Ref<ui::Text> scoreStandAlone;
   /// The indoor-sports level's event window: the goal screen leads to it only once both days have begun.
   Date startDate;
   Date endDate;
@@ -132,6 +139,12 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   /// Button targets.
   void BackToMenu();
   void BackToWinScreen();
+  /// Kiosk: from the win panel to the registration form; back returns to the win panel.
+  void goToRegsiterScreen();
+  /// Kiosk: from the registration form back to the win panel; back then leads to the menu.
+  void backToStandAloneWinScreem();
+  /// Kiosk: the registration is saved; the form gives way to the level's leaderboard with the player's rank.
+  void ShowLeaderBoard(const std::string& name, int rank);
   void SetGameManagerPause();
   /// Escape on the pause screen: back to the run, as its Continue button does.
   void ResumeFromPause();
@@ -187,6 +200,10 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
     v("achivementCollectibleGUI", achivementCollectibleGUI);
     v("selectSound", selectSound);
     v("backSound", backSound);
+    v("winStandAlone", winStandAlone);
+    v("registerStandAlone", registerStandAlone);
+    v("leaderboardStandAlone", leaderboardStandAlone);
+    v("scoreStandAlone", scoreStandAlone);
     v("startDate", startDate);
     v("endDate", endDate);
   }
@@ -200,6 +217,10 @@ class DWGUIManager : public GUIManager, public LevelGUI, public PickupGUI {
   /// A controller's A (or Space) presses the pause or end screen's focused button without a direction press
   /// first, as on the menus; Return is the event system's own.
   void PressFocusedButtonOnMainAction();
+  /// Whether this run ends on the kiosk's panels: the kiosk edition, with the panels in the scene.
+  [[nodiscard]] bool UsesStandAlonePanels() const;
+  /// Kiosk: the win panel with the run's score, in place of the endless game-over screen.
+  void SetStandAloneWinScreen(bool state);
   /// Closes the game-services board opened from an end screen; false when none is open.
   bool CloseGameServicesBoard();
   /// Plays a navigation sound at the manager's position at full volume.

@@ -45,6 +45,10 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   const PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName);
   DWLevelManager* level = DWLevelManager::Instance();
   const float points = GameManager::Instance().Points();
+  if (level && level->Endless && UsesStandAlonePanels()) {
+    SetStandAloneWinScreen(state);
+    return;
+  }
   if (level && level->Endless) {
     SetText(gameOverEndlessScore, scoreTranslateText.ToString() + "  " + std::to_string(RecordedPoints(points)));
     SetText(gameOverEndlessBestScore,

@@ -23,6 +23,8 @@ void DWGUIManager::DeclareMessages() {
   DefineMessage("SetGameManagerPause", &DWGUIManager::SetGameManagerPause);
   DefineMessage("ResumeFromPause", &DWGUIManager::ResumeFromPause);
   DefineMessage("Quit", &DWGUIManager::Quit);
+  DefineMessage("goToRegsiterScreen", &DWGUIManager::goToRegsiterScreen);
+  DefineMessage("backToStandAloneWinScreem", &DWGUIManager::backToStandAloneWinScreem);
   DefineMessage("playEndScreenSound", &DWGUIManager::playEndScreenSound);
   // The on-screen jump button of touch screens.
   DefineMessage("MainActionButtonDown", [this] { SendMessageToInput("MainActionButtonDown"); });
@@ -44,7 +46,9 @@ void DWGUIManager::Update() {
 void DWGUIManager::PressFocusedButtonOnMainAction() {
   auto shown = [](const Ref<GameObject>& view) { return view && view->activeInTree(); };
   const bool gameOver = shown(gameOverNormalView) || shown(gameOverEndlessView);
-  const bool screenShown = gameOver || shown(pauseScreen) || shown(winScreen) || shown(achivementScreen);
+  const bool standAlone = shown(winStandAlone) || shown(registerStandAlone) || shown(leaderboardStandAlone);
+  const bool screenShown =
+      gameOver || standAlone || shown(pauseScreen) || shown(winScreen) || shown(achivementScreen);
   const double now = Engine::Get().clock().realTime;
   if (screenShown && !screenWasShown_) screenShownAt_ = now;
   screenWasShown_ = screenShown;

@@ -5,7 +5,9 @@
 #include "GuiSpaceCamera.hpp"
 #include "HudAnimation.hpp"
 #include "ObjectivesView.hpp"
+#include "online/RegisterScreen.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "progress/LeaderBoard.hpp"
 
 namespace dw {
 
@@ -16,6 +18,9 @@ void RegisterGuiComponents() {
   registry.Register<GuiSpaceCamera>();
   registry.Register<HudAnimation>();
   registry.Register<ObjectivesView>();
+  // The kiosk's panels after a run.
+  registry.Register<RegisterScreen>();
+  registry.Register<LeaderBoard>();
 }
 
 }  // namespace dw
