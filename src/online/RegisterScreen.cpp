@@ -119,12 +119,15 @@ Registration RegisterScreen::SumbitData() {
   result.rank = board->AddNewEntry(key.name, key.email, key.NPA, score);
   // On disk before the form goes: the stand may be switched off the moment the leaderboard shows.
   if (!LeaderBoardData::SaveLevelLeaderBoard(*board)) {
-    Log::Error(name(), ": the leaderboard of '", levelName, "' could not be saved; the form stays so it can be tried again");
+    Log::Error(name(), ": the leaderboard of '", levelName,
+               "' could not be saved; the form stays so it can be tried again");
     result.outcome = Registration::Outcome::NotSaved;
     return result;
   }
   result.outcome = Registration::Outcome::Registered;
-  if (DWGUIManager* gui = manager.Get()) gui->ShowLeaderBoard(pseudo, result.rank);
+  // The level GUI's own manager when the form does not name one (the panels are a prefab of their own).
+  DWGUIManager* gui = manager ? manager.Get() : DWGUIManager::Instance();
+  if (gui) gui->ShowLeaderBoard(pseudo, result.rank);
   return result;
 }
 

@@ -7,11 +7,11 @@
 namespace dw {
 
 int LevelLeaderBoardData::AddNewEntry(const std::string& pseudonym, const std::string& email, int NPA, int score) {
-  PlayerDataKey key(email, pseudonym, NPA);
+  const PlayerDataKey key(email, pseudonym, NPA);
   auto same = [&](const LeaderBoardEntry& entry) { return entry.key == key; };
   auto it = std::find_if(leaderboard.begin(), leaderboard.end(), same);
   if (it == leaderboard.end())
-    leaderboard.push_back({std::move(key), score});
+    leaderboard.push_back({key, score});
   else if (it->score < score)
     it->score = score;  // the stored key keeps its first time stamp
   SortLeaderBoard();

@@ -8,7 +8,6 @@
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
-#include "widgets/TabOrder.hpp"
 
 namespace dw {
 
@@ -21,7 +20,6 @@ void RegisterMainMenuComponents() {
   registry.Register<DragSnapper>();
   registry.Register<ButtonBuzzerPress>();
   registry.Register<ScrollByButtons>();
-  registry.Register<TabOrder>();
 }
 
 }  // namespace dw

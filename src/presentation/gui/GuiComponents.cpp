@@ -2,12 +2,14 @@
 
 #include "DWGUIManager.hpp"
 #include "EndScreenSound.hpp"
+#include "GuiButtonTargets.hpp"
 #include "GuiSpaceCamera.hpp"
 #include "HudAnimation.hpp"
 #include "ObjectivesView.hpp"
 #include "online/RegisterScreen.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "progress/LeaderBoard.hpp"
+#include "widgets/TabOrder.hpp"
 
 namespace dw {
 
@@ -21,6 +23,9 @@ void RegisterGuiComponents() {
   // The kiosk's panels after a run.
   registry.Register<RegisterScreen>();
   registry.Register<LeaderBoard>();
+  registry.Register<GuiButtonTargets>();
+  // The registration forms' Tab order.
+  registry.Register<TabOrder>();
 }
 
 }  // namespace dw
