@@ -1,11 +1,13 @@
 # The whole set-up on a fresh Debian/Ubuntu machine: `make run` to play, `make test` to check.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 RUN_ARGS ?=
 
-.PHONY: run test bench asan deps configure build format clean
+.PHONY: run test bench asan fuzz deps configure build format clean
 
 deps:
 	@scripts/install-deps
@@ -36,8 +38,19 @@ asan: deps
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The JSON readers under clang's libFuzzer with the sanitizers, for FUZZ_SECONDS; new inputs that reach new code
+# are added to the kept corpus (tests/fuzz/corpus/json), which every `make test` and `make asan` replays.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDASHWELL_SANITIZE=ON \
+	  -DDASHWELL_FUZZ=ON -DDASHWELL_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target json_readers_fuzz
+	cd $(FUZZ_DIR) && DASHWELL_DATA=$(CURDIR)/data ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt \
+	  tests/fuzz/json_readers_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	  $(CURDIR)/tests/fuzz/corpus/json
+
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

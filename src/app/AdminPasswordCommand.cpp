@@ -9,14 +9,24 @@
 
 namespace dw {
 namespace {
-// One line without its line end (LF or CRLF); false when the input had nothing left.
+// One line without its line end (LF or CRLF); false when the input had nothing left. The line is a secret:
+// when it outgrows its buffer it moves to a larger one and the old one is wiped, so no copy is left behind in
+// freed memory.
 bool ReadLine(std::FILE* in, std::string& line) {
+  AdminPassword::Wipe(line);
   line.clear();
   line.reserve(256);
   bool any = false;
   for (int c; (c = std::fgetc(in)) != EOF;) {
     any = true;
     if (c == '\n') break;
+    if (line.size() == line.capacity()) {
+      std::string larger;
+      larger.reserve(line.capacity() * 2);
+      larger = line;
+      AdminPassword::Wipe(line);
+      line.swap(larger);
+    }
     line += static_cast<char>(c);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -11,7 +11,18 @@ namespace dw {
 namespace {
 void Figure(const char* name, double value, const char* unit) { std::printf("FIGURE %s %.6g %s\n", name, value, unit); }
 
+// The process's own peak, from /proc: getrusage's ru_maxrss keeps the peak of whatever the process was before it
+// ran the game (a large parent that forked and ran it), so it can read far more than the game ever used.
 double PeakResidentMegabytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status) {
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, status))
+      if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    if (kilobytes >= 0) return static_cast<double>(kilobytes) / 1024.0;
+  }
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes

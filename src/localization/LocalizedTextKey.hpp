@@ -259,7 +259,12 @@ namespace dw {
   KEY(LeaderBoard_EmptyAll)                     \
   KEY(LeaderBoard_NoScore)                      \
   KEY(LeaderBoard_AllLevels)                    \
-  KEY(Achivement_Locked)
+  KEY(Achivement_Locked)                        \
+  KEY(SaveProblem_Title)                        \
+  KEY(SaveProblem_NotSaving)                    \
+  KEY(SaveProblem_Replaced)                     \
+  KEY(SaveProblem_SaveFailed)                   \
+  KEY(SaveProblem_Unreadable)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

@@ -24,7 +24,10 @@ class ShippedGame {
   /// whole run drawn in software takes over a minute.
   enum class Frames { Drawn, NotDrawn };
 
-  explicit ShippedGame(PixelSize size = {1280, 720}, std::string firstScene = {}, Frames frames = Frames::Drawn) {
+  /// `prepareSaves` (if any) runs on the fresh save folder before the game starts.
+  explicit ShippedGame(PixelSize size = {1280, 720}, std::string firstScene = {}, Frames frames = Frames::Drawn,
+                       const std::function<void(const TempFolder&)>& prepareSaves = {}) {
+    if (prepareSaves) prepareSaves(saves);
     DWLoadingSceneManager::ResetSharedState();
     // A fresh start opens the menu on its start view; an earlier game of the process left it opening on the map.
     MenuGuiManager::firstTime = true;

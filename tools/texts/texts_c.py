@@ -307,4 +307,33 @@ TEXTS_C = {
     "LeaderBoard_AllLevels": ("Tous les niveaux", "All levels", "Alle Level", "Tutti i livelli"),
     "Achivement_Locked": ("Remplis les trois objectifs", "Meet all three objectives", "Erfülle alle drei Ziele",
                           "Completa i tre obiettivi"),
+    "SaveProblem_Title": ("Ta progression", "Your progress", "Dein Fortschritt", "I tuoi progressi"),
+    "SaveProblem_NotSaving": (
+        "Ta progression ne peut pas être enregistrée pour l'instant : le fichier de sauvegarde est inutilisable. Tu peux jouer, mais "
+        "[rien ne sera gardé] jusqu'au prochain démarrage du jeu. Ta sauvegarde est intacte.",
+        "Your progress cannot be saved right now: the save file cannot be used. You can play on, but [nothing will be kept] "
+        "until the game is started again. Your saved progress is untouched.",
+        "Dein Fortschritt kann gerade nicht gespeichert werden: Die Speicherdatei ist nicht nutzbar. Du kannst weiterspielen, "
+        "aber [nichts wird behalten], bis das Spiel neu gestartet wird. Dein gespeicherter Fortschritt bleibt erhalten.",
+        "I tuoi progressi non possono essere salvati ora: il file di salvataggio non è utilizzabile. Puoi continuare a giocare, ma [nulla "
+        "verrà conservato] fino al prossimo avvio del gioco. I progressi salvati sono intatti."),
+    "SaveProblem_Replaced": (
+        "Ta sauvegarde était illisible : une [nouvelle sauvegarde] a été commencée et l'ancienne a été mise de côté.",
+        "Your saved progress could not be read: a [new save] was started and the old one was kept aside.",
+        "Dein Spielstand war nicht lesbar: Ein [neuer Spielstand] wurde begonnen, der alte wurde aufbewahrt.",
+        "I tuoi salvataggi non erano leggibili: è stato iniziato un [nuovo salvataggio] e il vecchio è stato "
+        "messo da parte."),
+    "SaveProblem_SaveFailed": (
+        "Ta dernière progression n'a pas pu être enregistrée : le disque l'a refusée. [Ce qui était enregistré "
+        "avant] est gardé.",
+        "Your latest progress could not be saved: the disk refused it. [What was saved before] is kept.",
+        "Dein letzter Fortschritt konnte nicht gespeichert werden: Der Datenträger hat ihn verweigert. [Was vorher "
+        "gespeichert war], bleibt erhalten.",
+        "Gli ultimi progressi non sono stati salvati: il disco li ha rifiutati. [Quanto salvato prima] è "
+        "conservato."),
+    "SaveProblem_Unreadable": (
+        "Une partie de ta progression était illisible : elle a été mise de côté et [remise à zéro].",
+        "Part of your saved progress could not be read: it was kept aside and [started afresh].",
+        "Ein Teil deines Fortschritts war nicht lesbar: Er wurde aufbewahrt und [neu begonnen].",
+        "Una parte dei tuoi progressi non era leggibile: è stata messa da parte e [ricominciata da capo]."),
 }

@@ -5,6 +5,7 @@
 #include "DragSnapper.hpp"
 #include "MenuGuiManager.hpp"
 #include "PlayerProfilView.hpp"
+#include "SaveProblemNotice.hpp"
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -20,6 +21,7 @@ void RegisterMainMenuComponents() {
   registry.Register<DragSnapper>();
   registry.Register<ButtonBuzzerPress>();
   registry.Register<ScrollByButtons>();
+  registry.Register<SaveProblemNotice>();
 }
 
 }  // namespace dw

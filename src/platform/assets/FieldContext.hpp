@@ -30,6 +30,8 @@ class FieldContext {
 
   /// Logs one problem with the current field and counts it.
   void Error(std::string_view message);
+  /// Counts a problem already logged once elsewhere.
+  void CountError() { ++errors_; }
   /// Logs (when reportUnknown) a member that no field claims and counts it.
   void Unknown(std::string_view member);
   [[nodiscard]] int errorCount() const { return errors_; }

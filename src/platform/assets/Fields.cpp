@@ -151,13 +151,13 @@ void ReadValue(const Json& in, Color& out, FieldContext& context) {
     const std::string& s = in.get_ref<const std::string&>();
     float channels[4] = {0, 0, 0, 1};
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') {
-      context.Error("'" + s + "' is not a colour (#rrggbb or #rrggbbaa)");
+      context.Error("'" + ShortForLog(s) + "' is not a colour (#rrggbb or #rrggbbaa)");
       return;
     }
     for (std::size_t c = 0; c < (s.size() - 1) / 2; ++c) {
       const int hi = HexDigit(s[1 + 2 * c]), lo = HexDigit(s[2 + 2 * c]);
       if (hi < 0 || lo < 0) {
-        context.Error("'" + s + "' is not a colour (#rrggbb or #rrggbbaa)");
+        context.Error("'" + ShortForLog(s) + "' is not a colour (#rrggbb or #rrggbbaa)");
         return;
       }
       channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;

@@ -15,6 +15,7 @@
 #include "FieldContext.hpp"
 #include "platform/engine/DataFile.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/engine/Scene.hpp"
@@ -132,7 +133,7 @@ void ReadValue(const Json& in, E& out, FieldContext& context) {
       if (auto value = EnumFromName<E>(name))
         out = *value;
       else
-        context.Error("'" + name + "' is not one of the names of this enumeration");
+        context.Error("'" + ShortForLog(name) + "' is not one of the names of this enumeration");
       return;
     }
     if (in.is_number_integer()) {
@@ -224,7 +225,7 @@ void ReadValue(const Json& in, Ref<T>& out, FieldContext& context) {
   const std::string& path = in.get_ref<const std::string&>();
   GameObject* object = context.findObject(path);
   if (!object) {
-    context.Error("no object at path '" + path + "'");
+    context.Error("no object at path '" + ShortForLog(path) + "'");
     out.Reset();
     return;
   }
@@ -232,7 +233,7 @@ void ReadValue(const Json& in, Ref<T>& out, FieldContext& context) {
     out = Ref<GameObject>(object);
   } else {
     T* component = object->GetComponent<T>();
-    if (!component) context.Error("the object at '" + path + "' has no component of the referenced type");
+    if (!component) context.Error("the object at '" + ShortForLog(path) + "' has no component of the referenced type");
     out = Ref<T>(component);
   }
 }

@@ -125,7 +125,7 @@ void ObjectTreeReader::ReadObjectMembers(const Json& node, GameObject& object, F
       if (named)
         layer = *named;
       else
-        context.Error("unknown layer '" + it->get<std::string>() + "'");
+        context.Error("unknown layer '" + ShortForLog(it->get<std::string>()) + "'");
     } else {
       ReadValue(*it, layer, context);
     }
@@ -158,7 +158,7 @@ void ObjectTreeReader::BuildComponents(const Json& components, GameObject& objec
     const ComponentRegistry* registry = Services::Find<ComponentRegistry>();
     const ComponentType* type = registry ? registry->Find(typeName) : nullptr;
     if (!type) {
-      context.Error("unknown component type '" + typeName + "' (skipped)");
+      context.Error("unknown component type '" + ShortForLog(typeName) + "' (skipped)");
       continue;
     }
     std::unique_ptr<Component> component = type->create();
@@ -194,7 +194,7 @@ GameObject* ObjectTreeReader::BuildPrefabInstance(const Json& node, Transform* p
   const std::string& prefabName = nameNode.get_ref<const std::string&>();
   AssetRef<Prefab> prefab = LoadAssetForField<Prefab>(prefabName, context);
   if (prefab.loading()) {
-    context.Error("prefab '" + prefabName + "' would contain itself (skipped)");
+    context.Error("prefab '" + ShortForLog(prefabName) + "' would contain itself (skipped)");
     return nullptr;
   }
   if (!prefab) return nullptr;

@@ -48,10 +48,15 @@ std::string Resources::CacheKey(const std::type_info& type, std::string_view nam
   return key;
 }
 
+bool Resources::FirstUseOfMissing(const std::type_info& type, std::string_view name) {
+  return missingUsed_.insert(CacheKey(type, name)).second;
+}
+
 void Resources::Clear() {
   // Values first: assets that refer to each other hold each other's entries.
   for (auto& entry : cache_) entry.second->Release();
   cache_.clear();
+  missingUsed_.clear();
   index_.clear();
   bySuffix_.clear();
   indexed_ = false;

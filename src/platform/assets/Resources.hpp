@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,9 @@ class Resources {
   /// The files under `folder` with one of `extensions`, in name order.
   std::vector<ResourceFile> List(std::string_view folder, const std::vector<std::string>& extensions);
   /// Frees every loaded asset (handles held elsewhere then read as empty) and looks at the data tree again.
+  /// True the first time a field asks for the missing asset `name` of `type` (since the last Clear), so it is
+  /// logged once however many objects use it.
+  bool FirstUseOfMissing(const std::type_info& type, std::string_view name);
   void Clear();
 
   /// How assets of type T are read: the extensions their files have and a function that reads one file.
@@ -99,6 +104,7 @@ class Resources {
   std::unordered_map<std::string, std::vector<std::size_t>> bySuffix_;
   bool indexed_ = false;
   std::unordered_map<std::string, std::shared_ptr<AssetEntryBase>> cache_;
+  std::unordered_set<std::string> missingUsed_;
 };
 
 bool IsValidResourceName(std::string_view name);
@@ -142,7 +148,7 @@ std::unique_ptr<T> Resources::LoadRecord(const ResourceFile& file) {
     auto& types = RecordTypes()[std::type_index(typeid(T))];
     auto it = types.find(typeName);
     if (it == types.end()) {
-      context.Error("unknown record type '" + typeName + "'");
+      context.Error("unknown record type '" + ShortForLog(typeName) + "'");
       return nullptr;
     }
     using Make = std::function<std::unique_ptr<T>(const Json&, FieldContext&)>;
@@ -184,10 +190,17 @@ AssetRef<T> Resources::LoadAsset(std::string_view name) {
   // A reference back to this asset while it loads gets this entry, which fills in when loading ends.
   entry->loading = true;
   std::unique_ptr<T> value;
-  if (loader)
-    value = (*loader)(*file);
-  else if constexpr (HasFields<T>)
-    value = LoadRecord<T>(*file);
+  try {
+    if (loader)
+      value = (*loader)(*file);
+    else if constexpr (HasFields<T>)
+      value = LoadRecord<T>(*file);
+  } catch (const std::exception& error) {
+    // A loader that meets a value of a type it did not expect (a number where a file name goes) must not take
+    // the game down: the file is refused like any other it cannot read.
+    Log::Error(file->relativePath, ": cannot be read: ", ShortForLog(error.what(), 200));
+    value.reset();
+  }
   entry->value = std::move(value);
   entry->loading = false;
   return AssetRef<T>(entry);
@@ -205,11 +218,19 @@ std::vector<AssetRef<T>> Resources::LoadAll(std::string_view folder) {
 template <class T>
 AssetRef<T> LoadAssetForField(const std::string& name, FieldContext& context) {
   if (!Services::Find<Resources>()) {
-    context.Error("asset '" + name + "' cannot be loaded: no resources are open");
+    context.Error("asset '" + ShortForLog(name) + "' cannot be loaded: no resources are open");
     return AssetRef<T>();
   }
-  AssetRef<T> asset = Services::Get<Resources>().LoadAsset<T>(name);
-  if (!asset && !asset.loading()) context.Error("asset '" + name + "' could not be loaded");
+  Resources& resources = Services::Get<Resources>();
+  AssetRef<T> asset = resources.LoadAsset<T>(name);
+  if (!asset && !asset.loading()) {
+    // Every copy of a prefab reads its fields again: the first use of a missing asset names it, the others
+    // only count.
+    if (resources.FirstUseOfMissing(typeid(T), name))
+      context.Error("asset '" + ShortForLog(name) + "' could not be loaded");
+    else
+      context.CountError();
+  }
   return asset;
 }
 

@@ -22,6 +22,14 @@ std::string_view WhatWasExpected(std::string_view message) {
   return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
+// The parser ends its explanation with the token it last read ("; last read: '\"hunter2'"). That token can be
+// any value of the file, a password among them, so it never reaches a message: the line and what was expected
+// are enough to find the fault.
+std::string_view WithoutLastRead(std::string_view message) {
+  const std::size_t lastRead = message.find("; last read:");
+  return lastRead == std::string_view::npos ? message : message.substr(0, lastRead);
+}
+
 std::size_t LineAt(std::string_view text, std::size_t byte) {
   // The parser counts bytes from 1, up to and including the one it stopped at. A text that ends too early is
   // told at its last line that has anything on it, not at the empty one after the final line end.
@@ -76,7 +84,7 @@ std::optional<Json> ParseJson(std::string_view text, std::string& error) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
-    error = "line " + std::to_string(LineAt(text, e.byte)) + ": " + Explanation(WhatWasExpected(e.what()));
+    error = "line " + std::to_string(LineAt(text, e.byte)) + ": " + Explanation(WithoutLastRead(WhatWasExpected(e.what())));
   } catch (const Json::exception& e) {
     error = Explanation(e.what());
   } catch (const std::bad_alloc&) {

@@ -17,7 +17,9 @@ class Log {
   static bool Enabled();
   /// Replaces where lines go (stderr by default); an empty sink restores the default.
   static void SetSink(Sink sink);
+  /// Writes one line; a line longer than kLongestLine is cut there (a value quoted whole could be megabytes).
   static void Write(LogLevel level, std::string_view line);
+  static constexpr std::size_t kLongestLine = 600;
 
   template <class... Args>
   static void Info(const Args&... args) {
@@ -40,5 +42,8 @@ class Log {
     return out.str();
   }
 };
+
+/// `value` as a log line quotes it: at most `longest` characters, the rest replaced by "...".
+[[nodiscard]] std::string ShortForLog(std::string_view value, std::size_t longest = 80);
 
 }  // namespace dw

@@ -266,7 +266,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
   auto controller = std::make_shared<AnimatorController>();
   controller->name_ = name;
   const SpriteResolver fallback = resolver ? resolver : SpritesUnder(".");
-  AnimatorControllerReader(*controller, name, fallback).Read(json);
+  try {
+    AnimatorControllerReader(*controller, name, fallback).Read(json);
+  } catch (const nlohmann::json::exception& error) {
+    // A member of another type than the reader takes ("spritePath": 5): the file is refused, not the game.
+    Log::Error("animation: ", name, ": cannot be read: ", ShortForLog(error.what(), 200));
+    return nullptr;
+  }
   return controller;
 }
 

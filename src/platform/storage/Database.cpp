@@ -25,6 +25,11 @@ const char* const kProbes[] = {"SELECT key, value FROM save LIMIT 0",
                                "SELECT key, kind, value FROM preferences LIMIT 0",
                                "SELECT id, key, value, reason, at FROM quarantine LIMIT 0"};
 
+bool IsDamagedFile(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 std::string DatedSuffix() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -110,14 +115,12 @@ Database::Outcome Database::TryOpen(const std::string& path, std::string& reason
     return Outcome::Unavailable;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // A busy or unreachable file is left alone; only a file that reads as damaged is replaced.
+  // Only a file SQLite itself reads as damaged or as no database is replaced. Anything else (busy, locked, no
+  // permission, a full disk, an I/O error, a read-only mount) says nothing about the file, which may be a healthy
+  // save on a disk that fails for now: it is left where it is.
   auto classify = [&](int code) {
     reason = sqlite3_errmsg(db_);
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
-                   primary == SQLITE_READONLY || primary == SQLITE_FULL
-               ? Outcome::Unavailable
-               : Outcome::Unreadable;
+    return IsDamagedFile(code) ? Outcome::Unreadable : Outcome::Unavailable;
   };
   {
     Statement check(db_, "PRAGMA integrity_check");
@@ -140,6 +143,9 @@ Database::Outcome Database::TryOpen(const std::string& path, std::string& reason
     if (found == Statement::Step::Done) continue;
     Statement probe(db_, kProbes[i]);
     if (!probe.valid()) {
+      // A plain SQL error is a table without our columns; anything else is the disk speaking.
+      const int code = sqlite3_errcode(db_);
+      if (code != SQLITE_ERROR) return classify(code);
       reason = std::string("not a save file of this game (") + sqlite3_errmsg(db_) + ")";
       return Outcome::Unreadable;
     }

@@ -10,9 +10,11 @@ namespace dw {
 
 /// The save database: one SQLite file with the save, preferences and quarantine tables. It is opened with a
 /// write-ahead journal and full synchronisation, so a save that returned survives the process being killed.
-/// A file that is not a healthy database is moved aside under a dated name and a fresh one is started; a
-/// file that cannot be opened at all (no permission, held by another copy of the game) leaves the game on a
-/// database in memory. Either way the game runs, and the report says what happened.
+/// A file that SQLite reads as damaged or as no database (or as another program's) is moved aside under a dated
+/// name and a fresh one is started. A file that cannot be used for any other reason (no permission, held by
+/// another copy of the game, a full disk, an I/O error, a read-only mount) is left exactly where it is and the
+/// game runs on a database in memory until it is restarted. Either way the game runs, and the report says what
+/// happened.
 class Database {
  public:
   /// What opening found; `problem` is empty when the file opened cleanly.

@@ -1,6 +1,7 @@
 #include "DeploymentSettings.hpp"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "AdminPassword.hpp"
 #include "platform/engine/Log.hpp"
@@ -36,6 +37,17 @@ std::string TakeSecret(Json& settings, const char* name) {
   admin->erase(it);
   return value;
 }
+// The user's file holds a secret: anyone else who can read it can read the SMTP password, or try passwords
+// against the hash at leisure. The game still runs (the file is the staff's), but says how to close it.
+void WarnIfOthersCanRead(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::perms perms = std::filesystem::status(file, ec).permissions();
+  if (ec) return;
+  using P = std::filesystem::perms;
+  if ((perms & (P::group_read | P::others_read)) == P::none) return;
+  Log::Warning("settings: ", file.string(), " holds a secret and can be read by other users of this computer; ",
+               "make it readable by its owner only (chmod 600 ", file.string(), ")");
+}
 }  // namespace
 
 DeploymentSettings::DeploymentSettings(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile)
@@ -52,6 +64,7 @@ DeploymentSettings::DeploymentSettings(const std::filesystem::path& defaultsFile
   if (std::optional<Json> user = ReadSettingsFile(userFile, false)) {
     adminPasswordHash_ = TakeSecret(*user, "passwordHash");
     smtpPassword_ = TakeSecret(*user, "smtpPassword");
+    if (!adminPasswordHash_.empty() || !smtpPassword_.empty()) WarnIfOthersCanRead(userFile);
     settings_.merge_patch(*user);
   }
 }

@@ -11,20 +11,34 @@ enum Kind : int64_t { kInt = 1, kFloat = 2, kString = 3 };
 }  // namespace
 
 Preferences::Preferences(SaveStore& store) : store_(store) {
-  Statement all = store_.database().Prepare("SELECT key, kind, value FROM preferences");
-  while (all.Next() == Statement::Step::Row) {
-    const std::string key = all.Text(0);
-    const int64_t kind = all.Integer(1);
-    const int type = all.Type(2);
-    if (kind == kInt && type == SQLITE_INTEGER)
-      values_[key] = static_cast<int>(all.Integer(2));
-    else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-      values_[key] = static_cast<float>(all.Real(2));
-    else if (kind == kString && type == SQLITE_TEXT)
-      values_[key] = all.Text(2);
-    else
-      store_.Quarantine("preference " + key, all.Text(2), "unknown kind of preference");
+  struct BadRow {
+    std::string key, value;
+  };
+  std::vector<BadRow> bad;
+  {
+    Statement all = store_.database().Prepare("SELECT key, kind, value FROM preferences");
+    while (all.Next() == Statement::Step::Row) {
+      std::string key = all.Text(0);
+      const int64_t kind = all.Integer(1);
+      const int type = all.Type(2);
+      if (kind == kInt && type == SQLITE_INTEGER)
+        values_[key] = static_cast<int>(all.Integer(2));
+      else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+        values_[key] = static_cast<float>(all.Real(2));
+      else if (kind == kString && type == SQLITE_TEXT)
+        values_[key] = all.Text(2);
+      else
+        bad.push_back({std::move(key), all.Text(2)});
+    }
   }
+  if (bad.empty()) return;
+  // However many rows are bad, they are kept in one transaction (one synced write) and named in one line.
+  Database& db = store_.database();
+  const bool inTransaction = db.Exec("BEGIN IMMEDIATE");
+  for (const BadRow& row : bad) store_.Quarantine("preference " + row.key, row.value, "unknown kind of preference", false);
+  if (inTransaction && !db.Exec("COMMIT")) db.Exec("ROLLBACK");
+  Log::Error("preferences: ", bad.size(), bad.size() == 1 ? " row" : " rows", " cannot be read (the first is '",
+             ShortForLog(bad.front().key), "'); their defaults are used and the rows are kept in the quarantine table");
 }
 
 Preferences::~Preferences() { Save(); }
@@ -71,7 +85,10 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
   if (changed_.empty() && !clearAll_) return true;
   Database& db = store_.database();
-  if (!db.Exec("BEGIN IMMEDIATE")) return false;
+  if (!db.Exec("BEGIN IMMEDIATE")) {
+    store_.NoteSaveFailed();
+    return false;
+  }
   bool ok = true;
   if (clearAll_) ok = db.Prepare("DELETE FROM preferences").Run();
   Statement upsert = db.Prepare(
@@ -97,10 +114,12 @@ bool Preferences::Save() {
   if (!ok) {
     Log::Error("preferences: cannot save: ", db.lastError());
     db.Exec("ROLLBACK");
+    store_.NoteSaveFailed();
     return false;
   }
   if (!db.Exec("COMMIT")) {
     db.Exec("ROLLBACK");
+    store_.NoteSaveFailed();
     return false;
   }
   changed_.clear();

@@ -29,8 +29,9 @@ SaveStore::SaveStore(std::filesystem::path file) : db_(std::make_unique<Database
       "WHERE NOT EXISTS (SELECT 1 FROM quarantine WHERE key = ?1 AND value = ?2)");
   const Database::OpenReport& report = db_->report();
   if (!report.problem.empty()) {
-    pending_.databaseReplaced = true;
+    pending_.databaseReplaced = !report.keptFile.empty();
     pending_.keptFile = report.keptFile;
+    pending_.notSaving = report.inMemory;
     hasPending_ = true;
   }
 }
@@ -69,7 +70,10 @@ bool SaveStore::SaveJson(std::string_view key, const Json& value) {
   const std::string text = value.dump();
   upsert_.Bind(1, key).Bind(2, text);
   const bool ok = upsert_.Run();
-  if (!ok) Log::Error("save store: cannot save '", key, "': ", db_->lastError());
+  if (!ok) {
+    Log::Error("save store: cannot save '", key, "': ", db_->lastError());
+    NoteSaveFailed();
+  }
   return ok;
 }
 
@@ -80,18 +84,26 @@ bool SaveStore::Delete(std::string_view key) {
   return ok;
 }
 
-void SaveStore::Quarantine(std::string_view key, std::string_view value, const std::string& reason) {
+void SaveStore::Quarantine(std::string_view key, std::string_view value, const std::string& reason, bool logIt) {
   quarantine_.Bind(1, key).Bind(2, value).Bind(3, reason).Bind(4, Now());
   const bool kept = quarantine_.Run();
   const std::string name(key);
   if (!reported_.insert(name).second) return;
   pending_.unreadableKeys.push_back(name);
   hasPending_ = true;
+  if (!logIt) return;
   if (kept)
     Log::Error("save store: the value of '", name, "' cannot be read (", reason,
                "); its default is used and the value is kept in the quarantine table of ", file().string());
   else
     Log::Error("save store: the value of '", name, "' cannot be read (", reason, "); its default is used");
+}
+
+void SaveStore::NoteSaveFailed() {
+  if (saveFailedNoted_) return;
+  saveFailedNoted_ = true;
+  pending_.saveFailed = true;
+  hasPending_ = true;
 }
 
 std::optional<SaveProblem> SaveStore::TakeProblem() {

@@ -16,10 +16,15 @@ namespace dw {
 
 /// What went wrong with the saved data since the game last asked; the game tells the player once.
 struct SaveProblem {
-  /// The save file could not be read and a new one was started (or, if none could be, none is kept).
+  /// The save file could not be read, was kept aside and a new one was started.
   bool databaseReplaced = false;
   /// Where the unreadable file was kept.
   std::filesystem::path keptFile;
+  /// The save file could not be used (a disk error, no permission): it is left as it was and nothing is saved
+  /// until the game is restarted.
+  bool notSaving = false;
+  /// The disk refused a save during play; what was saved before is kept.
+  bool saveFailed = false;
   /// Keys whose values could not be read; their defaults were used and the values are kept in quarantine.
   std::vector<std::string> unreadableKeys;
 };
@@ -66,13 +71,18 @@ class SaveStore {
 
   /// Keeps an unreadable value out of the way (quarantine table) and reports it; used by Load and by
   /// Preferences.
-  void Quarantine(std::string_view key, std::string_view value, const std::string& reason);
+  /// `logIt` false leaves the log line to the caller (Preferences writes one line for all its bad rows).
+  void Quarantine(std::string_view key, std::string_view value, const std::string& reason, bool logIt = true);
+  /// Notes that the disk refused a write, for the player to be told once (the log has a line for each); used by
+  /// the saves and by Preferences.
+  void NoteSaveFailed();
 
  private:
   std::unique_ptr<Database> db_;
   Statement select_, upsert_, remove_, exists_, quarantine_;
   SaveProblem pending_;
   bool hasPending_ = false;
+  bool saveFailedNoted_ = false;
   std::set<std::string> reported_;
 };
 

@@ -16,9 +16,9 @@ void ReadValue(const Json& in, std::shared_ptr<const Sprite>& out, FieldContext&
   const std::string& name = in.get_ref<const std::string&>();
   std::optional<ResourceFile> file;
   if (!Services::Find<Resources>())
-    context.Error("sprite '" + name + "' cannot be loaded: no resources are open");
+    context.Error("sprite '" + ShortForLog(name) + "' cannot be loaded: no resources are open");
   else if (!(file = Services::Get<Resources>().Locate(name, {".svg", ".png"})))
-    context.Error("no sprite named '" + name + "' in the data folder");
+    context.Error("no sprite named '" + ShortForLog(name) + "' in the data folder");
   out = file ? Sprite::Load(file->path.string()) : Sprite::FromPicture(Picture::MakeMissing(name));
 }
 

@@ -165,6 +165,22 @@ TEST_F(PrefabTest, MalformedFilesGiveOneLineNamingTheFileAndFieldAndNeverCrash) 
   EXPECT_FALSE(Resources::Load<Prefab>("Dangling")->root().GetComponent<Mover>()->target);
 }
 
+TEST_F(PrefabTest, AMissingAssetIsNamedOnceHoweverManyCopiesUseIt) {
+  // Fifty objects name the same missing asset, and the prefab is placed fifty times.
+  std::string children;
+  for (int i = 0; i < 50; ++i)
+    children += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) +
+                R"(", "components": [{"type": "Mover", "fields": {"script": "NoText"}}]})";
+  TempFolder data;
+  data.Write("Spawned.json", R"({"name": "A", "children": [)" + children + "]}");
+  Resources broken(data.path());
+  LogCapture log;
+  AssetRef<Prefab> prefab = Resources::Load<Prefab>("Spawned");
+  ASSERT_TRUE(prefab);
+  for (int i = 0; i < 50; ++i) ASSERT_NE(Instantiate(prefab), nullptr);
+  EXPECT_EQ(log.Count("asset 'NoText' could not be loaded"), 1);
+}
+
 TEST_F(PrefabTest, AScenePlacesPrefabsWithItsOwnNameAndPose) {
   TempFolder data;
   data.Write("Box.json", R"({"name": "Box", "transform": {"position": [1, 1]},

@@ -189,3 +189,27 @@ TEST_F(AnimatorTest, ACopyStartsFromItsDefaultState) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(AnimatorControllerFile, AValueOfTheWrongTypeRefusesTheFileWithoutTakingTheGameDown) {
+  const char* files[] = {
+      R"({"clips": {"Run": {"spritePath": 5}}, "states": [{"name": "Run", "clip": "Run"}]})",
+      R"({"clips": {"Run": {"frameRate": "fast"}}, "states": [{"name": "Run", "clip": "Run"}]})",
+      R"({"states": [{"name": "Run", "speed": [1]}]})",
+      R"({"states": [{"name": "Run"}], "defaultState": 3})",
+      R"({"states": [{"name": "Run"}], "transitions": [{"from": 1, "to": "Run"}]})",
+  };
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    LogCapture log;
+    std::shared_ptr<const AnimatorController> controller;
+    EXPECT_NO_THROW(controller = AnimatorController::FromJson(nlohmann::json::parse(text), "odd.animator.json", {}));
+    EXPECT_EQ(controller, nullptr);
+    EXPECT_TRUE(log.Contains("odd.animator.json: cannot be read"));
+  }
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -117,6 +117,32 @@ TEST(HostileInput, ASaveValueThatCannotBeReadIsKeptAsideAndItsDefaultUsed) {
   ExpectShortLines(log);
 }
 
+enum class Mood { Calm, Angry };
+DASHWELL_ENUM_NAMES(Mood, {Mood::Calm, "Calm"}, {Mood::Angry, "Angry"})
+
+struct MoodRecord {
+  Mood mood = Mood::Calm;
+  std::vector<Mood> moods;
+  template <class V>
+  void Fields(V& v) {
+    v("mood", mood);
+    v("moods", moods);
+  }
+};
+
+TEST(HostileInput, AHugeValueInTheWrongPlaceIsNeverQuotedWhole) {
+  const std::string huge(5'000'000, 'z');
+  SaveStore store{""};
+  LogCapture log;
+  ASSERT_TRUE(store.SaveJson("mood", Json{{"mood", huge}}));
+  ASSERT_TRUE(store.SaveJson("moods", Json{{"moods", Json::array({huge, huge, huge})}}));
+  MoodRecord record;
+  EXPECT_EQ(store.Load("mood", record), SaveStore::LoadResult::Unreadable);
+  EXPECT_EQ(store.Load("moods", record), SaveStore::LoadResult::Unreadable);
+  EXPECT_TRUE(log.Contains("is not one of the names")) << log.lines().size() << (log.lines().empty() ? "" : log.lines().front().substr(0, 300));
+  ExpectShortLines(log);
+}
+
 TEST(HostileInput, AUserSettingsFileThatCannotBeReadIsIgnoredAndLeftAsItIs) {
   TempFolder folder;
   const auto defaults = folder.Write("settings.json", R"({"online": {"serverAddress": "https://scores.example/"}})");

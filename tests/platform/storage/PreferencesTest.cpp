@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/storage/Preferences.hpp"
@@ -70,25 +71,45 @@ TEST(Preferences, DeletingEverythingEmptiesTheStoredTableOnSave) {
   EXPECT_EQ(prefs.GetInt("c"), 3);
 }
 
-TEST(Preferences, ARowOfUnknownKindIsQuarantinedAndTheRestLoads) {
-  TempFolder folder;
-  const auto file = folder / "save.sqlite3";
-  {
+TEST(Preferences, RowsOfUnknownKindAreQuarantinedInOneCommitAndOneLineAndTheRestLoads) {
+  for (const int badRows : {1, 2000}) {
+    SCOPED_TRACE(badRows);
+    TempFolder folder;
+    const auto file = folder / "save.sqlite3";
+    {
+      SaveStore store(file);
+      Preferences prefs(store);
+      prefs.SetInt("good", 1);
+      prefs.Save();
+      store.database().Exec("BEGIN");
+      Statement odd = store.database().Prepare("INSERT INTO preferences (key, kind, value) VALUES (?1, 9, 'x')");
+      for (int i = 0; i < badRows; ++i) ASSERT_TRUE(odd.Bind(1, "odd" + std::to_string(i)).Run());
+      store.database().Exec("COMMIT");
+    }
+    LogCapture log;
     SaveStore store(file);
+    int commits = 0;
+    sqlite3_commit_hook(
+        store.database().handle(),
+        [](void* count) {
+          ++*static_cast<int*>(count);
+          return 0;
+        },
+        &commits);
     Preferences prefs(store);
-    prefs.SetInt("good", 1);
-    prefs.Save();
-    store.database().Exec("INSERT INTO preferences (key, kind, value) VALUES ('odd', 9, 'x')");
+    EXPECT_EQ(commits, 1) << "every bad row was kept in its own synced commit";
+    EXPECT_EQ(prefs.GetInt("good"), 1);
+    EXPECT_FALSE(prefs.Has("odd0"));
+    EXPECT_EQ(log.Count("preferences: "), 1);
+    EXPECT_EQ(log.Count("cannot be read (the first is 'odd0')"), 1);
+    std::optional<SaveProblem> problem = store.TakeProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->unreadableKeys.size(), static_cast<std::size_t>(badRows));
+    Statement kept = store.database().Prepare("SELECT count(*) FROM quarantine");
+    ASSERT_EQ(kept.Next(), Statement::Step::Row);
+    EXPECT_EQ(kept.Integer(0), badRows);
+    sqlite3_commit_hook(store.database().handle(), nullptr, nullptr);
   }
-  LogCapture log;
-  SaveStore store(file);
-  Preferences prefs(store);
-  EXPECT_EQ(prefs.GetInt("good"), 1);
-  EXPECT_FALSE(prefs.Has("odd"));
-  EXPECT_EQ(log.Count("'preference odd' cannot be read"), 1);
-  std::optional<SaveProblem> problem = store.TakeProblem();
-  ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->unreadableKeys, std::vector<std::string>{"preference odd"});
 }
 
 }  // namespace

@@ -173,3 +173,59 @@ TEST(StoragePaths, SavesGoToTheUsersDataFolderPerEditionUnlessAFolderIsGiven) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(DeploymentSettings, AUsersFileWithASecretThatOthersCanReadIsWarnedAbout) {
+  struct Row {
+    const char* story;
+    const char* admin;
+    std::filesystem::perms mode;
+    bool warned;
+  };
+  using P = std::filesystem::perms;
+  const Row rows[] = {
+      {"an SMTP password readable by everyone", R"({"smtpPassword": "hunter2"})", P::owner_read | P::owner_write |
+                                                                                    P::group_read | P::others_read,
+       true},
+      {"a password hash readable by the group", R"({"passwordHash": "$argon2id$x"})",
+       P::owner_read | P::owner_write | P::group_read, true},
+      {"a secret readable by its owner only", R"({"smtpPassword": "hunter2"})", P::owner_read | P::owner_write,
+       false},
+      {"no secret, readable by everyone", R"({"smtpHost": "mail.local"})",
+       P::owner_read | P::owner_write | P::group_read | P::others_read, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.story);
+    TempFolder folder;
+    const auto defaults = folder.Write("data/settings.json", kDefaults);
+    const auto user = folder.Write("config/settings.json", std::string(R"({"admin": )") + row.admin + "}");
+    std::filesystem::permissions(user, row.mode);
+    LogCapture log;
+    DeploymentSettings settings(defaults, user);
+    EXPECT_EQ(log.Count("can be read by other users"), row.warned ? 1 : 0);
+    EXPECT_EQ(log.Count("hunter2"), 0) << "the secret itself reached the log";
+  }
+}
+
+TEST(DeploymentSettings, AMalformedSettingsFileNeverQuotesItsSecretsInTheLog) {
+  const char* files[] = {
+      R"({"admin": {"smtpPassword": "hunter2)",            // cut inside the secret
+      R"({"admin": {"smtpPassword": "hunter2" "x": 1}})",  // a comma missing after it
+      R"({"admin": {"smtpPassword": hunter2}})",           // the secret without its quotes
+  };
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    TempFolder folder;
+    const auto defaults = folder.Write("data/settings.json", kDefaults);
+    const auto user = folder.Write("config/settings.json", text);
+    LogCapture log;
+    DeploymentSettings settings(defaults, user);
+    EXPECT_EQ(log.Count("malformed JSON"), 1);
+    EXPECT_EQ(log.Count("hunter"), 0) << log.lines().back();
+  }
+}
+
+}  // namespace
+}  // namespace dw::test
