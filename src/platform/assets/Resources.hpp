@@ -1,6 +1,6 @@
 #pragma once
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>

@@ -84,7 +84,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string& error) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
-    error = "line " + std::to_string(LineAt(text, e.byte)) + ": " + Explanation(WithoutLastRead(WhatWasExpected(e.what())));
+    error =
+        "line " + std::to_string(LineAt(text, e.byte)) + ": " + Explanation(WithoutLastRead(WhatWasExpected(e.what())));
   } catch (const Json::exception& e) {
     error = Explanation(e.what());
   } catch (const std::bad_alloc&) {

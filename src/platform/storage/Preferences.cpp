@@ -35,7 +35,8 @@ Preferences::Preferences(SaveStore& store) : store_(store) {
   // However many rows are bad, they are kept in one transaction (one synced write) and named in one line.
   Database& db = store_.database();
   const bool inTransaction = db.Exec("BEGIN IMMEDIATE");
-  for (const BadRow& row : bad) store_.Quarantine("preference " + row.key, row.value, "unknown kind of preference", false);
+  for (const BadRow& row : bad)
+    store_.Quarantine("preference " + row.key, row.value, "unknown kind of preference", false);
   if (inTransaction && !db.Exec("COMMIT")) db.Exec("ROLLBACK");
   Log::Error("preferences: ", bad.size(), bad.size() == 1 ? " row" : " rows", " cannot be read (the first is '",
              ShortForLog(bad.front().key), "'); their defaults are used and the rows are kept in the quarantine table");

@@ -36,8 +36,9 @@ TEST(LocalizedTextKey, TheShippedTableHasARowForEveryKeyAndAColumnForEveryLangua
 }
 
 TEST(LocalizedTextKey, TheKeysKeepTheirNamesAndValues) {
-  ASSERT_EQ(EnumNames(Key{}).size(), 249u);
-  ASSERT_EQ(LocalizedTextKeyNames().size(), 249u);
+  // Keys are only ever added (values are stored), so the list never shrinks below what it once held.
+  ASSERT_GE(EnumNames(Key{}).size(), 254u);
+  ASSERT_EQ(LocalizedTextKeyNames().size(), EnumNames(Key{}).size());
   struct Case {
     Key key;
     int value;
@@ -52,7 +53,8 @@ TEST(LocalizedTextKey, TheKeysKeepTheirNamesAndValues) {
                         {Key::LeaderBoardSubmit_Sports_Placeholder, 243, "LeaderBoardSubmit_Sports_Placeholder"},
                         // Keys added later follow at the end without moving the others.
                         {Key::LeaderBoard_Empty, 244, "LeaderBoard_Empty"},
-                        {Key::Achivement_Locked, 248, "Achivement_Locked"}};
+                        {Key::Achivement_Locked, 248, "Achivement_Locked"},
+                        {Key::SaveProblem_Unreadable, 253, "SaveProblem_Unreadable"}};
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<int>(c.key), c.value);
     EXPECT_EQ(EnumToName(c.key), c.name);

@@ -59,10 +59,25 @@ int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
   return RealOf(f)->pMethods->xUnfetch(RealOf(f), offset, page);
 }
 
-const sqlite3_io_methods kMethods = {3,        Close,   Read,     Write,      Truncate,   Sync,
-                                     FileSize, Lock,    Unlock,   CheckReservedLock,     FileControl,
-                                     SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-                                     ShmUnmap, Fetch,   Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 FailingDisk* DiskOf(sqlite3_vfs* vfs) { return static_cast<FailingDisk*>(vfs->pAppData); }
 sqlite3_vfs* RealOf(sqlite3_vfs* vfs) { return DiskOf(vfs)->real(); }
@@ -95,9 +110,7 @@ int Randomness(sqlite3_vfs* vfs, int size, char* out) { return RealOf(vfs)->xRan
 int Sleep(sqlite3_vfs* vfs, int micros) { return RealOf(vfs)->xSleep(RealOf(vfs), micros); }
 int CurrentTime(sqlite3_vfs* vfs, double* out) { return RealOf(vfs)->xCurrentTime(RealOf(vfs), out); }
 int GetLastError(sqlite3_vfs* vfs, int size, char* out) { return RealOf(vfs)->xGetLastError(RealOf(vfs), size, out); }
-int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out) {
-  return RealOf(vfs)->xCurrentTimeInt64(RealOf(vfs), out);
-}
+int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out) { return RealOf(vfs)->xCurrentTimeInt64(RealOf(vfs), out); }
 
 }  // namespace
 

@@ -139,7 +139,8 @@ TEST(HostileInput, AHugeValueInTheWrongPlaceIsNeverQuotedWhole) {
   MoodRecord record;
   EXPECT_EQ(store.Load("mood", record), SaveStore::LoadResult::Unreadable);
   EXPECT_EQ(store.Load("moods", record), SaveStore::LoadResult::Unreadable);
-  EXPECT_TRUE(log.Contains("is not one of the names")) << log.lines().size() << (log.lines().empty() ? "" : log.lines().front().substr(0, 300));
+  EXPECT_TRUE(log.Contains("is not one of the names"))
+      << log.lines().size() << (log.lines().empty() ? "" : log.lines().front().substr(0, 300));
   ExpectShortLines(log);
 }
 

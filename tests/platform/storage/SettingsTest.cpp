@@ -186,13 +186,11 @@ TEST(DeploymentSettings, AUsersFileWithASecretThatOthersCanReadIsWarnedAbout) {
   };
   using P = std::filesystem::perms;
   const Row rows[] = {
-      {"an SMTP password readable by everyone", R"({"smtpPassword": "hunter2"})", P::owner_read | P::owner_write |
-                                                                                    P::group_read | P::others_read,
-       true},
+      {"an SMTP password readable by everyone", R"({"smtpPassword": "hunter2"})",
+       P::owner_read | P::owner_write | P::group_read | P::others_read, true},
       {"a password hash readable by the group", R"({"passwordHash": "$argon2id$x"})",
        P::owner_read | P::owner_write | P::group_read, true},
-      {"a secret readable by its owner only", R"({"smtpPassword": "hunter2"})", P::owner_read | P::owner_write,
-       false},
+      {"a secret readable by its owner only", R"({"smtpPassword": "hunter2"})", P::owner_read | P::owner_write, false},
       {"no secret, readable by everyone", R"({"smtpHost": "mail.local"})",
        P::owner_read | P::owner_write | P::group_read | P::others_read, false},
   };
