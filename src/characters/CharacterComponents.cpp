@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Animator.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "sports/IndoorSportsController.hpp"
 
 namespace dw {
 
@@ -38,6 +39,7 @@ void RegisterCharacterComponents() {
   registry.Register<BoostController>();
   registry.Register<ChairRacingController>();
   registry.Register<DWSwimmer>();
+  registry.Register<IndoorSportsController>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
   registry.Register<Autopilot>();

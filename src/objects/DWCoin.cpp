@@ -9,8 +9,9 @@ namespace {
 
 void AddPoints(int points) { GameManager::Instance().AddPoints(static_cast<float>(points)); }
 
-/// The target of every coin flight: the first child of the points counter.
-Vector3 CoinTarget(Vector3 fallback) {
+}  // namespace
+
+Vector3 DWCoin::ScoreTarget(Vector3 fallback) {
   LevelGUI* gui = LevelGUI::FindInstance();
   GameObject* score = gui ? gui->ScoreGameView() : nullptr;
   if (!score) return fallback;
@@ -18,7 +19,10 @@ Vector3 CoinTarget(Vector3 fallback) {
   return t.childCount() > 0 ? t.GetChild(0)->position() : t.position();
 }
 
-}  // namespace
+void DWCoin::FlyToScore(Vector3 from) {
+  trailStartPos = from;
+  Fly(FlightTemplate(coinTrailTemplate), from, ScoreTarget(from), nullptr, &AddPoints, PointsToAdd);
+}
 
 void DWCoin::OnEnable() {
   DWPickableObject::OnEnable();
@@ -31,8 +35,7 @@ void DWCoin::TriggerEnter(GameObject& collidingObject) {
   if (wasCollected || !(collidingObject.HasTag("Player") || collidingObject.HasTag("NPC"))) return;
   DWPickableObject::TriggerEnter(collidingObject);
   if (!collidingObject.HasTag("Player") || !character) return;
-  trailStartPos = transform().position() + trailOffset;
-  Fly(FlightTemplate(coinTrailTemplate), trailStartPos, CoinTarget(trailStartPos), nullptr, &AddPoints, PointsToAdd);
+  FlyToScore(transform().position() + trailOffset);
 }
 
 void DWCoin::ObjectPicked() { AddPoints(PointsToAdd); }

@@ -27,6 +27,11 @@ class DWCoin : public DWPickableObject {
   /// Adds PointsToAdd points.
   void ObjectPicked() override;
 
+  /// Where every coin flight ends: the points counter's first child (`fallback` without a HUD).
+  [[nodiscard]] static Vector3 ScoreTarget(Vector3 fallback);
+  /// Sends a flight from `from` to the points counter that adds PointsToAdd on arrival.
+  void FlyToScore(Vector3 from);
+
   template <class V>
   void Fields(V& v) {
     DWPickableObject::Fields(v);

@@ -29,6 +29,12 @@
 #include "props/Buoys.hpp"
 #include "props/MovingWaterObject.hpp"
 #include "props/Platform.hpp"
+#include "sports/BasketHoop.hpp"
+#include "sports/Opponent.hpp"
+#include "sports/SportsCage.hpp"
+#include "sports/SportsStartController.hpp"
+#include "sports/UniHockeyBall.hpp"
+#include "sports/VolleyNet.hpp"
 
 namespace dw {
 
@@ -47,6 +53,13 @@ void RegisterObjectComponents() {
   registry.Register<DoorController>();
   registry.Register<AIActionOnTouch>();
   registry.Register<Sensor>();
+  registry.Register<SportsStartController>();
+  registry.Register<BasketHoop>();
+  registry.Register<HandBallCage>();
+  registry.Register<UniHockeyCage>();
+  registry.Register<VolleyNet>();
+  registry.Register<UniHockeyBall>();
+  registry.Register<Opponent>();
   registry.Register<PowerUpObject>();
   registry.Register<PowerUpIndicator>();
   registry.Register<FloatEffect>();

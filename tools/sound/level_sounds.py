@@ -5,12 +5,14 @@ mix.PEAK_DB's. generate.py writes them after the shared effects and the menu's s
 """
 
 import song_city
+import song_indoorsports
 
-LEVELS = [song_city]
+LEVELS = [song_city, song_indoorsports]
 
 
 def songs():
-    return [m.SONG for m in LEVELS]
+    # A level whose loop is not written yet plays without one (its scene names no clip then).
+    return [m.SONG for m in LEVELS if hasattr(m, "SONG")]
 
 
 def effects():
