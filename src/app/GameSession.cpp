@@ -8,6 +8,7 @@
 #include "StartChecks.hpp"
 #include "characters/Autopilot.hpp"
 #include "core/LevelList.hpp"
+#include "menus/main/Info.hpp"
 #include "menus/startup/DWLoadingSceneManager.hpp"
 #include "menus/startup/PlayerSettingsLoad.hpp"
 #include "platform/framework/ScreenMode.hpp"
@@ -118,6 +119,8 @@ bool GameSession::BuildFirstScene() {
   // Whichever scene opens first, the progress and the language are those the player has: a level opened
   // directly must not save a fresh list over the stored one.
   LoadPlayerSettings();
+  // The kiosk's menu reads the command line itself (its keyboard layouts).
+  Info::commandLine = options_.raw;
   if (options_.scene == kUiGalleryScene) {
     ui::BuildUiGallery(engine_->scene(), DataServices::DataRoot(options_).string());
     return true;

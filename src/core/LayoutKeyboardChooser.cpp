@@ -29,6 +29,12 @@ void LayoutKeyboardChooser::OnLayoutKeyboardButtonPress(int layerIndex) {
   }
 }
 
+void LayoutKeyboardChooser::DeclareMessages() {
+  for (int layout = 1; layout <= 4; ++layout)
+    DefineMessage("OnLayoutKeyboardButtonPress" + std::to_string(layout),
+                  [this, layout] { OnLayoutKeyboardButtonPress(layout); });
+}
+
 void LayoutKeyboardChooser::VisitRefs(RefVisitor& visitor) {
   for (Ref<ui::Image>& image : ButtonSprite) visitor(image);
 }

@@ -29,6 +29,11 @@ class LayoutKeyboardChooser : public Behaviour {
 
   void VisitRefs(RefVisitor& visitor) override;
 
+ protected:
+  /// "OnLayoutKeyboardButtonPress1" to "...4": the layout buttons' targets.
+  void DeclareMessages() override;
+ public:
+
   template <class V>
   void Fields(V& v) {
     v("playerId", playerId);

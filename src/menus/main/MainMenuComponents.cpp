@@ -3,6 +3,7 @@
 #include "ButtonBuzzerPress.hpp"
 #include "CreditDefilement.hpp"
 #include "DragSnapper.hpp"
+#include "Info.hpp"
 #include "MenuGuiManager.hpp"
 #include "PlayerProfilView.hpp"
 #include "SaveProblemNotice.hpp"
@@ -22,6 +23,7 @@ void RegisterMainMenuComponents() {
   registry.Register<ButtonBuzzerPress>();
   registry.Register<ScrollByButtons>();
   registry.Register<SaveProblemNotice>();
+  registry.Register<Info>();
 }
 
 }  // namespace dw

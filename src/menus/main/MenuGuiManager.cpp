@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "menus/map/StartLevelGuiStandAloneManager.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -90,6 +91,32 @@ void MenuGuiManager::MapButtonPress(const std::string& levelName) {
   PlaySelect();
   Hide({&playerProfilView, &scrollView, &settingView, &creditView});
   backButton = &MenuGuiManager::BackToMapView;
+}
+
+void MenuGuiManager::StandAloneMapButtonPress(const std::string& levelName) {
+  GameObject* screen = startLevelViewStandAlone.Get();
+  auto* startScreen = screen ? screen->GetComponent<StartLevelGuiStandAloneManager>() : nullptr;
+  if (!startScreen) {
+    Log::Error("menu: there is no kiosk start screen to show '", levelName, "'");
+    return;
+  }
+  startScreen->setName(levelName);
+  startScreen->InitStartLevelGui();
+  Show(startLevelViewStandAlone);
+  PlaySelect();
+  Hide({&playerProfilView, &scrollView, &settingView, &creditView, &startView});
+  backButton = &MenuGuiManager::StandAloneStartBack;
+}
+
+void MenuGuiManager::StandAloneStartBack() {
+  GameObject* screen = startLevelViewStandAlone.Get();
+  auto* startScreen = screen ? screen->GetComponent<StartLevelGuiStandAloneManager>() : nullptr;
+  if (startScreen && startScreen->leaderBoardShown()) {
+    PlayBack();
+    startScreen->QuitLeadeBoard();
+    return;
+  }
+  BackToMapView();
 }
 
 void MenuGuiManager::Quit() {

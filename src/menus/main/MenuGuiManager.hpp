@@ -54,6 +54,11 @@ class MenuGuiManager : public Behaviour {
   void BackToMapView();
   /// Opens the start screen of `levelName` ("LevelCity"); back returns to the map.
   void MapButtonPress(const std::string& levelName);
+  /// Kiosk: opens the kiosk start screen of `levelName`; back closes its leaderboard, else returns to the
+  /// level list.
+  void StandAloneMapButtonPress(const std::string& levelName);
+  /// Kiosk: the back action of its start screen.
+  void StandAloneStartBack();
   /// Quits the program.
   void Quit();
   /// The settings; back returns to the map.

@@ -36,7 +36,7 @@ void SettingView::OnEnable() {
   UpdateGender();
   UpdateSFXOptionText();
   UpdateMusiqueOptionText();
-  if (GameObject* admin = AdminButton.Get()) admin->SetActive(false);
+  if (GameObject* admin = AdminButton.Get()) admin->SetActive(adminButtonShown);
 }
 
 void SettingView::OnMusiqueTogglePress() {

@@ -37,8 +37,9 @@ class SettingView : public Behaviour {
   AudioClipRef backSound;
   /// The admin login panel.
   Ref<GameObject> PopUp;
-  /// Hidden whenever the view opens; what shows it is the edition's concern.
+  /// Hidden whenever the view opens, unless `adminButtonShown` (the kiosk's settings) asks for it.
   Ref<GameObject> AdminButton;
+  bool adminButtonShown = false;
   /// The language chosen last (its stored value).
   int counter = 0;
 
@@ -75,6 +76,7 @@ class SettingView : public Behaviour {
     v("backSound", backSound);
     v("PopUp", PopUp);
     v("AdminButton", AdminButton);
+    v("adminButtonShown", adminButtonShown);
   }
 
  protected:

@@ -3,6 +3,8 @@
 #include "DWMapButton.hpp"
 #include "LevelFrame.hpp"
 #include "MapView.hpp"
+#include "StandAloneLevelList.hpp"
+#include "StartLevelGuiStandAloneManager.hpp"
 #include "StartlevelGuiManager.hpp"
 #include "UiAnimatedImage.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -19,6 +21,8 @@ void RegisterMapComponents() {
   registry.Register<DWMapButton>();
   registry.Register<LevelFrame>();
   registry.Register<StartlevelGuiManager>();
+  registry.Register<StartLevelGuiStandAloneManager>();
+  registry.Register<StandAloneLevelList>();
   registry.Register<LevelSelector>();
   registry.Register<GameServicesDisplay>();
   registry.Register<ScoreRow>();

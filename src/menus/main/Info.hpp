@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/services/AvailableLanguage.hpp"
+#include "platform/ui/Text.hpp"
+#include "core/LayoutKeyboardChooser.hpp"
+#include "platform/assets/Fields.hpp"
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/Ref.hpp"
+
+namespace dw {
+
+/// The kiosk's start-up on its menu: a window rather than the full screen, the engine log only for debugging,
+/// the stand's language, and the command line: "-A", "-S", "-D" and "-F" choose keyboard layout 1 to 4 (the
+/// main action on that key). Every argument is recorded in `cmdInfo`, which a debug build shows on screen.
+class Info : public Behaviour {
+ public:
+  DASHWELL_COMPONENT(Info)
+  DASHWELL_FIELD_REFS
+
+  /// The arguments seen, each followed by "\n ".
+  static std::string cmdInfo;
+  /// The program's arguments, as the app hands them over before the first scene.
+  static std::vector<std::string> commandLine;
+
+  Ref<LayoutKeyboardChooser> keyboardChooser;
+  /// Logging on, and the arguments shown in a corner.
+  bool debug = false;
+  /// The language of the stand, set whenever the menu opens.
+  AvailableLanguage language = AvailableLanguage::German;
+  /// Shows `cmdInfo` while `debug` is set.
+  Ref<ui::Text> debugText;
+
+  template <class V>
+  void Fields(V& v) {
+    v("keyboardChooser", keyboardChooser);
+    v("debug", debug);
+    v("language", language);
+    v("debugText", debugText);
+  }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace dw
