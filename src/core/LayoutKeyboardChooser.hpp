@@ -32,8 +32,8 @@ class LayoutKeyboardChooser : public Behaviour {
  protected:
   /// "OnLayoutKeyboardButtonPress1" to "...4": the layout buttons' targets.
   void DeclareMessages() override;
- public:
 
+ public:
   template <class V>
   void Fields(V& v) {
     v("playerId", playerId);

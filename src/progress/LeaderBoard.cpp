@@ -19,6 +19,7 @@ void LeaderBoard::InitLeaderBoard(std::string_view levelName) {
   if (board) board->SortLeaderBoard();
   for (const Ref<GameObject>& row : leaderboard)
     if (GameObject* object = row.Get()) object->SetActive(false);
+  if (GameObject* empty = emptyState.Get()) empty->SetActive(!board || board->leaderboard.empty());
   if (!board) return;
   const std::size_t shown = std::min({kRowsShown, board->leaderboard.size(), leaderboard.size()});
   for (std::size_t i = 0; i < shown; ++i) {

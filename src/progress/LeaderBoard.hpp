@@ -24,12 +24,15 @@ class LeaderBoard : public Behaviour {
   Ref<ui::Text> nameEntry;
   /// The rows, best first; each has the child texts "Name" and "Score".
   std::vector<Ref<GameObject>> leaderboard;
+  /// Shown instead of the rows while the board has no entry (optional).
+  Ref<GameObject> emptyState;
 
   template <class V>
   void Fields(V& v) {
     v("numberEntry", numberEntry);
     v("nameEntry", nameEntry);
     v("leaderboard", leaderboard);
+    v("emptyState", emptyState);
   }
 
   /// Sorts the level's board and fills the rows with its first five entries; the other rows are hidden. A level

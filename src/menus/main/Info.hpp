@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AvailableLanguage.hpp"
-#include "platform/ui/Text.hpp"
 #include "core/LayoutKeyboardChooser.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Ref.hpp"
+#include "platform/services/AvailableLanguage.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace dw {
 

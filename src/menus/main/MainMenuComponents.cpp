@@ -9,6 +9,7 @@
 #include "SaveProblemNotice.hpp"
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
+#include "admin/AdminLogin.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
@@ -24,6 +25,7 @@ void RegisterMainMenuComponents() {
   registry.Register<ScrollByButtons>();
   registry.Register<SaveProblemNotice>();
   registry.Register<Info>();
+  registry.Register<AdminLogin>();
 }
 
 }  // namespace dw

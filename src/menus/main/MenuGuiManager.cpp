@@ -103,6 +103,8 @@ void MenuGuiManager::StandAloneMapButtonPress(const std::string& levelName) {
   startScreen->setName(levelName);
   startScreen->InitStartLevelGui();
   Show(startLevelViewStandAlone);
+  // Return and the main action start the level at once.
+  FocusFirstControl(*screen);
   PlaySelect();
   Hide({&playerProfilView, &scrollView, &settingView, &creditView, &startView});
   backButton = &MenuGuiManager::StandAloneStartBack;
@@ -148,6 +150,11 @@ void MenuGuiManager::PlayerProfilButtonPress() {
 }
 
 void MenuGuiManager::AdminPanelButtonPress() {
+  // A menu without the admin view stays where it is rather than showing nothing at all.
+  if (!adminView) {
+    Log::Error("menu: this menu has no admin view");
+    return;
+  }
   PlaySelect();
   Show(adminView);
   Hide({&settingView, &scrollView, &startLevelView, &startView, &playerProfilView, &creditView});

@@ -52,7 +52,8 @@ void StartLevelGuiStandAloneManager::OnEnable() {
   shownFrame_ = Time::FrameCount();
   if (levelName.empty()) return;
   if (const PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName)) levelData = *record;
-  UpdateScoreText(levelData.maxScoreNormal, scoreTextNormal.Get());
+  // The stand only plays endless runs: its best normal score would always read 0.
+  UpdateScoreText(levelData.maxScoreEndless, scoreTextNormal.Get());
   UpdateWordlLabel();
 }
 

@@ -64,8 +64,8 @@ class SaveStore {
   [[nodiscard]] const std::filesystem::path& file() const { return db_->file(); }
 
   /// Reads every element of `list` (a JSON list stored under `key`) as a T: an element that cannot be read is kept
-  /// aside on its own, as "key[i]", and logged as the `what` i of the list ("record"); every other one is returned, in order. Salvages what can
-  /// be read of a stored list, so the next save loses only what was already unreadable.
+  /// aside on its own, as "key[i]", and logged as the `what` i of the list ("record"); every other one is returned, in
+  /// order. Salvages what can be read of a stored list, so the next save loses only what was already unreadable.
   template <class T>
   std::vector<T> SalvageList(std::string_view key, const Json& list, std::string_view what);
 

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Writes data/scenes/MenuStandAlone.json: the kiosk edition's menu scene ("Menu" in its build list).
+
+It shares the phone menu's sound, music, backdrop, settings and credits (copied from data/scenes/Menu.json, so run
+this again after changing those) and has its own views:
+- the start view: the title, "Let's go!", the settings and credits, and the four keyboard layouts of the stand
+  (the main action on A, S, D or F; "-A" to "-F" on the command line choose one at start);
+- the level choice: one card per level the stand offers (the level list's kiosk flags);
+- the kiosk start screen: the level's name and runner, its best endless score, start (always endless), its local
+  leaderboard, back;
+- the settings gain the admin button, which opens the staff login.
+Laid out at the 1920 x 1080 reference resolution. Run from anywhere: python3 tools/screens/kiosk_menu.py
+"""
+import copy
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kiosk_panels import (INK, MUTED, CARD, PANEL_BORDER, BUTTON_COLORS, STRETCH, at, button, header, image,  # noqa
+                          localized, node, rank_row, text, typed_text)
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PHONE_MENU = os.path.join(ROOT, "data", "scenes", "Menu.json")
+OUT = os.path.join(ROOT, "data", "scenes", "MenuStandAlone.json")
+CANVAS = "MenuCanvas"
+
+
+def child(parent, name):
+    return next(c for c in parent["children"] if c.get("name") == name)
+
+
+def start_view(phone):
+    view = copy.deepcopy(child(phone, "StartView"))
+    # A stand has no profile to show and is not quit by its players.
+    view["children"] = [c for c in view["children"] if c["name"] not in ("Collection", "Quit")]
+    for c in view["children"]:
+        rect = c["components"][0]["fields"]
+        if c["name"] == "Settings":
+            rect["anchoredPosition"] = [-300, -180]
+        elif c["name"] == "Credits":
+            rect["anchoredPosition"] = [300, -180]
+    path = CANVAS + "/StartView/Keys"
+    keys = []
+    for i, key in enumerate("ASDF"):
+        keys.append(node("Layout%d" % (i + 1), at((-150 + 135 * i, -8), (104, 104)), [
+            image("ui/button_blue", sliced=True, raycast=True),
+            {"type": "Button", "fields": {"targetGraphic": path + "/Layout%d" % (i + 1), "focusFrame": "ui/focus_frame",
+                                          "colors": BUTTON_COLORS,
+                                          "onClick": [{"target": path,
+                                                       "method": "OnLayoutKeyboardButtonPress%d" % (i + 1)}]}}],
+            [node("Key", dict(STRETCH), [text(46, color="#ffffff", outline=INK, content=key)])]))
+    view["children"].append(node("Keys", at((0, -360), (760, 150)), [
+        image("sprites/common/ui_panel", CARD, sliced=True, border=PANEL_BORDER),
+        {"type": "LayoutKeyboardChooser", "fields": {
+            "playerId": 0, "ButtonSprite": [path + "/Layout%d" % (i + 1) for i in range(4)], "color": "#ffc94a"}}], [
+        node("Jump", at((-290, -8), (90, 90)), [
+            image("sprites/common/ui_objective_finish", aspect=True)], []),
+    ] + keys))
+    return view
+
+
+def level_choice():
+    path = CANVAS + "/Levels/Panel/Cards/Card"
+    card = node("Card", at((0, 0), (420, 470)), [
+        image("sprites/common/ui_panel", CARD, sliced=True, border=PANEL_BORDER, raycast=True),
+        {"type": "Button", "fields": {"targetGraphic": path, "focusFrame": "ui/focus_frame", "colors": BUTTON_COLORS}}], [
+        node("Picture", at((0, 50), (340, 300)), [image(aspect=True)]),
+        node("Label", at((0, -170), (380, 80)), [text(44, fit_min=24)]),
+    ], active=False)
+    return node("Levels", dict(STRETCH), [], [
+        node("Panel", at((0, -30), (1800, 820)), [image("sprites/common/ui_panel", sliced=True, border=PANEL_BORDER,
+                                                        raycast=True)], [
+            header("MapScreen_StartText", width=1300),
+            node("Cards", at((0, -20), (1700, 500)), [
+                {"type": "StandAloneLevelList", "fields": {"menu": CANVAS, "cardTemplate": path,
+                                                           "cards": CANVAS + "/Levels/Panel/Cards",
+                                                           "spacing": 440}}], [card]),
+            button("Back", CANVAS + "/Levels/Panel/Back", at((0, -330), (380, 110)), "sprites/common/ui_button_alt",
+                   CANVAS, "BackButtonPress", "Commun_Back", size=40),
+        ]),
+    ], active=False)
+
+
+def start_screen():
+    view = CANVAS + "/StartLevelScreenStandAlone"
+    p = view + "/Panel"
+    board = view + "/Board/Panel"
+    rows = [rank_row(i, board + "/Rows/Row%d" % i) for i in range(5)]
+    return node("StartLevelScreenStandAlone", dict(STRETCH), [
+        {"type": "StartLevelGuiStandAloneManager", "fields": {
+            "guiManager": CANVAS, "scoreTextNormal": p + "/Best/Text",
+            "bestScoreText": {"key": "Commun_BestScore", "keyName": "Commun_BestScore"},
+            "worldLabelNormal": p + "/Header/Title", "characterNormal": p + "/Character",
+            "characterAnimatorControllerNormal": p + "/Character",
+            "bikeAnimatorControllerNormal": p + "/Character/Bike",
+            "levelStartDataList": "prefabs/menus/map/LevelStartDataList",
+            "selectSound": "ui_select", "backSound": "ui_back", "leaderBoard": view + "/Board"}}], [
+        node("Panel", at((0, -30), (1400, 860)), [image("sprites/common/ui_panel", sliced=True, border=PANEL_BORDER,
+                                                        raycast=True)], [
+            node("Header", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                            "anchoredPosition": [0, 50], "sizeDelta": [1000, 150]},
+                 [image("sprites/common/ui_panel_header", sliced=True,
+                        border={"left": 110, "bottom": 40, "right": 110, "top": 40})],
+                 [node("Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-240, -30],
+                                 "anchoredPosition": [0, 6]}, [text(64, color="#ffffff", outline=INK, fit_min=30)])]),
+            node("Character", at((-380, -20), (400, 440)), [
+                image("sprites/common/runner_run_0", aspect=True), {"type": "Animator"}, {"type": "UiAnimatedImage"}],
+                [node("Bike", at((0, -110), (400, 220)), [image(aspect=True), {"type": "Animator"},
+                                                          {"type": "UiAnimatedImage"}], active=False)]),
+            node("Mode", at((250, 250), (600, 60)), [text(40, color=MUTED), localized("Commun_Endless")]),
+            node("Best", at((250, 150), (640, 100)), [image("sprites/common/ui_panel", CARD, sliced=True,
+                                                            border=PANEL_BORDER)],
+                 [node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-60, -20]},
+                       [text(46, fit_min=26)])]),
+            button("Play", p + "/Play", at((250, 0), (560, 150)), "sprites/common/ui_button", view, "StartLevel",
+                   "Commun_Go", size=56),
+            button("Leaderboard", p + "/Leaderboard", at((250, -160), (560, 120)), "ui/button_orange", view,
+                   "ShowLeadeBoard", "Commun_Leardboard", size=44),
+            button("Back", p + "/Back", at((250, -310), (380, 110)), "sprites/common/ui_button_alt", view,
+                   "QuitStartLevelView", "Commun_Back", size=40),
+        ]),
+        node("Board", dict(STRETCH), [
+            {"type": "LeaderBoard", "fields": {"leaderboard": [board + "/Rows/Row%d" % i for i in range(5)],
+                                               "emptyState": board + "/Empty"}}], [
+            node("Dim", dict(STRETCH), [image(color="#0b0e22b8", raycast=True)]),
+            node("Panel", at((0, -20), (1100, 860)), [image("sprites/common/ui_panel", sliced=True,
+                                                            border=PANEL_BORDER, raycast=True)], [
+                header("LeaderBoard_Title"),
+                node("Top", at((0, 300), (600, 50)), [text(34, color=MUTED), localized("LeaderBoard_Top5")]),
+                node("Rows", at((0, 0), (820, 470)), [], rows),
+                node("Empty", at((0, 20), (820, 300)), [], [
+                    node("Icon", at((0, 80), (150, 150)), [image("sprites/common/map_icon_endless", "#3b3f73",
+                                                                 aspect=True)]),
+                    node("Text", at((0, -70), (800, 140)), [text(38, color=MUTED, fit_min=24),
+                                                            localized("LeaderBoard_Empty")])], active=False),
+                button("Close", board + "/Close", at((0, -330), (380, 110)), "sprites/common/ui_button_alt", view,
+                       "QuitLeadeBoard", "Commun_Back", size=40),
+            ]),
+        ], active=False),
+    ], active=False)
+
+
+def settings(phone):
+    view = copy.deepcopy(child(phone, "SettingsView"))
+    fields = next(c for c in view["components"] if c["type"] == "SettingView")["fields"]
+    fields["AdminButton"] = CANVAS + "/SettingsView/Panel/AdminButton"
+    fields["adminButtonShown"] = True
+    fields["PopUp"] = CANVAS + "/SettingsView/AdminLogin"
+    panel = child(view, "Panel")
+    back = child(panel, "BackButton")
+    credits = child(panel, "CreditsButton")
+    for button_node, x in ((credits, -380), (back, 380)):
+        rect = button_node["components"][0]["fields"]
+        rect["anchoredPosition"] = [x, rect["anchoredPosition"][1]]
+        rect["sizeDelta"] = [340, rect["sizeDelta"][1]]
+    admin = copy.deepcopy(credits)
+    admin["name"] = "AdminButton"
+    admin["components"][0]["fields"]["anchoredPosition"] = [0, credits["components"][0]["fields"]["anchoredPosition"][1]]
+    admin_button = next(c for c in admin["components"] if c["type"] == "Button")["fields"]
+    admin_button["targetGraphic"] = CANVAS + "/SettingsView/Panel/AdminButton"
+    admin_button["onClick"] = [{"target": CANVAS + "/SettingsView", "method": "OnAdminButtonPress"}]
+    next(c for c in admin["components"] if c["type"] == "Image")["fields"]["sprite"] = "ui/button_orange"
+    for part in admin.get("children", []):
+        for comp in part["components"]:
+            if comp["type"] == "TextLocalizer":
+                comp["fields"]["Key"] = "Admin_admin"
+            if comp["type"] == "Image":
+                comp["fields"]["sprite"] = "sprites/common/ui_lock"
+    panel["children"].insert(panel["children"].index(back), admin)
+    view["children"].append(admin_login())
+    return view
+
+
+def admin_login():
+    path = CANVAS + "/SettingsView/AdminLogin"
+    p = path + "/Panel"
+    return node("AdminLogin", dict(STRETCH), [
+        {"type": "AdminLogin", "fields": {"passwordInput": p + "/Password/Input", "menu": CANVAS,
+                                          "selectSound": "ui_select"}}], [
+        node("Shade", dict(STRETCH), [image(color="#141a2ebf", raycast=True)]),
+        node("Panel", at((0, 0), (1000, 600)), [image("ui/panel", sliced=True, raycast=True)], [
+            node("Header", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [620, 116]},
+                 [image("ui/header", sliced=True)],
+                 [node("Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-48, -16]},
+                       [text(54, color="#ffffff", outline="#242639", fit_min=30), localized("Admin_PopUpTitle")])]),
+            node("Close", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-18, -18],
+                           "sizeDelta": [96, 96]},
+                 [image("sprites/common/ui_close", aspect=True, raycast=True),
+                  {"type": "Button", "fields": {"targetGraphic": p + "/Close", "focusFrame": "ui/focus_frame",
+                                                "onClick": [{"target": path, "method": "Close"}]}}]),
+            node("Text", at((0, 130), (860, 70)), [text(38, color=MUTED, fit_min=24), localized("Admin_PopUpTexte")]),
+            node("Password", at((0, 10), (700, 100)), [], [
+                node("Input", at((0, 0), (700, 86)), [
+                    image("ui/input_field", sliced=True, raycast=True),
+                    {"type": "InputField", "fields": {
+                        "targetGraphic": p + "/Password/Input", "focusFrame": "ui/focus_frame",
+                        "textComponent": p + "/Password/Input/Text", "placeholder": p + "/Password/Input/Placeholder",
+                        "contentType": "Password", "characterLimit": 128,
+                        "onSubmit": [{"target": path, "method": "OnValidationButtonPress"}]}}], [
+                    node("Placeholder", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]},
+                         [text(34, "MiddleLeft", color="#8a86a0", bold=False, italic=True),
+                          localized("Admin_PopUpSubText")]),
+                    node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]},
+                         [typed_text()])])]),
+            button("Ok", p + "/Ok", at((0, -170), (380, 120)), "sprites/common/ui_button", path,
+                   "OnValidationButtonPress", "Commun_Submit", size=44),
+        ]),
+    ], active=False)
+
+
+def scene():
+    with open(PHONE_MENU, encoding="utf-8") as source:
+        phone_scene = json.load(source)
+    tops = {o["name"]: o for o in phone_scene["objects"]}
+    phone = tops[CANVAS]
+    canvas = copy.deepcopy(phone)
+    manager = next(c for c in canvas["components"] if c["type"] == "MenuGuiManager")
+    manager["fields"] = {
+        "scrollView": CANVAS + "/Levels", "startLevelViewStandAlone": CANVAS + "/StartLevelScreenStandAlone",
+        "settingView": CANVAS + "/SettingsView", "startView": CANVAS + "/StartView",
+        "creditView": CANVAS + "/CreditsView", "selectSound": "ui_select", "backSound": "ui_back"}
+    canvas["components"].append({"type": "Info", "fields": {"keyboardChooser": CANVAS + "/StartView/Keys",
+                                                            "debug": False, "language": "German",
+                                                            "debugText": CANVAS + "/Debug"}})
+    debug = node("Debug", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [5, -5],
+                           "sizeDelta": [800, 500]}, [text(26, "UpperLeft", color="#ffffff", bold=False)],
+                 active=False)
+    canvas["children"] = [child(phone, "Background"), start_view(phone), level_choice(), start_screen(),
+                          settings(phone), child(phone, "CreditsView"), debug]
+    objects = [copy.deepcopy(tops[name]) for name in ("Sound", "Music", "EventSystem")] + [canvas]
+    return {"objects": objects}
+
+
+def main():
+    with open(OUT, "w", encoding="utf-8") as out:
+        json.dump(scene(), out, indent=1, ensure_ascii=False)
+        out.write("\n")
+    print("wrote", os.path.relpath(OUT, ROOT))
+
+
+if __name__ == "__main__":
+    main()
