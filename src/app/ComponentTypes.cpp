@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CapsuleCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
   registry.Register<BoxCollider2D>();
   registry.Register<CircleCollider2D>();
   registry.Register<CapsuleCollider2D>();
+  registry.Register<EdgeCollider2D>();
   ui::RegisterUiComponentTypes();
   RegisterAudioComponentTypes();
   ObjectTreeReader::SetLayerResolver([](std::string_view name) -> std::optional<int> {

@@ -5,12 +5,14 @@
 #include "BikeCollideWithPlayer.hpp"
 #include "BikeController.hpp"
 #include "DWCycling.hpp"
+#include "DWHillRider.hpp"
 #include "DWJumper.hpp"
 #include "DWSwimmer.hpp"
 #include "ModelContainer.hpp"
 #include "boost/BoostController.hpp"
 #include "boost/ChairRacingController.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
+#include "platform/framework/FollowTarget.hpp"
 #include "platform/framework/LevelBox.hpp"
 #include "platform/framework/SpriteAppearance.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -40,6 +42,8 @@ void RegisterCharacterComponents() {
   registry.Register<ChairRacingController>();
   registry.Register<DWSwimmer>();
   registry.Register<IndoorSportsController>();
+  registry.Register<DWHillRider>();
+  registry.Register<FollowTarget>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();
   registry.Register<Autopilot>();

@@ -13,6 +13,7 @@
 #include "platform/framework/ObjectPooler.hpp"
 #include "platform/framework/OutOfBoundsRecycle.hpp"
 #include "platform/framework/ReactivateOnSpawn.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
 
 namespace dw {
 
@@ -25,6 +26,7 @@ void RegisterGenerationComponents() {
   registry.Register<ObjectMover>();
   registry.Register<OutOfBoundsRecycle>();
   registry.Register<ReactivateOnSpawn>();
+  registry.Register<EdgeCollider2D>();
   registry.Register<LevelBox>();
   registry.Register<FollowingChunkPooler>();
   registry.Register<DWLinkedSpawner>();

@@ -11,6 +11,7 @@
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
+#include "characters/slopes/SlopeRules.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/LevelList.hpp"
 #include "platform/assets/Resources.hpp"
@@ -285,6 +286,28 @@ class SceneCheck {
       Problem(segment->name, "has no floor at its entry point (" + Format(entry.x) + ", " + Format(entry.y) + ")");
     if (exitSide && !ends.exitFloor)
       Problem(segment->name, "has no floor at its exit point (" + Format(exit.x) + ", " + Format(exit.y) + ")");
+    CheckSlopes(*segment, floor);
+  }
+
+  // A ground line a rider cannot ride: one problem per segment, at its steepest piece each way.
+  void CheckSlopes(const GameObject& segment, const SegmentFloor& floor) {
+    const SegmentFloor::Piece* steepestClimb = nullptr;
+    const SegmentFloor::Piece* steepestDescent = nullptr;
+    for (const SegmentFloor::Piece& piece : floor.pieces()) {
+      if (piece.degrees > slopes::kSteepestRideableClimb && (!steepestClimb || piece.degrees > steepestClimb->degrees))
+        steepestClimb = &piece;
+      if (piece.degrees < slopes::kSteepestRideableDescent &&
+          (!steepestDescent || piece.degrees < steepestDescent->degrees))
+        steepestDescent = &piece;
+    }
+    if (steepestClimb)
+      Problem(segment.name, "its ground climbs " + Format(steepestClimb->degrees) + " degrees at x " +
+                                Format(steepestClimb->from.x) + ", steeper than the " +
+                                Format(slopes::kSteepestRideableClimb) + " a rider can ride");
+    if (steepestDescent)
+      Problem(segment.name, "its ground falls " + Format(-steepestDescent->degrees) + " degrees at x " +
+                                Format(steepestDescent->from.x) + ", steeper than the " +
+                                Format(-slopes::kSteepestRideableDescent) + " a rider can ride");
   }
 
   void CheckEnds() {

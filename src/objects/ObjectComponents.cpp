@@ -1,6 +1,7 @@
 #include "ObjectComponents.hpp"
 
 #include "AIActionOnTouch.hpp"
+#include "ActivationProbability.hpp"
 #include "CollectableObjectBehavior.hpp"
 #include "DWActionOnTouch.hpp"
 #include "DWCoin.hpp"
@@ -15,6 +16,7 @@
 #include "Sensor.hpp"
 #include "SlowPlayerOnTouch.hpp"
 #include "characters/AirBubble.hpp"
+#include "StickToHill.hpp"
 #include "effects/FloatEffect.hpp"
 #include "effects/InvulnerabilityEffect.hpp"
 #include "effects/InvulnerabilityTaurusEffect.hpp"
@@ -79,6 +81,10 @@ void RegisterObjectComponents() {
   registry.Register<SpawnBuoy>();
   registry.Register<KillBuoy>();
   registry.Register<MovingWaterObject>();
+  registry.Register<StickToHill>();
+  registry.Register<DWStickToHill>();
+  registry.Register<ActivationProbability>();
+  registry.Register<ReactivateChildren>();
 }
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include "DWParallax.hpp"
 #include "FauxFixeAnimation.hpp"
 #include "FauxFixeSpriteAnimation.hpp"
+#include "PuffEmitter.hpp"
 #include "ResizeCanvas.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/CameraBehavior.hpp"
@@ -26,6 +27,7 @@ void RegisterPresentationComponents() {
   registry.Register<ResizeCanvas>();
   registry.Register<PopUp>();
   registry.Register<TutoPopUpManager>();
+  registry.Register<PuffEmitter>();
 }
 
 }  // namespace dw

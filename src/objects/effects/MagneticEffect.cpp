@@ -1,15 +1,17 @@
 #include "MagneticEffect.hpp"
 
+#include "characters/DWHillRider.hpp"
 #include "objects/DWPickableObject.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/TypeCast.hpp"
 
 namespace dw {
 
 void MagneticEffect::Start() {
   if (isDestroying) return;
   radius = value;
-  GameObject& holder = model ? model->gameObject() : gameObject();
+  GameObject& holder = CircleHolder();
   CircleCollider2D& circle = holder.AddComponent<CircleCollider2D>();
   circle.SetRadius(radius);
   circle.SetOffset({kReach, 0.0f});
@@ -24,6 +26,16 @@ void MagneticEffect::Start() {
     magnetEffect = Ref<PickEffect>(visual.GetComponent<PickEffect>());
   }
   if (powerUp) PlayRecordSound(powerUp->pickUpSound);
+}
+
+GameObject& MagneticEffect::CircleHolder() {
+  // The hill rider's model rides apart from its body, so the circle goes on the body's first child, which
+  // stays with the body (the body itself when it has none).
+  if (PlayableCharacter* rider = character.Get(); rider && TypeCast<DWHillRider>(rider)) {
+    const auto& children = rider->transform().children();
+    return children.empty() ? rider->gameObject() : children.front()->gameObject();
+  }
+  return model ? model->gameObject() : gameObject();
 }
 
 void MagneticEffect::OnTriggerBegin(Collider2D& other) {

@@ -31,6 +31,10 @@ class MagneticEffect : public PowerUpEffect {
   void Fields(V& v) {
     v("radius", radius);
   }
+
+ private:
+  /// The object the circle goes on: the hill rider's first child, else the character's model.
+  GameObject& CircleHolder();
 };
 
 }  // namespace dw

@@ -13,7 +13,7 @@ GameObject* FollowTarget::CurrentTarget() const {
   return first ? &first->gameObject() : nullptr;
 }
 
-void FollowTarget::LateUpdate() {
+void FollowTarget::Place() {
   if (!following) return;
   if (const GameObject* followed = CurrentTarget()) transform().SetPosition(followed->transform().position() + offset);
 }

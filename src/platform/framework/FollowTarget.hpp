@@ -7,8 +7,8 @@
 namespace dw {
 
 /// Keeps its object at a target's position plus an offset, after every frame's updates: something carried
-/// along with a character (a buoy held by the swimmer). Without a target it follows the level's first
-/// current character.
+/// along with a character (a buoy held by the swimmer, the hill rider's model), a prop stuck to the piece of
+/// terrain it stands on. Without a target it follows the level's first current character.
 class FollowTarget : public Behaviour {
  public:
   DASHWELL_COMPONENT(FollowTarget)
@@ -21,7 +21,10 @@ class FollowTarget : public Behaviour {
   /// Cleared, the object stays where it is.
   bool following = true;
 
-  void LateUpdate() override;
+  void LateUpdate() override { Place(); }
+  /// Puts the object at the target's position plus the offset now (when following): a controller that moves
+  /// the target in its own late update calls it, so the follower does not lag a frame behind.
+  void Place();
   /// Stops following; the object stays where it is.
   void StopFollowing() { following = false; }
 

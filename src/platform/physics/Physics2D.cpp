@@ -111,10 +111,17 @@ void MeasureAgain(RayCollector::Entry& e, b2Vec2 direction, float distanceToHit)
   input.p1 = e.point - reach * direction;
   input.p2 = e.point + reach * direction;
   input.maxFraction = 1.0f;
-  b2RayCastOutput output;
-  if (!e.fixture->RayCast(&output, input, 0)) return;
-  e.point = input.p1 + output.fraction * (input.p2 - input.p1);
-  e.normal = output.normal;
+  // A ground line is one shape of many pieces; the ray is measured again against the nearest piece it meets.
+  b2RayCastOutput nearest;
+  nearest.fraction = 2.0f;
+  const int32 children = e.fixture->GetShape()->GetChildCount();
+  for (int32 child = 0; child < children; ++child) {
+    b2RayCastOutput output;
+    if (e.fixture->RayCast(&output, input, child) && output.fraction < nearest.fraction) nearest = output;
+  }
+  if (nearest.fraction > 1.0f) return;
+  e.point = input.p1 + nearest.fraction * (input.p2 - input.p1);
+  e.normal = nearest.normal;
 }
 
 // Casts the ray and fills `out` with its hits, nearest first (only the nearest when `nearestOnly`).

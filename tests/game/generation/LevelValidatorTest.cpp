@@ -80,6 +80,9 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       {"LevelLost", "level pooler",
        "file mode is on but its chunk list ChunkListMultiplayer/LevelLutte1 does not exist"},
       {"LevelBroken", "Raised", "its floor at the entry (0.50 above) does not meet the floor at the exit of"},
+      // A ground line meets its neighbours at its ends, but one piece climbs at 63 degrees and one falls at 80.
+      {"LevelBroken", "Steep", "its ground climbs 63.43 degrees at x 4.00, steeper than the 35.00 a rider can ride"},
+      {"LevelBroken", "Steep", "its ground falls 80.54 degrees at x 9.00, steeper than the 50.00 a rider can ride"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
       {"LevelUnbuilt", "", "is in the level list but has no scenes (LevelUnbuilt, LevelUnbuiltEndless) in scenes/"},
       {"LevelMangled", "", "the scene file cannot be read"},
