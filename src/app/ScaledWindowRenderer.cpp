@@ -71,6 +71,10 @@ TextureId ScaledWindowRenderer::CreateTexture(int width, int height, const uint8
 void ScaledWindowRenderer::UpdateTexture(TextureId texture, const uint8_t* rgba, int pitch) {
   inner_->UpdateTexture(texture, rgba, pitch);
 }
+void ScaledWindowRenderer::UpdateTextureRows(TextureId texture, int firstRow, int rows, const uint8_t* rgba,
+                                             int pitch) {
+  inner_->UpdateTextureRows(texture, firstRow, rows, rgba, pitch);
+}
 void ScaledWindowRenderer::DestroyTexture(TextureId texture) { inner_->DestroyTexture(texture); }
 PixelSize ScaledWindowRenderer::TextureSize(TextureId texture) const { return inner_->TextureSize(texture); }
 void ScaledWindowRenderer::Clear(Color color) { inner_->Clear(color); }

@@ -32,6 +32,7 @@ class ScaledWindowRenderer final : public Renderer {
   [[nodiscard]] PixelSize OutputSize() const override;
   [[nodiscard]] TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitch) override;
   void UpdateTexture(TextureId texture, const uint8_t* rgba, int pitch) override;
+  void UpdateTextureRows(TextureId texture, int firstRow, int rows, const uint8_t* rgba, int pitch) override;
   void DestroyTexture(TextureId texture) override;
   [[nodiscard]] PixelSize TextureSize(TextureId texture) const override;
   void Clear(Color color) override;

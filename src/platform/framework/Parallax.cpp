@@ -71,6 +71,14 @@ void Parallax::Start() {
     Engine::Get().scene().Destroy(*copied);
   }
   clone = copy;
+  // Both copies are drawn at the size their pictures were rasterised at, the clone's pictures placed from the
+  // layer's by the drawn width: they meet edge to edge on whole pixels and neither is stretched by the few
+  // pixels a zooming camera puts between the wanted size and the raster.
+  const std::vector<SpriteRenderer*> copies = copy.GetComponentsInChildren<SpriteRenderer>(true);
+  for (std::size_t i = 0; i < renderers.size() && i < copies.size(); ++i) {
+    renderers[i]->DrawAtRasterSize();
+    copies[i]->DrawAtRasterSize(renderers[i]);
+  }
 }
 
 void Parallax::Update() { Scroll(); }

@@ -65,9 +65,7 @@ std::string CacheKey(const std::string& path) {
 }
 
 // Cairo keeps premultiplied ARGB in native-endian words; sprites are straight RGBA bytes.
-void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, std::vector<uint8_t>& rgba) {
-  rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
-  uint8_t* out = rgba.data();
+void Unpremultiply(const unsigned char* argb, int stride, PixelSize size, uint8_t* out) {
   for (int y = 0; y < size.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(argb + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < size.width; ++x, out += 4) {
@@ -221,22 +219,50 @@ PixelSize Picture::RasterSize(PixelSize size) const {
 }
 
 PixelSize Picture::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const {
+  size.width = std::clamp(size.width, 1, kMaxRasterSide);
+  size.height = std::clamp(size.height, 1, kMaxRasterSide);
+  rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+  if (!svg_->handle && !svg_->unreadable) DrawSvgRows(size, 0, 0, rgba.data());  // parses the document
+  // A document whose body turns out broken is drawn as the checker, so the fault shows where the picture goes.
+  if (svg_->unreadable) return RasterizeMissing(size, rgba);
+  return DrawSvgRows(size, 0, size.height, rgba.data()) ? size : PixelSize{};
+}
+
+bool Picture::RasterizeRows(PixelSize size, int firstRow, int rows, uint8_t* rgba) const {
+  if (kind_ == Kind::Bitmap) return false;
+  size.width = std::clamp(size.width, 1, kMaxRasterSide);
+  size.height = std::clamp(size.height, 1, kMaxRasterSide);
+  firstRow = std::clamp(firstRow, 0, size.height);
+  rows = std::clamp(rows, 0, size.height - firstRow);
+  if (kind_ == Kind::Svg && !svg_->handle && !svg_->unreadable) DrawSvgRows(size, 0, 0, rgba);
+  if (kind_ == Kind::Missing || svg_->unreadable) {
+    std::vector<uint8_t> whole;
+    RasterizeMissing(size, whole);
+    const std::size_t pitch = static_cast<std::size_t>(size.width) * 4;
+    std::copy_n(whole.data() + static_cast<std::size_t>(firstRow) * pitch, static_cast<std::size_t>(rows) * pitch,
+                rgba);
+    return true;
+  }
+  return DrawSvgRows(size, firstRow, rows, rgba);
+}
+
+bool Picture::DrawSvgRows(PixelSize size, int firstRow, int rows, uint8_t* rgba) const {
   if (!svg_->handle && !svg_->unreadable) {
     svg_->handle = ParseSvg(svg_->source, name_);
     svg_->unreadable = svg_->handle == nullptr;
     std::string().swap(svg_->source);
   }
-  // A document whose body turns out broken is drawn as the checker, so the fault shows where the picture goes.
-  if (svg_->unreadable) return RasterizeMissing(size, rgba);
-  size.width = std::clamp(size.width, 1, kMaxRasterSide);
-  size.height = std::clamp(size.height, 1, kMaxRasterSide);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+  if (svg_->unreadable) return false;
+  if (rows <= 0) return true;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, rows);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    Log::Error("render: cannot make a ", size.width, "x", size.height, " drawing surface for '", name_, "'");
+    Log::Error("render: cannot make a ", size.width, "x", rows, " drawing surface for '", name_, "'");
     cairo_surface_destroy(surface);
-    return {};
+    return false;
   }
   cairo_t* cr = cairo_create(surface);
+  // Only the band's rows land on the surface; the rest of the document falls outside it.
+  cairo_translate(cr, 0.0, -static_cast<double>(firstRow));
   // Scale each axis on its own, so a squashed sprite is rasterised squashed rather than letterboxed.
   cairo_scale(cr, size.width / svg_->width, size.height / svg_->height);
   const RsvgRectangle viewport{0.0, 0.0, svg_->width, svg_->height};
@@ -247,12 +273,13 @@ PixelSize Picture::RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) cons
     Log::Warning("render: cannot draw SVG image '", name_, "': ", error ? error->message : "unknown error");
     if (error) g_error_free(error);
     cairo_surface_destroy(surface);
-    return {};
+    return false;
   }
   cairo_surface_flush(surface);
-  Unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), size, rgba);
+  Unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), {size.width, rows},
+                rgba);
   cairo_surface_destroy(surface);
-  return size;
+  return true;
 }
 
 PixelSize Picture::RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const {

@@ -41,6 +41,10 @@ class Picture {
   /// Straight RGBA pixels of the whole picture at `size` (a bitmap gives its natural size whatever is asked).
   /// Returns the size produced, or 0 x 0 on failure (logged).
   PixelSize Rasterize(PixelSize size, std::vector<uint8_t>& rgba) const;
+  /// Rows [`firstRow`, `firstRow` + `rows`) of the picture rasterised at `size` (as Rasterize would make them),
+  /// written as straight RGBA into `rgba`, `size.width` * 4 bytes a row; so a large picture can be made a band at
+  /// a time. Sizes as Rasterize clamps them; false on failure (logged) or for a bitmap.
+  bool RasterizeRows(PixelSize size, int firstRow, int rows, uint8_t* rgba) const;
   /// The size Rasterize would produce for `size`, without drawing anything.
   [[nodiscard]] PixelSize RasterSize(PixelSize size) const;
 
@@ -48,6 +52,7 @@ class Picture {
   struct Svg;
   Picture(Kind kind, std::string name, PixelSize size);
   PixelSize RasterizeSvg(PixelSize size, std::vector<uint8_t>& rgba) const;
+  bool DrawSvgRows(PixelSize size, int firstRow, int rows, uint8_t* rgba) const;
   PixelSize RasterizeMissing(PixelSize size, std::vector<uint8_t>& rgba) const;
 
   Kind kind_;

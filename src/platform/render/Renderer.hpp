@@ -71,10 +71,13 @@ class Renderer {
   [[nodiscard]] virtual PixelSize OutputSize() const = 0;
 
   /// A texture from `width` x `height` pixels of 8-bit RGBA with straight (not premultiplied) alpha, rows
-  /// `pitch` bytes apart. Returns an empty id when the backend cannot make it (logged).
+  /// `pitch` bytes apart. Returns an empty id when the backend cannot make it (logged). With `rgba` null the
+  /// texture starts transparent, its pixels to be given by UpdateTexture or UpdateTextureRows.
   [[nodiscard]] virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitch) = 0;
   /// Replaces every pixel of a texture (same size and format as CreateTexture).
   virtual void UpdateTexture(TextureId texture, const uint8_t* rgba, int pitch) = 0;
+  /// Replaces `rows` whole rows of a texture from `firstRow` on; `rgba` holds those rows only.
+  virtual void UpdateTextureRows(TextureId texture, int firstRow, int rows, const uint8_t* rgba, int pitch) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   /// The texture's size, or 0 x 0 for an empty or stale id.
   [[nodiscard]] virtual PixelSize TextureSize(TextureId texture) const = 0;

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/engine/Math.hpp"
+#include "platform/render/Renderer.hpp"
 
 namespace dw {
 
 class Camera;
+class Picture;
 class PoseInterpolator;
 class Renderer;
 class SpriteRenderer;
@@ -30,9 +32,30 @@ class SpriteBatch {
     Vector3 position;
     float rotation;
   };
-  void DrawOne(Renderer& renderer, TextureCache& textures, const Item& item, Vector3 eye, float pixelsPerUnit,
-               float viewWidth, float viewHeight);
+  /// Where one camera puts the world on screen.
+  struct View {
+    Vector3 eye;
+    float pixelsPerUnit;
+    float width;
+    float height;
+  };
+  /// A sprite as it is drawn: its texture, the part of it, where on screen and how mirrored.
+  struct Placement {
+    TextureDraw draw;
+    /// The size the sprite's pose and scale ask for, before any drawing at the raster's own size.
+    Vector2 wanted;
+  };
+  void DrawOne(Renderer& renderer, TextureCache& textures, const Item& item, const View& view);
+  bool Place(TextureCache& textures, SpriteRenderer& sprite, Vector3 position, const View& view,
+             SpriteRenderer& rasterOwner, Placement& out);
+  /// The raster scale `owner`'s picture is drawn at this pass, settled once a pass.
+  Vector2 SettledRasterScale(TextureCache& textures, const Picture& image, SpriteRenderer& owner, Vector2 wanted) const;
+  /// The world pose a sprite is drawn at.
+  void DrawnPose(const SpriteRenderer& sprite, Vector3& position, float& rotation) const;
+
   std::vector<Item> items_;
+  PoseInterpolator* interpolator_ = nullptr;
+  uint64_t pass_ = 0;
 };
 
 }  // namespace dw

@@ -26,6 +26,11 @@ void SpriteRenderer::SetSortingLayerName(std::string name) {
   sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
 }
 
+void SpriteRenderer::DrawAtRasterSize(SpriteRenderer* continues) {
+  atRasterSize_ = true;
+  continues_ = continues;
+}
+
 void SpriteRenderer::OnEnable() {
   if (sortingLayerIndex_ < 0) sortingLayerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
   RenderRegistry::Add(*this);

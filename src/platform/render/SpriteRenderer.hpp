@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Ref.hpp"
 #include "platform/render/AnimatedVisual.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Sprite.hpp"
@@ -46,6 +47,15 @@ class SpriteRenderer : public Component, public AnimatedVisual {
   /// The world box of the sprite as last placed (its transform's pose, scale and flips); empty without a sprite.
   [[nodiscard]] Bounds bounds() const;
 
+  /// Draws the picture at the size it was rasterised at instead of stretching it by the few pixels the raster is
+  /// off (a background layer, where an unscaled copy costs a fraction of a stretched one). With `continues`, this
+  /// copy carries on that one edge to edge: it is placed from where that one is drawn, their distance taken at the
+  /// scale that one is drawn at, so the two meet on whole pixels whatever the zoom.
+  void DrawAtRasterSize(SpriteRenderer* continues = nullptr);
+  [[nodiscard]] bool drawsAtRasterSize() const { return atRasterSize_; }
+  /// The copy this one is placed beside; null when it is placed by its own pose.
+  [[nodiscard]] SpriteRenderer* continues() const { return continues_.Get(); }
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -61,6 +71,8 @@ class SpriteRenderer : public Component, public AnimatedVisual {
     Vector2 rasterScale;
     Vector2 lastWanted;
     int stableFrames = 0;
+    /// The sprite batch's pass that last settled the raster scale, so a copy and the one it continues settle once.
+    uint64_t rasterPass = 0;
   };
   [[nodiscard]] DrawState& drawState() { return drawState_; }
 
@@ -68,6 +80,8 @@ class SpriteRenderer : public Component, public AnimatedVisual {
   std::shared_ptr<const Sprite> sprite_;
   std::string sortingLayerName_ = "Default";
   int sortingLayerIndex_ = -1;
+  bool atRasterSize_ = false;
+  Ref<SpriteRenderer> continues_;
   DrawState drawState_;
 };
 

@@ -20,6 +20,11 @@ class TextureCache {
   /// A texture of `image` at `size` pixels (a bitmap always at its natural size), made on the first request.
   /// The size of what was made is in `made`; an empty id if the renderer could not make it.
   TextureId Get(const Picture& image, PixelSize size, PixelSize* made = nullptr);
+  /// True when a texture of `image` at `size` is there for Get. A large picture that is not is rasterised a band
+  /// of rows at a time, a bounded number of pixels a frame for all of them together, and is there some frames
+  /// later: a camera's zoom then never stalls a frame on re-rasterising a background. A small one is made at once.
+  /// An unfinished picture nobody asks for during a frame is dropped.
+  bool Prepare(const Picture& image, PixelSize size);
   /// Ends a frame: frees the textures that stayed unused too long.
   void EndFrame();
   void Clear();
@@ -46,7 +51,19 @@ class TextureCache {
     int64_t lastUsed = 0;
   };
 
+  // A large picture being rasterised band by band.
+  struct Pending {
+    Key key;
+    PixelSize size;
+    TextureId texture;  // filled a band at a time; found by Get once whole
+    int rowsDone = 0;
+    int64_t lastAsked = 0;
+  };
+  Entry& Add(const Key& key, PixelSize produced, const uint8_t* pixels);
+
   Renderer& renderer_;
+  std::vector<Pending> pending_;
+  int64_t bandPixelsLeft_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<uint8_t> pixels_;
   int64_t frame_ = 0;

@@ -57,7 +57,12 @@ TEST(ParallaxTest, TheCloneStandsOneWidthAlongTheAxisUnderTheSameParentAndDoesNo
   EXPECT_FLOAT_EQ(w.layer->Width(), 4.0f);
   EXPECT_EQ(w.layer->CloneObject()->transform().parent(), &w.backdrop->transform());
   EXPECT_EQ(w.layer->CloneObject()->GetComponent<Parallax>(), nullptr);
-  EXPECT_NE(w.layer->CloneObject()->GetComponent<SpriteRenderer>(), nullptr);
+  // Both are drawn at their raster's size, the clone placed from where the layer is drawn (no seam, no stretch).
+  const SpriteRenderer* cloneSprite = w.layer->CloneObject()->GetComponent<SpriteRenderer>();
+  ASSERT_NE(cloneSprite, nullptr);
+  EXPECT_EQ(cloneSprite->continues(), w.layer->GetComponent<SpriteRenderer>());
+  EXPECT_TRUE(cloneSprite->drawsAtRasterSize());
+  EXPECT_TRUE(w.layer->GetComponent<SpriteRenderer>()->drawsAtRasterSize());
   EXPECT_FLOAT_EQ(w.Clone().x, 5.0f);
   EXPECT_FLOAT_EQ(w.Clone().y, 2.0f);
   EXPECT_FLOAT_EQ(w.Layer().x, 1.0f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "RenderWorld.hpp"
 #include "platform/render/PoseInterpolator.hpp"
 #include "platform/render/null/NullRenderer.hpp"
@@ -111,6 +114,30 @@ TEST_F(SpriteBatchTest, APictureIsRasterisedAgainOnlyWhenItsDrawnSizeChangesEnou
   runner.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   world.Step();
   EXPECT_EQ(module.textures().rasterCount(), first + 2);
+}
+
+TEST_F(SpriteBatchTest, ACopyContinuingAnotherIsDrawnAtItsRasterSizeFromWhereThatOneEnds) {
+  // A background layer and its clone one width along; the camera then zooms out to 65.45 pixels a unit, where the
+  // 72-pixel raster stays until the zoom settles.
+  SpriteRenderer& layer = Add("Layer", {0.3f, 0.0f});
+  SpriteRenderer& copy = Add("Copy", {1.3f, 0.0f});
+  layer.DrawAtRasterSize();
+  copy.DrawAtRasterSize(&layer);
+  world.Step();
+  camera->orthographicSize = 5.5f;
+  for (const float moved : {0.0f, 0.013f, 0.5071f}) {
+    SCOPED_TRACE("moved " + std::to_string(moved));
+    layer.transform().SetPosition({0.3f - moved, 0.0f, 0.0f});
+    copy.transform().SetPosition({1.3f - moved, 0.0f, 0.0f});
+    world.Step();
+    const TextureDraw& draw = renderer.lastDraw();  // the copy, enabled after the layer
+    EXPECT_EQ(renderer.TextureSize(draw.texture), (PixelSize{72, 72}));
+    EXPECT_FLOAT_EQ(draw.destination.w, 72.0f);  // unscaled
+    EXPECT_FLOAT_EQ(draw.destination.h, 72.0f);
+    // The layer is drawn unscaled on whole pixels, its pivot (the middle) where its pose puts it.
+    const float layerLeft = std::floor(640.0f + (0.3f - moved) * 720.0f / 11.0f - 36.0f + 0.5f);
+    EXPECT_FLOAT_EQ(draw.destination.x, layerLeft + 72.0f);
+  }
 }
 
 }  // namespace

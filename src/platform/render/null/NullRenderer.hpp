@@ -15,6 +15,7 @@ class NullRenderer final : public Renderer {
 
   [[nodiscard]] TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitch) override;
   void UpdateTexture(TextureId, const uint8_t*, int) override {}
+  void UpdateTextureRows(TextureId, int, int, const uint8_t*, int) override {}
   void DestroyTexture(TextureId texture) override { textures_.Remove(texture); }
   [[nodiscard]] PixelSize TextureSize(TextureId texture) const override;
   [[nodiscard]] bool UsesPixels() const override { return false; }

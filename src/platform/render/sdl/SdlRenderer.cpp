@@ -100,27 +100,38 @@ PixelSize SdlRenderer::OutputSize() const {
   return size;
 }
 
-bool SdlRenderer::Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba, int pitch) {
+bool SdlRenderer::Upload(SDL_Texture* texture, int width, int firstRow, int rows, const uint8_t* rgba, int pitch) {
   const int targetPitch = width * 4;
-  conversion_.resize(static_cast<std::size_t>(targetPitch) * static_cast<std::size_t>(height));
-  if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, conversion_.data(),
+  conversion_.resize(static_cast<std::size_t>(targetPitch) * static_cast<std::size_t>(rows));
+  const SDL_Rect part{0, firstRow, width, rows};
+  if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, conversion_.data(),
                         targetPitch) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, conversion_.data(), targetPitch) != 0) {
-    Log::Error("render: cannot fill a ", width, "x", height, " texture: ", SDL_GetError());
+      SDL_UpdateTexture(texture, &part, conversion_.data(), targetPitch) != 0) {
+    Log::Error("render: cannot fill ", rows, " rows of a ", width, " pixels wide texture: ", SDL_GetError());
     return false;
   }
   return true;
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, const uint8_t* rgba, int pitch) {
-  if (width <= 0 || height <= 0 || !rgba) return {};
+  if (width <= 0 || height <= 0) return {};
   SDL_Texture* texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
     Log::Error("render: cannot make a ", width, "x", height, " texture: ", SDL_GetError());
     return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (!Upload(texture, width, height, rgba, pitch)) {
+  if (!rgba) {
+    // Transparent until its pixels come: the software renderer's textures start cleared, others are cleared here.
+    std::vector<uint8_t> clear;
+    if (!software_) clear.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    if (!software_ && !Upload(texture, width, 0, height, clear.data(), width * 4)) {
+      SDL_DestroyTexture(texture);
+      return {};
+    }
+    return textures_.Add(Texture{texture}, {width, height});
+  }
+  if (!Upload(texture, width, 0, height, rgba, pitch)) {
     SDL_DestroyTexture(texture);
     return {};
   }
@@ -130,7 +141,13 @@ TextureId SdlRenderer::CreateTexture(int width, int height, const uint8_t* rgba,
 void SdlRenderer::UpdateTexture(TextureId id, const uint8_t* rgba, int pitch) {
   auto* slot = textures_.Find(id);
   if (!slot || !rgba) return;
-  Upload(slot->payload.texture, slot->size.width, slot->size.height, rgba, pitch);
+  Upload(slot->payload.texture, slot->size.width, 0, slot->size.height, rgba, pitch);
+}
+
+void SdlRenderer::UpdateTextureRows(TextureId id, int firstRow, int rows, const uint8_t* rgba, int pitch) {
+  auto* slot = textures_.Find(id);
+  if (!slot || !rgba || firstRow < 0 || rows <= 0 || firstRow + rows > slot->size.height) return;
+  Upload(slot->payload.texture, slot->size.width, firstRow, rows, rgba, pitch);
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {

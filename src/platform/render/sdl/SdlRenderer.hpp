@@ -30,6 +30,7 @@ class SdlRenderer final : public Renderer {
 
   [[nodiscard]] TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitch) override;
   void UpdateTexture(TextureId texture, const uint8_t* rgba, int pitch) override;
+  void UpdateTextureRows(TextureId texture, int firstRow, int rows, const uint8_t* rgba, int pitch) override;
   void DestroyTexture(TextureId texture) override;
   [[nodiscard]] PixelSize TextureSize(TextureId texture) const override;
 
@@ -48,7 +49,7 @@ class SdlRenderer final : public Renderer {
     uint8_t r = 255, g = 255, b = 255, a = 255;  // the modulation last set, so unchanged tints cost nothing
   };
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
-  bool Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba, int pitch);
+  bool Upload(SDL_Texture* texture, int width, int firstRow, int rows, const uint8_t* rgba, int pitch);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned; only for the surface renderer
