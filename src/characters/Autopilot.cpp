@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "characters/autopilot/CourseTrack.hpp"
+#include "characters/boost/BoostController.hpp"
+#include "characters/boost/ChairRacingController.hpp"
 #include "core/DWLevelManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/engine/TypeCast.hpp"
 #include "platform/input/InputModule.hpp"
 #include "platform/input/Keys.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -78,9 +81,12 @@ void Autopilot::LateUpdate() {
   FollowTheWorld(*runner, speed);
 
   const autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
-  horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime);
+  // A boost keeps the runner in the air longer and runs it faster: it looks that much further.
+  horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime +
+                                                   numbers.boost.maxDuration);
   const int64_t frame = Time::FrameCount();
-  const float needed = runner->GetPlayableCharacterBounds().max().x + speed * horizonSeconds_;
+  const float needed =
+      runner->GetPlayableCharacterBounds().max().x + speed * numbers.TopSpeedFactor() * horizonSeconds_;
   if (frame - lastLook_ >= framesBetweenLooks || view_.reach() < needed) Look(*runner, speed);
   Decide(*runner, numbers);
   PlayPlan();
@@ -125,7 +131,8 @@ void Autopilot::FollowTheWorld(const DWJumper& runner, float speed) {
 }
 
 void Autopilot::Look(const DWJumper& runner, float speed) {
-  view_.Sense(runner, speed * horizonSeconds_ + 2.0f);
+  const float factor = autopilot::ReadJumpNumbers(runner).TopSpeedFactor();
+  view_.Sense(runner, speed * factor * horizonSeconds_ + 2.0f);
   if (!collectPickups) view_.ForgetPickups();
   lastLook_ = Time::FrameCount();
 }
@@ -158,17 +165,36 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
     s.pushPending = true;
     s.pushIn = numbers.pushDelay - static_cast<float>(now - pressTime_);
   }
-  // The bleed of the last release, unless a press came after it.
-  if (numbers.proportionalToPress && releaseTime_ >= 0.0 && releaseTime_ > pressTime_ && !held_) {
+  // The bleed of the last release, unless a press came after it (a boost runner's press leaves a bleed that
+  // is still waiting to start alone).
+  if (numbers.proportionalToPress && releaseTime_ >= 0.0) {
     const float since = static_cast<float>(now - releaseTime_);
-    if (since + 1e-6f < numbers.releaseDelay) {
+    const bool pressedSince = !(releaseTime_ > pressTime_ && !held_);
+    if (since + 1e-6f < numbers.releaseDelay && (!pressedSince || numbers.boost.boosts)) {
       s.bleedPending = true;
       s.bleedIn = numbers.releaseDelay - since;
-    } else {
+    } else if (!pressedSince && since + 1e-6f >= numbers.releaseDelay) {
       s.bleeding = s.verticalSpeed > 0.0f;
     }
   }
+  if (numbers.boost.boosts) ReadBoostState(runner, s);
   return s;
+}
+
+void Autopilot::ReadBoostState(const DWJumper& runner, autopilot::RunnerState& s) const {
+  const auto* booster = TypeCast<const BoostController>(&runner);
+  if (!booster) return;
+  s.boosting = booster->IsBoosting();
+  s.speedFactor = s.boosting ? booster->SpeedFactor() : 1.0f;
+  s.boostClock = booster->BoostElapsed();
+  s.boostReleased = booster->boostReleased;
+  // Pushes are measured from where the runner is now.
+  const float x = runner.transform().position().x;
+  s.shift = 0.0f;
+  s.boostStart = booster->boostStartPositionX - x;
+  s.windingDown = booster->BoostWindingDown();
+  s.windDownFrom = booster->BoostWindDownFromX() - x;
+  if (const auto* racer = TypeCast<const ChairRacingController>(&runner)) s.stunLeft = racer->StunTimeLeft();
 }
 
 autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
@@ -176,8 +202,14 @@ autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
   course.runnerX = runner.GetPlayableCharacterBounds().center.x;
   if (const LevelManager* level = level_.Get()) {
     const auto* dwLevel = dynamic_cast<const DWLevelManager*>(level);
-    const float factor = dwLevel ? dwLevel->SpeedFactor() : 1.0f;
+    float factor = dwLevel ? dwLevel->SpeedFactor() : 1.0f;
     course.speed = level->Speed;
+    // A boost's raise of the speed is the judge's to play: the track runs at the speed without it.
+    const auto* booster = TypeCast<const BoostController>(&runner);
+    if (booster && booster->IsBoosting() && factor > 0.0f) {
+      course.speed = level->Speed / factor;
+      factor = 1.0f;
+    }
     course.acceleration = level->SpeedAcceleration * factor;
     course.maximumSpeed = level->MaximumSpeed * factor;
   }

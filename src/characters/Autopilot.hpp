@@ -61,6 +61,8 @@ class Autopilot : public Behaviour {
   [[nodiscard]] bool PickupsLeftBy(const autopilot::Verdict& verdict, float from, float to) const;
   [[nodiscard]] autopilot::RunnerState ReadState(const DWJumper& runner, const autopilot::JumpNumbers& numbers) const;
   [[nodiscard]] autopilot::Course ReadCourse(const DWJumper& runner) const;
+  /// A boost runner's boost and stun, into `s`.
+  void ReadBoostState(const DWJumper& runner, autopilot::RunnerState& s) const;
   void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
   void Adopt(const autopilot::PressPlan& plan);
   void PlayPlan();

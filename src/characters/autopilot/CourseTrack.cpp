@@ -5,15 +5,13 @@
 namespace dw::autopilot {
 
 namespace {
-// The body's rounded bottom needs its middle over the ground to stand; the full width meets walls.
-constexpr float kStandingShare = 0.6f;
 // The judge weighs at most this many pickups per look (one bit each).
 constexpr std::size_t kMaxPickups = 64;
 }  // namespace
 
 CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view,
                          const JudgeSettings& settings)
-    : view_(view) {
+    : halfWidth_(numbers.halfWidth), view_(view) {
   const float dt = numbers.frameTime;
   const float hw = numbers.halfWidth;
   const float stand = hw * kStandingShare;
@@ -69,6 +67,27 @@ CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const
 
   valueFrom_.assign(pickupCount + 1, 0.0f);
   for (std::size_t i = pickupCount; i-- > 0;) valueFrom_[i] = valueFrom_[i + 1] + std::max(pickups[i].value, 0.0f);
+}
+
+bool CourseTrack::Shifted(std::size_t frame, float offset, std::size_t& hint, Frame& out) const {
+  out = frames_[frame];
+  const float x = out.x + offset;
+  // The track's frames lie along x in order: those on either side of the shifted runner bound what is near it.
+  if (frames_.empty() || x > frames_.back().x) return false;
+  std::size_t lo = std::min(hint, frames_.size() - 1);
+  while (lo > 0 && frames_[lo].x > x) --lo;
+  while (lo + 1 < frames_.size() && frames_[lo + 1].x <= x) ++lo;
+  const std::size_t hi = lo + 1 < frames_.size() && frames_[lo].x < x ? lo + 1 : lo;
+  hint = lo;
+  const float stand = halfWidth_ * kStandingShare;
+  out.x = x;
+  out.support = view_.GroundTop(x - stand, x + stand);
+  out.groundUnderBox = view_.GroundTop(x - halfWidth_, x + halfWidth_);
+  out.firstObstacle = frames_[lo].firstObstacle;
+  out.endObstacle = std::max(frames_[hi].endObstacle, frames_[lo].endObstacle);
+  out.firstPickup = frames_[lo].firstPickup;
+  out.endPickup = std::max(frames_[hi].endPickup, frames_[lo].endPickup);
+  return true;
 }
 
 }  // namespace dw::autopilot

@@ -28,12 +28,19 @@ class CourseTrack {
 
   CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view, const JudgeSettings& settings);
 
+  /// The body's rounded bottom needs its middle over the ground to stand; the full width meets walls.
+  static constexpr float kStandingShare = 0.6f;
+
   /// A pickup where it is now (the look's x less what has scrolled since).
   struct PickupNow {
     float x, y, radius, value;
   };
 
   [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
+  /// Frame `frame` with the runner `offset` units ahead of the column (a boost runs it faster and pushes it
+  /// forward): the ground under it and the obstacles and pickups near it there. False when that is beyond
+  /// what the track saw. `hint` carries the search from one frame to the next.
+  bool Shifted(std::size_t frame, float offset, std::size_t& hint, Frame& out) const;
   /// The look's obstacles where they are now, each grown by the judge's margin; the look's pickups where they
   /// are now (the first 64). Both in the look's order, which the frames' ranges index.
   [[nodiscard]] const std::vector<Obstacle>& obstaclesNow() const { return obstaclesNow_; }
@@ -45,6 +52,7 @@ class CourseTrack {
   }
 
  private:
+  float halfWidth_ = 0.0f;
   const LookAhead& view_;
   std::vector<Frame> frames_;
   std::vector<Obstacle> obstaclesNow_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 
 namespace dw {
 
@@ -26,6 +28,8 @@ struct JumpNumbers {
   bool groundedOnly = false;
   float minimalDelay = 0.02f;
   float groundTolerance = 0.05f;
+  /// The gain of the pull back to the runner's column, per second.
+  float columnPull = 0.5f;
   /// The engine's physics step and the current frame's length, in game seconds.
   float fixedStep = 0.02f;
   float frameTime = 1.0f / 60.0f;
@@ -33,10 +37,31 @@ struct JumpNumbers {
   float halfWidth = 0.35f;
   float height = 1.9f;
 
+  /// A boost runner: a ground press always jumps and an air press boosts (see BoostNumbers).
+  struct BoostNumbers {
+    bool boosts = false;
+    /// The curve's keys (time, weight), at most kMaxKeys; none is the straight ramp.
+    static constexpr int kMaxKeys = 8;
+    std::array<float, kMaxKeys> keyTime{};
+    std::array<float, kMaxKeys> keyValue{};
+    int keys = 0;
+    float speedFactor = 1.0f;
+    float maxDuration = 0.0f;
+    float minDuration = 0.0f;
+    float distance = 0.0f;
+    float fallCap = -5.0f;
+
+    /// The curve's weight at `fraction` of the boost, as the runner's curve gives it.
+    [[nodiscard]] float Weight(float fraction) const;
+  };
+  BoostNumbers boost;
+
   /// How high a full (held) jump rises above its take-off.
   [[nodiscard]] float FullJumpHeight() const;
   /// Seconds from a full jump's push back to its take-off height.
   [[nodiscard]] float FullJumpAirTime() const;
+  /// The most the running speed is raised by (1 for a runner that cannot boost).
+  [[nodiscard]] float TopSpeedFactor() const { return boost.boosts ? std::max(boost.speedFactor, 1.0f) : 1.0f; }
 };
 
 /// The numbers of `runner` now; the frame time is the engine's current one.

@@ -27,6 +27,17 @@ constexpr int kSecondJumps[] = {0, 12, 20, 28};
 constexpr int kAirReleases[] = {0, 5, 45};
 constexpr int kAirJumps[] = {-1, 0, 4, 9, 15, 22};
 constexpr int kAirJumpHolds[] = {3, 45};
+// A boost runner's second press boosts instead of jumping: it may hold its jump a little longer, so that the
+// release's bleed finds the jump near its top, and boost from the rise, the top or the fall.
+constexpr int kBoostHolds[] = {2, 9, 19};
+constexpr int kBoostSeconds[] = {0, 12, 22, 30, 38};
+static_assert(std::size(kBoostHolds) == std::size(kHolds));
+static_assert(std::size(kBoostSeconds) >= std::size(kSecondJumps));
+
+// Whether a press in the air does something: an air jump, or a boost when none runs.
+bool AirPressCounts(const JumpNumbers& numbers, const RunnerState& state) {
+  return numbers.boost.boosts ? !state.boosting : state.jumpsLeft > 0;
+}
 }  // namespace
 
 float Score(const Verdict& verdict, int presses) {
@@ -47,17 +58,21 @@ Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& number
                              const Choice& runOn) const {
   Choice best = runOn;
   bool bestWaits = true;
-  constexpr std::size_t kSeconds = std::size(kSecondJumps);
+  const bool boosts = numbers.boost.boosts;
+  const int* secondJumps = boosts ? kBoostSeconds : kSecondJumps;
+  const std::size_t secondsCount = boosts ? std::size(kBoostSeconds) : std::size(kSecondJumps);
+  constexpr std::size_t kMostSeconds = std::size(kBoostSeconds);
   for (int wait : kWaits) {
     const bool waits = wait > 0;
-    for (int hold : kHolds) {
+    for (std::size_t h = 0; h < std::size(kHolds); ++h) {
+      const int hold = boosts ? kBoostHolds[h] : kHolds[h];
       // The plans with a second jump play what the one without it plays, up to their second press: that one is
       // played first, and leaves where it stood before each of those presses for the plan that makes it.
-      std::array<std::optional<JudgeRun>, kSeconds> before;
-      std::array<bool, kSeconds> cannotWin{};
-      for (std::size_t k = 0; k < kSeconds; ++k) {
-        const int second = kSecondJumps[k];
-        if (second != 0 && (numbers.jumpsAllowed < 2 || second <= hold)) continue;
+      std::array<std::optional<JudgeRun>, kMostSeconds> before;
+      std::array<bool, kMostSeconds> cannotWin{};
+      for (std::size_t k = 0; k < secondsCount; ++k) {
+        const int second = secondJumps[k];
+        if (second != 0 && ((!boosts && numbers.jumpsAllowed < 2) || second <= hold)) continue;
         PressPlan plan;
         plan.Add(wait, ButtonChange::Press);
         plan.Add(wait + hold, ButtonChange::Release);
@@ -73,9 +88,9 @@ Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& number
         JudgeRun run = before[k] ? *before[k] : JudgeRun(track, numbers, state, plan, settings_);
         if (before[k]) run.ContinueAs(plan);
         if (second == 0) {
-          for (std::size_t later = k + 1; later < kSeconds; ++later) {
-            if (kSecondJumps[later] <= hold) continue;
-            run.Play(wait + kSecondJumps[later], bar);
+          for (std::size_t later = k + 1; later < secondsCount; ++later) {
+            if (secondJumps[later] <= hold) continue;
+            run.Play(wait + secondJumps[later], bar);
             if (!run.unanswered()) break;  // the later plans play on their own
             if (run.done())
               cannotWin[later] = true;
@@ -106,7 +121,7 @@ Choice PlanChooser::InAir(const CourseTrack& track, const JumpNumbers& numbers, 
     if (first || c.score > best.score) best = c;
     first = false;
   };
-  const bool jumpsLeft = state.jumpsLeft > 0;
+  const bool jumpsLeft = AirPressCounts(numbers, state);
   for (int release : kAirReleases) {
     if (!state.held && release != kAirReleases[0]) continue;
     for (int jump : kAirJumps) {

@@ -86,7 +86,8 @@ JudgeRun::JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const R
       settings_(&settings),
       plan_(plan),
       motion_(numbers, start),
-      cost_(PressCost(plan.presses())) {
+      cost_(PressCost(plan.presses())),
+      shiftAtStart_(start.shift) {
   // A plan without presses is settled from the start when the runner stands.
   if (plan.lastFrame() < 0 && start.grounded) settledAt_ = 0.0f;
 }
@@ -121,6 +122,9 @@ void JudgeRun::Play(int stop, float bar) {
   float settledAt = settledAt_;
   float closest = closest_;
   bool answered = answered_;
+  float ahead = ahead_;
+  std::size_t hint = hint_;
+  CourseTrack::Frame shifted{};
   // The clearance so far, worked out again only when the closest gap changes.
   float room = std::min(settings.clearanceCap, std::sqrt(closest));
   // What the plan has made sure of so far, for the bound: worked out again only when it changes.
@@ -128,7 +132,20 @@ void JudgeRun::Play(int stop, float bar) {
   float sure = secured();
   bool ended = false;
   for (; frame < until; ++frame) {
-    const CourseTrack::Frame& f = frames[frame];
+    const CourseTrack::Frame* current = &frames[frame];
+    // A boost runs the level faster under the runner and pushes it forward: it meets the track further on.
+    const RunnerState& before = motion.state();
+    if (frame > 0 && before.speedFactor != 1.0f)
+      ahead += (before.speedFactor - 1.0f) * (current->x - frames[frame - 1].x);
+    const float offset = ahead + before.shift - shiftAtStart_;
+    if (offset != 0.0f) {
+      if (!track_->Shifted(frame, offset, hint, shifted)) {
+        frame = frames.size();
+        break;
+      }
+      current = &shifted;
+    }
+    const CourseTrack::Frame& f = *current;
     const int at = static_cast<int>(frame);
     motion.Frame(f.support, ChangeAt(plan_, nextEvent, at));
     const RunnerState& s = motion.state();
@@ -162,6 +179,8 @@ void JudgeRun::Play(int stop, float bar) {
   settledAt_ = settledAt;
   closest_ = closest;
   answered_ = answered;
+  ahead_ = ahead;
+  hint_ = hint;
   if (ended || frame_ >= frames.size()) End();
 }
 

@@ -86,6 +86,11 @@ class JudgeRun {
   bool failed_ = false;
   bool answered_ = false;
   bool done_ = false;
+  // A boost runner's lead on the column: the extra distance its raised speed covered so far, its push when the
+  // judging started, and where the shifted search of the track stands.
+  float ahead_ = 0.0f;
+  float shiftAtStart_ = 0.0f;
+  std::size_t hint_ = 0;
 };
 
 /// Plays a plan forward from the runner's state along the track of a look, frame by frame, with the same motion

@@ -34,7 +34,8 @@ class PressPlan {
   /// The frame of the first press, -1 when the plan presses nothing.
   [[nodiscard]] int firstPress() const {
     for (int i = 0; i < count_; ++i)
-      if (events_[static_cast<std::size_t>(i)].change == ButtonChange::Press) return events_[static_cast<std::size_t>(i)].frame;
+      if (events_[static_cast<std::size_t>(i)].change == ButtonChange::Press)
+        return events_[static_cast<std::size_t>(i)].frame;
     return -1;
   }
   [[nodiscard]] int presses() const {

@@ -27,6 +27,20 @@ struct RunnerState {
   bool bleeding = false;
   /// Game time the physics steps have not consumed yet.
   float stepAccumulator = 0.0f;
+
+  /// A boost runner's boost: running, its clock for the next step, whether the action was let go, and the
+  /// running speed's factor it set last.
+  bool boosting = false;
+  float boostClock = 0.0f;
+  bool boostReleased = false;
+  float speedFactor = 1.0f;
+  /// The runner's x beyond where it is now, where the boost started it, and where its wind-down starts.
+  float shift = 0.0f;
+  float boostStart = 0.0f;
+  bool windingDown = false;
+  float windDownFrom = 0.0f;
+  /// Seconds the runner stays stunned: its presses do nothing until then.
+  float stunLeft = 0.0f;
 };
 
 /// Mirrors, frame by frame, what the engine and the jumper do to the runner's height: the physics steps with
@@ -48,7 +62,11 @@ class RunnerMotion {
  private:
   void PhysicsStep(float support);
   void Press();
+  void BoostPress();
   void Release();
+  void StartBoost();
+  void BoostStep();
+  void BoostFrameEnd();
   [[nodiscard]] bool JumpAllowed() const;
 
   const JumpNumbers* numbers_;  // a pointer, so that a motion can be copied back and forth
@@ -102,6 +120,7 @@ constexpr float kContactSlop = 0.02f;
     else
       s_.bleeding = false;
   }
+  if (n.boost.boosts) BoostFrameEnd();
 }
 
 inline void RunnerMotion::PhysicsStep(float support) {
@@ -129,6 +148,10 @@ inline bool RunnerMotion::JumpAllowed() const {
 
 inline void RunnerMotion::Press() {
   const JumpNumbers& n = *numbers_;
+  if (n.boost.boosts) {
+    BoostPress();
+    return;
+  }
   s_.held = true;
   // A press stops the bleed of an earlier release, whether or not it jumps.
   s_.bleedPending = false;
@@ -146,10 +169,80 @@ inline void RunnerMotion::Press() {
 inline void RunnerMotion::Release() {
   const JumpNumbers& n = *numbers_;
   s_.held = false;
+  if (s_.boosting) s_.boostReleased = true;
   if (!n.proportionalToPress) return;
   s_.bleeding = false;
   s_.bleedPending = true;
   s_.bleedIn = n.releaseDelay;
+}
+
+// The boost runner's press: ignored while stunned; on the ground a jump whatever the jump rules say (the bleed
+// of an earlier release goes on), in the air a boost unless one runs.
+inline void RunnerMotion::BoostPress() {
+  const JumpNumbers& n = *numbers_;
+  s_.held = true;
+  if (s_.stunLeft > motion::kTimeEpsilon) return;
+  if (!s_.grounded) {
+    if (!s_.boosting) StartBoost();
+    return;
+  }
+  // The jump ends the boost: the speed is back to normal, the runner stays where the push left it.
+  s_.boosting = false;
+  s_.speedFactor = 1.0f;
+  --s_.jumpsLeft;
+  s_.sinceJump = 0.0f;
+  if (s_.verticalSpeed < 0.0f) s_.verticalSpeed = 0.0f;
+  s_.pushPending = true;
+  s_.pushIn = n.pushDelay;
+  jumped_ = true;
+}
+
+inline void RunnerMotion::StartBoost() {
+  s_.boosting = true;
+  s_.boostClock = 0.0f;
+  s_.boostReleased = false;
+  s_.windingDown = false;
+  s_.boostStart = s_.shift;
+  BoostStep();
+}
+
+// One step of the boost, as the runner takes it with the clock where it stands.
+inline void RunnerMotion::BoostStep() {
+  const JumpNumbers::BoostNumbers& b = numbers_->boost;
+  const float fraction = b.maxDuration > 0.0f ? s_.boostClock / b.maxDuration : 1.0f;
+  const float w = b.Weight(fraction);
+  s_.speedFactor = 1.0f + (b.speedFactor - 1.0f) * w;
+  if (!s_.boostReleased || s_.boostClock < b.minDuration) {
+    const float capped = s_.verticalSpeed > b.fallCap ? s_.verticalSpeed : b.fallCap;
+    s_.verticalSpeed += (capped - s_.verticalSpeed) * w;
+    s_.shift = s_.boostStart + b.distance * w;
+  } else {
+    const float k = fraction < 1.0f ? fraction : 1.0f;
+    s_.shift = s_.windDownFrom + (s_.boostStart - s_.windDownFrom) * k;
+  }
+  s_.boostClock += numbers_->frameTime;
+}
+
+// The end of the frame: the boost's next step (or its end), then the stun's clock and, once no boost holds
+// the runner, the slow pull back to its column.
+inline void RunnerMotion::BoostFrameEnd() {
+  const JumpNumbers& n = *numbers_;
+  if (s_.boosting) {
+    if (s_.boostReleased && s_.boostClock > n.boost.minDuration && !s_.windingDown) {
+      s_.windingDown = true;
+      s_.windDownFrom = s_.shift;
+    }
+    if (s_.boostClock > n.boost.maxDuration + motion::kTimeEpsilon) {
+      s_.boosting = false;
+      s_.speedFactor = 1.0f;
+      s_.shift = s_.boostStart;
+    } else {
+      BoostStep();
+    }
+  } else {
+    s_.shift -= s_.shift * n.columnPull * n.frameTime;
+  }
+  if (s_.stunLeft > 0.0f) s_.stunLeft -= n.frameTime;
 }
 
 }  // namespace dw::autopilot

@@ -72,10 +72,12 @@ void BoostController::SetModelScale(Vector3 scale) {
 }
 
 Routine BoostController::Boost(EasingCurve curve, float maxDuration, float maxFactor, float distance) {
-  float t = 0.0f;
+  float& t = elapsed_;
+  t = 0.0f;
   boostStartPositionX = transform().position().x;
   // Where the wind-down starts from, once the runner let go after the minimum time.
-  std::optional<float> stopX;
+  std::optional<float>& stopX = windDownFrom_;
+  stopX.reset();
   Vector3 stopScale{1.0f, 1.0f, 1.0f};
   const Vector3 fullScale{boostScale.x, boostScale.y, 0.0f};
   while (t <= maxDuration) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "characters/DWJumper.hpp"
 #include "core/EasingCurve.hpp"
 #include "platform/assets/Fields.hpp"
@@ -63,6 +65,11 @@ class BoostController : public DWJumper {
   [[nodiscard]] bool IsBoosting() const { return _boost; }
   /// The curve's weight at the boost's last step; 0 when no boost runs. The boost's looks follow it.
   [[nodiscard]] float BoostWeight() const { return _boost ? weight_ : 0.0f; }
+  /// Seconds the running boost has counted so far (its clock for the next step).
+  [[nodiscard]] float BoostElapsed() const { return _boost ? elapsed_ : 0.0f; }
+  /// Whether the wind-down has started, and the x it winds down from.
+  [[nodiscard]] bool BoostWindingDown() const { return _boost && windDownFrom_.has_value(); }
+  [[nodiscard]] float BoostWindDownFromX() const { return windDownFrom_.value_or(boostStartPositionX); }
 
   template <class V>
   void Fields(V& v) {
@@ -82,6 +89,8 @@ class BoostController : public DWJumper {
 
  private:
   float weight_ = 0.0f;
+  float elapsed_ = 0.0f;
+  std::optional<float> windDownFrom_;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "ChairRacingController.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/assets/Resources.hpp"
@@ -75,6 +76,8 @@ Routine ChairRacingController::DieRoutine() {
 
 void ChairRacingController::PlayStundAnimation() {
   PlayDieAnimation();
+  // A stun taken while stunned ends with the recovery already pending.
+  if (!isStuned) recoverAt_ = Time::GameTime() + stunDuration;
   isStuned = true;
   ShowStunMarker(true);
   // Never cancelled: of several stuns, the earliest recovery ends them all.
@@ -84,6 +87,10 @@ void ChairRacingController::PlayStundAnimation() {
 void ChairRacingController::Recover() {
   isStuned = false;
   ShowStunMarker(false);
+}
+
+float ChairRacingController::StunTimeLeft() const {
+  return isStuned ? static_cast<float>(std::max(0.0, recoverAt_ - Time::GameTime())) : 0.0f;
 }
 
 void ChairRacingController::SetOnChair(bool onChair) {

@@ -49,6 +49,8 @@ class ChairRacingController : public BoostController {
   void Recover();
   /// Gives the animator the chair's set (true) or the on-foot set (false) when it changes.
   void SetOnChair(bool onChair);
+  /// Game seconds until the stun ends; 0 when not stunned.
+  [[nodiscard]] float StunTimeLeft() const;
 
   template <class V>
   void Fields(V& v) {
@@ -65,6 +67,9 @@ class ChairRacingController : public BoostController {
  private:
   [[nodiscard]] std::shared_ptr<const AnimatorController> LoadSet(const std::string& name) const;
   void ShowStunMarker(bool shown);
+
+  // When the earliest pending recovery is due.
+  double recoverAt_ = 0.0;
 };
 
 }  // namespace dw

@@ -58,7 +58,7 @@ class AutopilotWorld : public LevelTestWorld {
   }
 
   /// Starts the run at `speed` with the autopilot on the runner (or beside it, on its own object).
-  void Start(float speed, bool autopilotOnTheRunner = true) {
+  void Start(float speed, bool autopilotOnTheRunner = true, const std::string& prefab = "prefabs/characters/Runner") {
     GameObject& root = scene().CreateDormantObject("Level");
     game = &root.AddComponent<DWGameManager>();
     game->pointsPerSecond = 0.0f;
@@ -67,7 +67,7 @@ class AutopilotWorld : public LevelTestWorld {
     root.AddComponent<DWSoundManager>();
     root.AddComponent<LevelBox>().size = {60.0f, 30.0f};
     GameObject& start = AddStart(root);
-    runnerPrefab = Resources::Load<Prefab>("prefabs/characters/Runner");
+    runnerPrefab = Resources::Load<Prefab>(prefab);
     AddLevelManager(root, &start);
     level->InitialSpeed = speed;
     level->MaximumSpeed = speed;
