@@ -14,8 +14,8 @@ namespace dw {
 /// Plays the run like a player: it looks ahead of the player's runner (ray casts for the ground, the hazards and
 /// pickups in front), weighs the ways to jump from here, and presses and releases the main action through the
 /// input layer at the frames its plan says. It goes for coins, letters, the collectible and power-ups when that
-/// is safe, and closes a pop-up that stops the run with Escape, as a player would. On the runner it drives that runner; anywhere else it drives the level's player character, also
-/// after a lost life brings a new one.
+/// is safe, and closes a pop-up that stops the run with Escape, as a player would. On the runner it drives that runner;
+/// anywhere else it drives the level's player character, also after a lost life brings a new one.
 class Autopilot : public Behaviour {
  public:
   DASHWELL_COMPONENT(Autopilot)

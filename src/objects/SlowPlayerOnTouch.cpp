@@ -1,5 +1,7 @@
 #include "SlowPlayerOnTouch.hpp"
 
+#include <algorithm>
+
 #include "characters/boost/ChairRacingController.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/TypeCast.hpp"
@@ -15,7 +17,8 @@ void SlowPlayerOnTouch::OnTouch(PlayableCharacter& player) {
     if (SoundManager* sound = FindInstance<SoundManager>())
       sound->PlaySound(endScreenData->sound.Get(), Vector3(), false, -1.0f);
   racer->PlayStundAnimation();
-  racer->SetBaseSpeed(speedOnTouch);
+  // A bump slows: a racer already slower than speedOnTouch keeps its speed instead of being sped up by it.
+  racer->SetBaseSpeed(std::min(racer->BaseSpeed(), speedOnTouch));
   PlayHitAnimation();
 }
 

@@ -11,7 +11,7 @@ class SlowPlayerOnTouch : public DWKillsPlayerOnTouch {
   DASHWELL_COMPONENT(SlowPlayerOnTouch)
   DASHWELL_FIELD_REFS
 
-  /// The base speed a touched racer drops to.
+  /// The base speed a touched racer drops to (a slower one keeps its own).
   float speedOnTouch = 10.0f;
 
   void OnTouch(PlayableCharacter& player) override;

@@ -28,16 +28,18 @@ struct BuiltLevel {
 };
 
 inline bool CitySky(int /*r*/, int g, int b) { return g > 150 && b > 200; }
+inline bool WorkWall(int r, int g, int b) { return r > 150 && g > 150 && b > 170; }
 
 inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
+    BuiltLevel{"Work", 3, 1, 1, 4, 60, WorkWall},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelCountry", "LevelLake",
-                                                         "LevelWork",     "LevelHouse",   "LevelStore",
-                                                         "LevelOrvane",   "LevelLutte",   "LevelIndoorSports"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelCountry",     "LevelLake",
+                                                         "LevelHouse",    "LevelStore",       "LevelOrvane",
+                                                         "LevelLutte",    "LevelIndoorSports"};
 
 }  // namespace dw::test

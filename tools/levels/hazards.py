@@ -14,10 +14,14 @@ LANGUAGES = ["French", "English", "German", "Italian"]
 
 class HazardKind:
     """A hazard prefab of a level: its picture and the box that kills. `extra` components (a mover, a timer
-    ...) are placed before the one that puts the hazard back in place when its segment is given out again."""
+    ...) are placed before the one that puts the hazard back in place when its segment is given out again.
+
+    `slows` makes it an obstacle that slows a chair racer instead of killing (SlowPlayerOnTouch): the racer's
+    base speed drops to `slows`; it has no end screen of its own. `settle` is how far the hazard comes down
+    from where it is placed before a runner can meet it (a door that slides down as its segment appears)."""
 
     def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown,
-                 extra=None):
+                 extra=None, slows=None, settle=0.0):
         self.name = name
         self.sprite_px = sprite_px
         self.pivot = pivot
@@ -27,18 +31,38 @@ class HazardKind:
         self.body_offset = body_offset
         self.thrown = thrown
         self.extra = list(extra or [])
+        self.slows = slows
+        self.settle = settle
+
+    @property
+    def has_end_screen(self):
+        return self.slows is None
 
     def touch_box(self, x, y):
         w, h = self.touch_size
         ox, oy = self.touch_offset
+        y -= self.settle
         return (x + ox - w / 2, x + ox + w / 2, y + oy - h / 2, y + oy + h / 2, self.name)
 
     def top(self):
         return self.touch_offset[1] + self.touch_size[1] / 2
 
 
+def touch_component(hazard):
+    if hazard.slows is not None:
+        # A bump shakes the obstacle, never the camera, and names no end screen: nobody ends a run on it.
+        return {"type": "SlowPlayerOnTouch",
+                "fields": {"speedOnTouch": hazard.slows, "ApplyProjectionEffect": hazard.thrown,
+                           "triggerCollider": "Touch", "physicCollider": "."}}
+    return {"type": "DWKillsPlayerOnTouch",
+            "fields": {"endScreenData": f"EndScreenData_{hazard.name}", "ApplyProjectionEffect": hazard.thrown,
+                       "shakeCamera": True, "cameraShakeDuration": 0.25, "cameraShakeAmplitude": 0.35,
+                       "triggerCollider": "Touch", "physicCollider": "."}}
+
+
 def hazard_prefab(hazard, theme):
-    """A hazard placed in segments: kills on touch, names its end screen, shakes (or is thrown off) when hit."""
+    """A hazard placed in segments: kills (or slows) on touch, names its end screen, shakes (or is thrown off)
+    when hit."""
     return {
         "name": hazard.name,
         "components": [
@@ -49,10 +73,7 @@ def hazard_prefab(hazard, theme):
             {"type": "SpriteAppearance",
              "fields": {"sprite": f"sprites/{theme}/{hazard.name}", "pixelsPerUnit": 100, "pivot": list(hazard.pivot),
                         "sortingLayer": "Platforms", "sortingOrder": 1}},
-            {"type": "DWKillsPlayerOnTouch",
-             "fields": {"endScreenData": f"EndScreenData_{hazard.name}", "ApplyProjectionEffect": hazard.thrown,
-                        "shakeCamera": True, "cameraShakeDuration": 0.25, "cameraShakeAmplitude": 0.35,
-                        "triggerCollider": "Touch", "physicCollider": "."}},
+            touch_component(hazard),
         ] + hazard.extra + [
             # Back in place whenever its segment is given out again.
             {"type": "ReactivateOnSpawn"},
@@ -94,6 +115,8 @@ def files(level, level_dir):
     out = []
     for name, (hazard, captions, frames) in level.hazards.items():
         out.append((os.path.join(level_dir, "hazards", f"{name}.json"), hazard_prefab(hazard, level.name)))
+        if not hazard.has_end_screen:
+            continue
         out.append((os.path.join(level_dir, "endscreens", f"EndScreenData_{name}.json"),
                     end_screen(name, captions, frames)))
         for i in range(frames):

@@ -1,6 +1,7 @@
 #include "CourseTrack.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dw::autopilot {
 
@@ -22,11 +23,15 @@ CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const
   const std::vector<Pickup>& pickups = view.pickups();
   const std::size_t pickupCount = std::min(pickups.size(), kMaxPickups);
 
-  frames_.reserve(static_cast<std::size_t>(std::max(settings.horizonFrames, 0)));
+  // A boost runs the runner further than the level's speed would in the judged frames: the track reaches as
+  // far as the fastest boost could take it, beyond the frames a plan is played for.
+  const int framesAhead =
+      static_cast<int>(std::ceil(static_cast<float>(settings.horizonFrames) * numbers.TopSpeedFactor()));
+  frames_.reserve(static_cast<std::size_t>(std::max(framesAhead, 0)));
   float x = course.runnerX;
   float speed = course.speed;
   std::size_t firstObstacle = 0, firstPickup = 0;
-  for (int frame = 0; frame < settings.horizonFrames; ++frame) {
+  for (int frame = 0; frame < framesAhead; ++frame) {
     if (x + hw > reach) break;  // beyond what was seen
     const float left = x - hw, right = x + hw;
     Frame f{};

@@ -112,7 +112,9 @@ void JudgeRun::Play(int stop, float bar) {
   const std::vector<CourseTrack::PickupNow>& pickups = track_->pickupsNow();
   const bool bounded = bar > -std::numeric_limits<float>::infinity();
   const std::vector<CourseTrack::Frame>& frames = track_->frames();
-  const std::size_t until = std::min(frames.size(), static_cast<std::size_t>(std::max(stop, 0)));
+  // Frames past the horizon are there for a boost's lead only: plans are played for the horizon.
+  const std::size_t played = std::min(frames.size(), static_cast<std::size_t>(std::max(settings.horizonFrames, 0)));
+  const std::size_t until = std::min(played, static_cast<std::size_t>(std::max(stop, 0)));
 
   // The run plays in locals, which the compiler keeps in registers; the members get them back when it stops.
   RunnerMotion motion = motion_;
@@ -140,7 +142,12 @@ void JudgeRun::Play(int stop, float bar) {
     const float offset = ahead + before.shift - shiftAtStart_;
     if (offset != 0.0f) {
       if (!track_->Shifted(frame, offset, hint, shifted)) {
-        frame = frames.size();
+        // Beyond what the look saw: a plan the runner cannot answer from by then is not known to be safe.
+        if (!answered) {
+          verdict.failTime = current->time;
+          failed_ = true;
+        }
+        ended = true;
         break;
       }
       current = &shifted;
@@ -181,7 +188,7 @@ void JudgeRun::Play(int stop, float bar) {
   answered_ = answered;
   ahead_ = ahead;
   hint_ = hint;
-  if (ended || frame_ >= frames.size()) End();
+  if (ended || frame_ >= played) End();
 }
 
 void JudgeRun::End() {

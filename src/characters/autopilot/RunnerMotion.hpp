@@ -73,6 +73,7 @@ class RunnerMotion {
   RunnerState s_;
   bool jumped_ = false;
   bool landed_ = false;
+  bool pressedOnGround_ = false;
 };
 
 // Inline: the planner plays every frame of every plan it weighs through these.
@@ -103,7 +104,10 @@ constexpr float kContactSlop = 0.02f;
     PhysicsStep(support);
   }
 
-  // The jumper's update (the ground test, the refill on the ground), then the input manager's.
+  // The jumper's update (the ground test, the refill on the ground), then the input manager's. A boost runner
+  // decides between its jump and its boost on the ground test it holds when the press comes: the input manager
+  // hands the press on before the runner's own update of the frame has tested the ground again.
+  pressedOnGround_ = s_.grounded;
   s_.grounded = s_.feet - support < n.groundTolerance;
   if (s_.grounded && s_.jumpsLeft != n.jumpsAllowed && s_.sinceJump > n.minimalDelay) s_.jumpsLeft = n.jumpsAllowed;
   if (change == ButtonChange::Press) Press();
@@ -182,7 +186,7 @@ inline void RunnerMotion::BoostPress() {
   const JumpNumbers& n = *numbers_;
   s_.held = true;
   if (s_.stunLeft > motion::kTimeEpsilon) return;
-  if (!s_.grounded) {
+  if (!pressedOnGround_) {
     if (!s_.boosting) StartBoost();
     return;
   }

@@ -49,6 +49,9 @@ void BoostController::PerformBoost(float maxDuration, float maxFactor, float dis
   // A negative length would end the boost before it is marked as running.
   boostRoutine = StartRoutine(Boost(boostCurve, std::max(maxDuration, 0.0f), maxFactor, distance));
   _boost = true;
+  if (!boostSound.empty()) {
+    if (dw::ModelContainer* model = ModelContainer.Get()) model->PlaySound(boostSound.Get());
+  }
   UpdateAnimator();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/framework/AudioClipRef.hpp"
 
 namespace dw {
 
@@ -32,6 +33,8 @@ class BoostController : public DWJumper {
   Vector2 boostScale{1.0f, 1.0f};
   /// Floor of the vertical speed at weight 1: the fall is capped ever more firmly as the boost grows.
   float boostMaxGravityVelocity = -5.0f;
+  /// Played where the runner is when its boost starts; may be empty.
+  AudioClipRef boostSound;
 
   /// The main action was let go during the current boost.
   bool boostReleased = false;
@@ -81,6 +84,7 @@ class BoostController : public DWJumper {
     v("boostDistance", boostDistance);
     v("boostScale", boostScale);
     v("boostMaxGravityVelocity", boostMaxGravityVelocity);
+    v("boostSound", boostSound);
   }
 
  protected:

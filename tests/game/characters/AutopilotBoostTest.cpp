@@ -23,6 +23,7 @@ ChairRacingController& Racer(AutopilotWorld& w) { return *dynamic_cast<ChairRaci
 struct Presses {
   const char* name;
   std::vector<std::pair<int, ButtonChange>> changes;
+  bool boosts = true;  // the presses make a boost (else only jumps)
 };
 
 TEST(AutopilotBoostModel, PredictsTheBoostersHeightPushAndSpeedFrameByFrame) {
@@ -33,6 +34,12 @@ TEST(AutopilotBoostModel, PredictsTheBoostersHeightPushAndSpeedFrameByFrame) {
        {{0, ButtonChange::Press}, {19, ButtonChange::Release}, {22, ButtonChange::Press}, {26, ButtonChange::Release}}},
       {"a boost on the way up, let go after its minimum",
        {{0, ButtonChange::Press}, {9, ButtonChange::Release}, {12, ButtonChange::Press}, {40, ButtonChange::Release}}},
+      // The press reaches the racer before its update tests the ground again: the frame it lands, it boosts.
+      {"presses around the landing of a held jump",
+       {{0, ButtonChange::Press}, {30, ButtonChange::Release}, {48, ButtonChange::Press}, {60, ButtonChange::Release}}},
+      {"a press the frame after the landing",
+       {{0, ButtonChange::Press}, {30, ButtonChange::Release}, {49, ButtonChange::Press}, {60, ButtonChange::Release}},
+       false},
   };
   for (const Presses& presses : cases) {
     SCOPED_TRACE(presses.name);
@@ -75,8 +82,10 @@ TEST(AutopilotBoostModel, PredictsTheBoostersHeightPushAndSpeedFrameByFrame) {
       worstFactor = std::max(worstFactor, std::fabs(racer.SpeedFactor() - motion.state().speedFactor));
       EXPECT_EQ(racer.IsBoosting(), motion.state().boosting) << "frame " << frame;
     }
-    EXPECT_TRUE(boosted);
-    EXPECT_GT(mostPush, 0.2f) << "the boost pushed the racer forward";
+    EXPECT_EQ(boosted, presses.boosts);
+    if (presses.boosts) {
+      EXPECT_GT(mostPush, 0.2f) << "the boost pushed the racer forward";
+    }
     EXPECT_LT(worstFeet, 0.03f) << "the predicted height strays from the real one";
     EXPECT_LT(worstPush, 0.05f) << "the predicted push strays from the real one";
     EXPECT_LT(worstFactor, 0.01f) << "the predicted speed factor strays from the real one";

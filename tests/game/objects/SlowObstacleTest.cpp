@@ -68,6 +68,15 @@ TEST_F(SlowObstacleTest, ABumpWhileBoostingEndsTheBoostStunsAndSlowsWithoutAKill
   EXPECT_FALSE(racer.isStuned);
 }
 
+TEST_F(SlowObstacleTest, ABumpNeverSpeedsASlowerRacerUp) {
+  Build();
+  run.level->SetSpeed(6.0f);
+  SlowPlayerOnTouch& box = Obstacle(Feet());
+  for (int i = 0; i < 5 && !Racer().isStuned; ++i) run.world.Step();
+  ASSERT_TRUE(Racer().isStuned);
+  EXPECT_NEAR(run.level->BaseSpeed(), 6.0f, 0.05f) << "speedOnTouch " << box.speedOnTouch << " is a ceiling";
+}
+
 TEST_F(SlowObstacleTest, ARunnerOnFootIsNeitherSlowedNorKilled) {
   Build("prefabs/characters/Runner");
   SlowPlayerOnTouch& box = Obstacle(Feet());
