@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/autopilot/CourseTrack.hpp"
+#include "characters/autopilot/SportsPlay.hpp"
 #include "characters/boost/BoostController.hpp"
 #include "characters/boost/ChairRacingController.hpp"
 #include "core/DWLevelManager.hpp"
@@ -80,7 +81,7 @@ void Autopilot::LateUpdate() {
   const float speed = level ? level->Speed : 0.0f;
   FollowTheWorld(*runner, speed);
 
-  const autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
+  autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
   // A boost keeps the runner in the air longer and runs it faster: it looks that much further.
   horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime +
                                                    numbers.boost.maxDuration);
@@ -88,8 +89,26 @@ void Autopilot::LateUpdate() {
   const float needed =
       runner->GetPlayableCharacterBounds().max().x + speed * numbers.TopSpeedFactor() * horizonSeconds_;
   if (frame - lastLook_ >= framesBetweenLooks || view_.reach() < needed) Look(*runner, speed);
+  // A controller whose press is not always a jump (the sports hall's) plays its own moves.
+  const autopilot::SportsPlay sports = autopilot::PlaySports(*runner, view_, speed);
+  if (sports.liftJumps >= 0) numbers.jumpsAllowed = sports.liftJumps;
+  // The sports runner's air press is a jump (or a throw), never the boost its family gives it.
+  if (sports.sports) numbers.boost.boosts = false;
+  if (sports.ownPress || sports.press) {
+    PlayOwnMove(sports.press);
+    return;
+  }
   Decide(*runner, numbers);
   PlayPlan();
+}
+
+void Autopilot::PlayOwnMove(bool press) {
+  plan_ = {};
+  // A press needs the action let go first: a held jump is released this frame and the move pressed the next.
+  if (press && !held_)
+    SetButton(true);
+  else if (held_)
+    SetButton(false);
 }
 
 void Autopilot::ClosePopUps(const GameManager* game) {
@@ -156,7 +175,8 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
   const Rigidbody2D* body = runner.rigidBody();
   s.verticalSpeed = body ? body->velocity().y : 0.0f;
   s.grounded = runner.grounded;
-  s.jumpsLeft = runner.jumpsLeft;
+  // Jumps whose press would not lift (a throw) are not counted.
+  s.jumpsLeft = std::max(0, runner.jumpsLeft - (runner.NumberOfJumpsAllowed - numbers.jumpsAllowed));
   s.sinceJump = static_cast<float>(now - runner.lastJumpTime);
   s.held = held_;
   s.stepAccumulator = static_cast<float>(std::max(0.0, clock.time - clock.stepTime));

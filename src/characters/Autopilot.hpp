@@ -66,6 +66,8 @@ class Autopilot : public Behaviour {
   void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
   void Adopt(const autopilot::PressPlan& plan);
   void PlayPlan();
+  /// The controller's own move: press now, or let the action go.
+  void PlayOwnMove(bool press);
   void SetButton(bool down);
   void LetGo();
 

@@ -17,10 +17,11 @@ import city  # noqa: E402
 import common  # noqa: E402
 import work  # noqa: E402
 import cyclist  # noqa: E402
+import indoor_sports  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist]
+LEVEL_ART = [city, work, cyclist, indoor_sports]
 
 
 def palette_name(module):

@@ -22,6 +22,8 @@ The motion model interface (duck-typed; subclass MotionModel for the defaults):
                                               same key are merged, and the search goes on from the key (so a
                                               key is itself a state; the body's box is taken before rounding)
     model.describe()                       -> a short text for messages ("1 jump(s)")
+    model.passes(state, hazard)            -> whether the body goes through `hazard` (x0, x1, y0, y1, name)
+                                              unharmed now (a dash through an opponent); False by default
 
 States are the model's own (tuples are best). The search itself checks hazards (course.hazards), the course's
 kill height (course.kill_y) and pickups, so a model only moves its body and meets the solid ground. A model
@@ -65,6 +67,9 @@ class MotionModel:
     def describe(self):
         return type(self).__name__
 
+    def passes(self, state, hazard):
+        return False
+
 
 def touches(body, circle):
     """Whether a body's box meets a pickup's circle (x, y, radius)."""
@@ -89,7 +94,8 @@ def crossable(course, model, speed, start_y=0.0, clear_exit=3.0, touch=None, ste
                 if new is None:
                     continue
                 body = model.box(new)
-                if any(course.overlaps(body, h[0], h[1], h[2], h[3]) for h in course.hazards):
+                if any(course.overlaps(body, h[0], h[1], h[2], h[3]) and not model.passes(new, h)
+                       for h in course.hazards):
                     continue
                 if body[2] < course.kill_y:
                     continue

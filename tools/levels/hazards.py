@@ -4,7 +4,7 @@ end screen for a run that ends without a hazard (a fall, a drowning ...).
 
 A level describes its hazards as {name: (HazardKind, captions, frames)}; the pictures are
 sprites/<Level>/<name> (placed) and sprites/<Level>/<name>_end_<i> (the end screen's frames), the captions are
-the text keys EndScreenData_<name>_<i> (1 to captions).
+the text keys EndScreenData_<name>_<i> (1 to captions), or the given list of text keys.
 """
 
 import os
@@ -18,10 +18,12 @@ class HazardKind:
 
     `slows` makes it an obstacle that slows a chair racer instead of killing (SlowPlayerOnTouch): the racer's
     base speed drops to `slows`; it has no end screen of its own. `settle` is how far the hazard comes down
-    from where it is placed before a runner can meet it (a door that slides down as its segment appears)."""
+    from where it is placed before a runner can meet it (a door that slides down as its segment appears).
+    `component` is the touch action that kills (DWKillsPlayerOnTouch, or a subclass such as Opponent), with its
+    own `fields` besides the shared ones."""
 
     def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown,
-                 extra=None, slows=None, settle=0.0):
+                 extra=None, slows=None, settle=0.0, component="DWKillsPlayerOnTouch", fields=None):
         self.name = name
         self.sprite_px = sprite_px
         self.pivot = pivot
@@ -33,6 +35,8 @@ class HazardKind:
         self.extra = list(extra or [])
         self.slows = slows
         self.settle = settle
+        self.component = component
+        self.fields = dict(fields or {})
 
     @property
     def has_end_screen(self):
@@ -54,10 +58,10 @@ def touch_component(hazard):
         return {"type": "SlowPlayerOnTouch",
                 "fields": {"speedOnTouch": hazard.slows, "ApplyProjectionEffect": hazard.thrown,
                            "triggerCollider": "Touch", "physicCollider": "."}}
-    return {"type": "DWKillsPlayerOnTouch",
+    return {"type": hazard.component,
             "fields": {"endScreenData": f"EndScreenData_{hazard.name}", "ApplyProjectionEffect": hazard.thrown,
                        "shakeCamera": True, "cameraShakeDuration": 0.25, "cameraShakeAmplitude": 0.35,
-                       "triggerCollider": "Touch", "physicCollider": "."}}
+                       "triggerCollider": "Touch", "physicCollider": ".", **hazard.fields}}
 
 
 def hazard_prefab(hazard, theme):
@@ -88,9 +92,9 @@ def hazard_prefab(hazard, theme):
 
 
 def end_screen(name, captions, frames):
+    keys = captions if isinstance(captions, list) else [f"EndScreenData_{name}_{i}" for i in range(1, captions + 1)]
     return {
-        "translatedText": [{"key": f"EndScreenData_{name}_{i}", "keyName": f"EndScreenData_{name}_{i}"}
-                           for i in range(1, captions + 1)],
+        "translatedText": [{"key": key, "keyName": key} for key in keys],
         "imageLocalizers": [f"EndPicture_{name}_{i}" for i in range(frames)],
         "sound": "hit",
     }

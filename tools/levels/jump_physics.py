@@ -34,11 +34,13 @@ class Jumper(MotionModel):
         self.height = height
 
     @staticmethod
-    def from_data(level_gravity=9.81, prefab="prefabs/characters/Runner"):
+    def from_data(level_gravity=9.81, prefab="prefabs/characters/Runner", controller="DWJumper"):
+        """The jump of the character `prefab`, whose jumping controller is the component `controller`
+        (DWJumper or a controller built on it)."""
         with open(os.path.join(DATA, prefab + ".json")) as f:
             runner = json.load(f)
         fields = {c["type"]: c.get("fields", {}) for c in runner["components"]}
-        jumper = fields["DWJumper"]
+        jumper = fields[controller]
         body = fields["Rigidbody2D"]
         capsule = fields["CapsuleCollider2D"]
         return Jumper(jump_speed=jumper.get("JumpForce", 20.0),

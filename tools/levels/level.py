@@ -96,6 +96,16 @@ class Level:
     def proof_model(self, model, tier):
         return model
 
+    def proof_model_for(self, model, segment):
+        """The model `segment` must be crossed with; by its tier unless the level knows better (a segment
+        played in a mode where the controller moves otherwise)."""
+        return self.proof_model(model, segment.tier)
+
+    def pickup_model_for(self, model, segment):
+        """The model the letters and collectibles of `segment` must be reachable with: the full one unless
+        the segment is played in a mode where the controller moves otherwise."""
+        return model
+
     def extra_objects(self, endless):
         """Objects of the scene beyond the shared ones (placed after the background layers, before the GUI)."""
         return []

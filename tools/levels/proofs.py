@@ -30,7 +30,7 @@ def check_pickups(level, segment, model, speeds):
 def check_crossings(level, segments, model, speeds, say=print):
     problems = []
     for segment in segments:
-        limited = level.proof_model(model, segment.tier)
+        limited = level.proof_model_for(model, segment)
         for speed in speeds:
             ok, info = crossable(segment.course(), limited, speed)
             if not ok:
@@ -39,7 +39,7 @@ def check_crossings(level, segments, model, speeds, say=print):
             else:
                 presses = ", ".join(f"{a} at {x}" for x, a in info)
                 say(f"  {segment.name} at {speed}: {presses}")
-        problems += check_pickups(level, segment, model, speeds)
+        problems += check_pickups(level, segment, level.pickup_model_for(model, segment), speeds)
     return problems
 
 

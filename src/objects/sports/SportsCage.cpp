@@ -1,10 +1,18 @@
 #include "SportsCage.hpp"
 
 #include "SportsGoalEffects.hpp"
+#include "SportsGoals.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
+
+void SportsCage::OnEnable() {
+  DWCoin::OnEnable();
+  ListGoal(gameObject(), Sport());
+}
+
+void SportsCage::OnDisable() { UnlistGoal(gameObject()); }
 
 void SportsCage::TriggerEnter(GameObject& collidingObject) {
   Log::Info("TriggerEnter ", collidingObject.name);

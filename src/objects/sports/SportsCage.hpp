@@ -1,4 +1,5 @@
 #pragma once
+#include "characters/sports/IndoorSport.hpp"
 #include "objects/DWCoin.hpp"
 
 namespace dw {
@@ -13,6 +14,9 @@ class SportsCage : public DWCoin {
   /// Offset from the goal where the reward flight starts.
   Vector3 trailPos;
 
+  /// Listed among the run's goals while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
   void TriggerEnter(GameObject& collidingObject) override;
   void Hide() override {}
 
@@ -25,6 +29,8 @@ class SportsCage : public DWCoin {
  protected:
   /// What the goal does with a ball once the flight is on its way.
   virtual void TakeBall(GameObject& ball) = 0;
+  /// The sport whose balls it takes.
+  [[nodiscard]] virtual IndoorSport Sport() const = 0;
 };
 
 class HandBallCage : public SportsCage {
@@ -33,6 +39,7 @@ class HandBallCage : public SportsCage {
 
  protected:
   void TakeBall(GameObject& ball) override;
+  [[nodiscard]] IndoorSport Sport() const override { return IndoorSport::Handball; }
 };
 
 class UniHockeyCage : public SportsCage {
@@ -41,6 +48,7 @@ class UniHockeyCage : public SportsCage {
 
  protected:
   void TakeBall(GameObject& ball) override;
+  [[nodiscard]] IndoorSport Sport() const override { return IndoorSport::Unihockey; }
 };
 
 }  // namespace dw

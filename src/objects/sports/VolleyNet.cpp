@@ -1,6 +1,7 @@
 #include "VolleyNet.hpp"
 
 #include "SportsGoalEffects.hpp"
+#include "SportsGoals.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/physics/Collider2D.hpp"
 
@@ -8,6 +9,7 @@ namespace dw {
 
 void VolleyNet::OnEnable() {
   DWCoin::OnEnable();
+  ListGoal(gameObject(), IndoorSport::Volleyball);
   if (Sensor* s = objective.Get())
     objectiveListener_ =
         s->onTriggerEnter.AddListener([this](Sensor&, Collider2D& other) { BallReachedObjective(other); });
@@ -18,6 +20,7 @@ void VolleyNet::OnEnable() {
 }
 
 void VolleyNet::OnDisable() {
+  UnlistGoal(gameObject());
   if (Sensor* s = objective.Get()) s->onTriggerEnter.RemoveListener(objectiveListener_);
   if (Sensor* s = collision.Get()) s->onTriggerEnter.RemoveListener(collisionListener_);
   objectiveListener_ = collisionListener_ = 0;
