@@ -145,8 +145,8 @@ def podium(d):
 
 def props(m):
     kinds = [
-        ("IndoorSports_Prop_Bench", 140, 60, lambda d: bench(d, 70, 54), "a bench beside the court"),
-        ("IndoorSports_Prop_Cones", 110, 70, lambda d: cones(d, 60, 64), "training cones"),
+        ("IndoorSports_Prop_Bench", 160, 90, lambda d: bench(d, 80, 84, 1.25), "a bench beside the court"),
+        ("IndoorSports_Prop_Cones", 130, 100, lambda d: cones(d, 70, 94, 1.6), "training cones"),
     ]
     write_pictures(m, NAME, kinds)
     for name, w, h, fn, use in (("IndoorSports_Start_Lockers", 250, 300, lockers, "the changing room's lockers"),
@@ -382,7 +382,7 @@ def far_layer():
 
 
 def middle_layer():
-    """The stands: rows of seats rising behind the court, a scoreboard above them."""
+    """The stands: rows of seats rising behind the court."""
     d = Doc(W, H)
     g = H
     for row in range(6):
@@ -390,13 +390,10 @@ def middle_layer():
         d.flat(rect(0, y, W, 70), STEEL if row % 2 else STEEL_SH)
         rng = random.Random(40 + row)
         for k in range(40):
-            x = k * 48 + (row % 2) * 24
-            d.fill(rect(x, y + 14, 36, 34, 6), SEAT if rng.random() < 0.85 else COURT, 3)
+            col = SEAT if rng.random() < 0.85 else COURT
+            wrap(d, k * 48 + (row % 2) * 24, 36,
+                 lambda x, y=y, col=col: d.fill(rect(x, y + 14, 36, 34, 6), col, 3))
     d.flat(rect(0, g - 120, W, 120), WALL_SH)
-    for x in (360, 1320):
-        d.shaded(rect(x, 220, 240, 130, 10), "#2d3047", "#1d1a2b", [rect(x, 320, 240, 30)], 4)
-        d.text(x + 70, 300, "12", 56, YELLOW)
-        d.text(x + 170, 300, "09", 56, YELLOW)
     return d.haze(AIR, 0.35)
 
 
