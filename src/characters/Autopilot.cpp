@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/DWCycling.hpp"
 #include "characters/autopilot/CourseTrack.hpp"
 #include "characters/autopilot/SportsPlay.hpp"
 #include "characters/boost/BoostController.hpp"
@@ -180,6 +181,11 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
   s.sinceJump = static_cast<float>(now - runner.lastJumpTime);
   s.held = held_;
   s.stepAccumulator = static_cast<float>(std::max(0.0, clock.time - clock.stepTime));
+  if (const auto* cyclist = dynamic_cast<const DWCycling*>(&runner)) {
+    s.onBike = cyclist->OnBike();
+    // A rider without its bike that is in the air will meet it on the way down.
+    s.clearOfBike = !s.onBike && !s.grounded && s.verticalSpeed <= 0.0f;
+  }
   // A jump whose push has not come yet: no physics step ran since the frame that handled the press.
   if (pressTime_ >= 0.0 && runner.lastJumpTime >= pressTime_ - 1e-9 && clock.stepCount == stepsAtPress_) {
     s.pushPending = true;

@@ -61,3 +61,6 @@ class BikeController : public GroundedCharacter {
 };
 
 }  // namespace dw
+
+// The rider and the bike name each other: whoever includes one gets both whole.
+#include "DWCycling.hpp"  // IWYU pragma: export

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "BikeController.hpp"
 #include "DWJumper.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Ref.hpp"
@@ -10,7 +11,6 @@
 namespace dw {
 
 class AnimatorController;
-class BikeController;
 
 /// The cyclist: a jump from the ground is a hop with the bike; a second press in the air throws the bike away
 /// and the rider jumps off it with the full jump, then runs on at a reduced speed until it lands on the bike

@@ -3,9 +3,9 @@
 
 #include "AIController.hpp"
 #include "ModelContainer.hpp"
-#include "platform/framework/Jumper.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Ref.hpp"
+#include "platform/framework/Jumper.hpp"
 
 namespace dw {
 

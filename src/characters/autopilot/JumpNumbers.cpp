@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/BikeController.hpp"
+#include "characters/DWCycling.hpp"
 #include "characters/DWJumper.hpp"
 #include "characters/boost/BoostController.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/TypeCast.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
@@ -79,6 +82,15 @@ JumpNumbers ReadJumpNumbers(const DWJumper& runner) {
   n.halfWidth = bounds.extents.x;
   n.height = bounds.extents.y * 2.0f;
   if (const auto* booster = TypeCast<const BoostController>(&runner)) ReadBoostNumbers(*booster, n.boost);
+  if (const auto* cyclist = TypeCast<const DWCycling>(&runner); cyclist && cyclist->bike) {
+    n.bikeJumpForce = std::max(cyclist->bikeJumpForce, 1e-3f);
+    n.footSpeedFactor = cyclist->speedFactorOnFoot;
+    for (const Collider2D* c : cyclist->bike->gameObject().GetComponentsInChildren<Collider2D>(true)) {
+      if (!c->isTrigger()) continue;
+      n.catchHeight = c->bounds().max().y - cyclist->bike->transform().position().y;
+      break;
+    }
+  }
   return n;
 }
 

@@ -36,6 +36,13 @@ struct JumpNumbers {
   /// The runner's box around the middle of its feet: half its width and its height.
   float halfWidth = 0.35f;
   float height = 1.9f;
+  /// A cyclist's bike (bikeJumpForce 0: the runner has none): the hop's upward speed, the level's speed
+  /// factor while the bike is away, and how far above the ground the falling rider meets the bike's catch zone.
+  float bikeJumpForce = 0.0f;
+  float footSpeedFactor = 1.0f;
+  float catchHeight = 0.0f;
+
+  [[nodiscard]] bool hasBike() const { return bikeJumpForce > 0.0f; }
 
   /// A boost runner: a ground press always jumps and an air press boosts (see BoostNumbers).
   struct BoostNumbers {

@@ -42,7 +42,8 @@ bool AirPressCounts(const JumpNumbers& numbers, const RunnerState& state) {
 
 float Score(const Verdict& verdict, int presses) {
   if (!verdict.safe) return kUnsafe + std::min(verdict.failTime, 100.0f);
-  return verdict.value + verdict.harm - PressCost(presses) + kClearanceWeight * verdict.clearance;
+  return verdict.value + verdict.harm - PressCost(presses) - kThrowCost * static_cast<float>(verdict.throws) +
+         kClearanceWeight * verdict.clearance;
 }
 
 Choice PlanChooser::Judge(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,

@@ -95,7 +95,7 @@ JudgeRun::JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const R
 void JudgeRun::ContinueAs(const PressPlan& plan) {
   plan_ = plan;
   nextEvent_ = 0;
-  cost_ = PressCost(plan.presses());
+  cost_ = PressCost(plan.presses()) + kThrowCost * static_cast<float>(throws_);
   // Its presses go on past here: it has not settled yet.
   settledAt_ = plan.lastFrame() < 0 && frame_ == 0 && motion_.state().grounded ? 0.0f : -1.0f;
 }
@@ -154,7 +154,13 @@ void JudgeRun::Play(int stop, float bar) {
     }
     const CourseTrack::Frame& f = *current;
     const int at = static_cast<int>(frame);
+    const bool wasOnBike = motion.state().onBike;
     motion.Frame(f.support, ChangeAt(plan_, nextEvent, at));
+    if (wasOnBike && !motion.state().onBike) {
+      ++throws_;
+      cost_ += kThrowCost;
+      sure = secured();
+    }
     const RunnerState& s = motion.state();
     const Box box{f.x - hw, f.x + hw, s.feet, s.feet + numbers.height};
     if (settledAt < 0.0f && at >= lastEvent && s.grounded && !s.pushPending) settledAt = f.time;
@@ -192,6 +198,7 @@ void JudgeRun::Play(int stop, float bar) {
 }
 
 void JudgeRun::End() {
+  verdict_.throws = throws_;
   verdict_.clearance = std::min(settings_->clearanceCap, std::sqrt(closest_));
   verdict_.safe = !failed_;
   done_ = true;

@@ -30,6 +30,8 @@ struct Verdict {
   float clearance = 0.0f;
   /// Which of the look's pickups the plan takes (one bit each, the first 64).
   uint64_t taken = 0;
+  /// How many times a cyclist's plan throws the bike.
+  int throws = 0;
 };
 
 /// How the judge looks at a plan.
@@ -45,10 +47,10 @@ struct JudgeSettings {
   float clearanceCap = 0.6f;
 };
 
-class CourseTrack;
-
 /// A plan being judged, between two of its frames: JudgePlan in steps. Plans that press alike at first play the
 /// same first frames; the chooser plays those once and carries on from there with each plan (ContinueAs).
+class CourseTrack;
+
 class JudgeRun {
  public:
   JudgeRun(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& start, const PressPlan& plan,
@@ -91,6 +93,8 @@ class JudgeRun {
   float ahead_ = 0.0f;
   float shiftAtStart_ = 0.0f;
   std::size_t hint_ = 0;
+  // How many times the plan threw a cyclist's bike so far.
+  int throws_ = 0;
 };
 
 /// Plays a plan forward from the runner's state along the track of a look, frame by frame, with the same motion

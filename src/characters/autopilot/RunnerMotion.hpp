@@ -41,6 +41,10 @@ struct RunnerState {
   float windDownFrom = 0.0f;
   /// Seconds the runner stays stunned: its presses do nothing until then.
   float stunLeft = 0.0f;
+  /// A cyclist rides its bike; thrown, the bike is caught once the rider, having risen clear of its catch
+  /// zone, comes down into it again.
+  bool onBike = false;
+  bool clearOfBike = false;
 };
 
 /// Mirrors, frame by frame, what the engine and the jumper do to the runner's height: the physics steps with
@@ -99,7 +103,8 @@ constexpr float kContactSlop = 0.02f;
     s_.stepAccumulator -= n.fixedStep;
     if (s_.pushPending && s_.pushIn <= motion::kTimeEpsilon) {
       s_.pushPending = false;
-      s_.verticalSpeed = n.jumpForce;
+      // The force is the one of the moment the push comes: a throw in between makes it the full jump.
+      s_.verticalSpeed = s_.onBike ? n.bikeJumpForce : n.jumpForce;
     }
     PhysicsStep(support);
   }
@@ -140,6 +145,17 @@ inline void RunnerMotion::PhysicsStep(float support) {
     s_.feet = support;
     s_.verticalSpeed = 0.0f;
   }
+  if (!n.hasBike() || s_.onBike) return;
+  // The thrown bike waits on the ground under the rider's column. The physics world sees the rider in its catch
+  // zone at the step after the one that took it there, and the catch then puts the rider on the bike.
+  if (before > support + n.catchHeight) {
+    s_.clearOfBike = true;
+  } else if (s_.clearOfBike && s_.verticalSpeed <= 0.0f && before >= support - motion::kContactSlop) {
+    s_.onBike = true;
+    s_.clearOfBike = false;
+    s_.speedFactor /= n.footSpeedFactor;
+    s_.feet = support;
+  }
 }
 
 inline bool RunnerMotion::JumpAllowed() const {
@@ -161,6 +177,17 @@ inline void RunnerMotion::Press() {
   s_.bleedPending = false;
   s_.bleeding = false;
   if (!JumpAllowed()) return;
+  if (s_.onBike) {
+    // On the bike a ground press hops with every jump back; an air press throws the bike.
+    if (s_.grounded) {
+      s_.jumpsLeft = 2;
+    } else {
+      s_.onBike = false;
+      s_.clearOfBike = false;
+      // The level runs slower until the bike is caught.
+      s_.speedFactor *= n.footSpeedFactor;
+    }
+  }
   --s_.jumpsLeft;
   s_.sinceJump = 0.0f;
   // A jump while falling stops the fall first.

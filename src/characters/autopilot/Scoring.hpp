@@ -7,6 +7,9 @@ namespace dw::autopilot {
 constexpr float kUnsafe = -1000.0f;
 constexpr float kPressCost = 0.3f;
 constexpr float kClearanceWeight = 2.0f;
+/// A cyclist that throws its bike runs slower until it has it again, and must land on it: worth it only when
+/// the hop alone does not do.
+constexpr float kThrowCost = 1.0f;
 
 constexpr float PressCost(int presses) { return kPressCost * static_cast<float>(presses); }
 
