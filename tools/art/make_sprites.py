@@ -16,12 +16,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import city  # noqa: E402
 import common  # noqa: E402
 import work  # noqa: E402
+import country  # noqa: E402
 import cyclist  # noqa: E402
 import indoor_sports  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist, indoor_sports]
+LEVEL_ART = [city, work, cyclist, indoor_sports, country]
 
 
 def palette_name(module):
