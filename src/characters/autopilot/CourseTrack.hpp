@@ -13,8 +13,6 @@ namespace dw::autopilot {
 /// plan. The chooser works them out once and then only plays each plan's heights against them.
 class CourseTrack {
  public:
-  /// The body's rounded bottom needs this share of its width's middle over the ground to stand.
-  static constexpr float kStandingShare = 0.6f;
 
   struct Frame {
     /// Seconds from now at the end of the frame.
