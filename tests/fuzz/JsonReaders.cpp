@@ -45,7 +45,9 @@ void ReadAs(const dw::Json& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Readers readers;
+  // Made once and never destroyed: the engine's own statics may be gone by the time a static object here would be
+  // torn down at exit.
+  static Readers& readers = *new Readers;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   // As a save value, written as the text it is, as a damaged save would hold it.
