@@ -7,8 +7,9 @@ the hall's decoration is hazed toward the air and set back from the running line
 
 import random
 
+import runner
 from level_art import (H, W, cloud, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens,
-                       write_parallax, write_pictures, write_tiles)
+                       write_parallax, write_pictures, write_runner_frames, write_tiles)
 from svg import HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, poly, rect
 
 NAME = "IndoorSports"
@@ -38,6 +39,7 @@ P = "IndoorSports/IndoorSports_"
 
 
 def build(m):
+    runner_frames(m)
     tiles(m)
     props(m)
     objects(m)
@@ -45,6 +47,35 @@ def build(m):
     end_screens(m)
     collectibles(m)
     parallax(m)
+
+
+# ---------------------------------------------------------------- the runner in each sport
+
+# Where the runner's frames put what it carries (feet at (100, 216) on the 200 x 220 canvas).
+CARRY = {"Basket": ("Basketball", (128, 92), 17), "Handball": ("Handball", (126, 96), 14),
+         "Volleyball": ("Volleyball", (126, 92), 16)}
+
+
+def carried(sport):
+    """The runner's gear in `sport`: the ball held in front of the chest, or the floorball stick."""
+    def draw(d, name, i):
+        if sport == "Unihockey":
+            d.line([(118, 104), (158, 208)], INK, 10)
+            d.line([(118, 104), (158, 208)], STEEL, 5)
+            d.fill(rect(150, 202, 34, 12, 4), TURF, 4)
+            return
+        kind, (x, y), r = CARRY[sport]
+        bob = (i % 3) * 2 if name.endswith("run") else 0
+        ball(d, x, y - bob, r, kind)
+    return draw
+
+
+def runner_frames(m):
+    for sport in ("Basket", "Handball", "Volleyball", "Unihockey"):
+        key = sport.lower()
+        write_runner_frames(m, NAME, {key + "_run": [runner.run_pose(i) for i in range(6)],
+                                      key + "_jump": runner.POSES["jump"],
+                                      key + "_double_jump": runner.POSES["double_jump"]}, carried(sport))
 
 
 # ---------------------------------------------------------------- tiles: the maple court
