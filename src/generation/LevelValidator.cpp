@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "FloorballSection.hpp"
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
@@ -287,6 +288,7 @@ class SceneCheck {
     if (exitSide && !ends.exitFloor)
       Problem(segment->name, "has no floor at its exit point (" + Format(exit.x) + ", " + Format(exit.y) + ")");
     CheckSlopes(*segment, floor);
+    for (std::string& problem : FloorballSectionProblems(*segment, floor)) Problem(segment->name, std::move(problem));
   }
 
   // A ground line a rider cannot ride: one problem per segment, at its steepest piece each way.
