@@ -257,7 +257,8 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
   const float runnerLeft = course.runnerX - numbers.halfWidth;
   // Jumps are weighed once a threat is nearer than the reaction time, a margin and a quarter of the look.
   const float decisionSeconds = settings.reactionTime + kCloseSeconds + horizonSeconds_ * 0.25f;
-  const autopilot::CourseTrack track(numbers, course, view_, settings);
+  track_.Rebuild(numbers, course, view_, settings);
+  const autopilot::CourseTrack& track = track_;
 
   if (state.grounded && state.jumpsLeft == numbers.jumpsAllowed && rest.empty() && !held_) {
     // Running on is judged first; the ways to jump only when something ahead calls for one.

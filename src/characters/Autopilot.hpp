@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "DWJumper.hpp"
+#include "autopilot/CourseTrack.hpp"
 #include "autopilot/LookAhead.hpp"
 #include "autopilot/PlanChooser.hpp"
 #include "platform/engine/Behaviour.hpp"
@@ -77,6 +78,8 @@ class Autopilot : public Behaviour {
   Ref<GameObject> reference_;  // a piece of ground the look is pinned to while the level scrolls
   float referenceX_ = 0.0f;
   autopilot::LookAhead view_;
+  /// Rebuilt for each decision, its lists kept between them.
+  autopilot::CourseTrack track_;
   autopilot::PlanChooser chooser_;
   autopilot::PressPlan plan_;
   int64_t planStart_ = 0;  // the engine frame whose input poll is the plan's frame 0

@@ -11,8 +11,14 @@ constexpr std::size_t kMaxPickups = 64;
 }  // namespace
 
 CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view,
-                         const JudgeSettings& settings)
-    : halfWidth_(numbers.halfWidth), view_(view) {
+                         const JudgeSettings& settings) {
+  Rebuild(numbers, course, view, settings);
+}
+
+void CourseTrack::Rebuild(const JumpNumbers& numbers, const Course& course, const LookAhead& view,
+                          const JudgeSettings& settings) {
+  halfWidth_ = numbers.halfWidth;
+  view_ = &view;
   const float dt = numbers.frameTime;
   const float hw = numbers.halfWidth;
   const float stand = hw * kStandingShare;
@@ -27,6 +33,7 @@ CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const
   // far as the fastest boost could take it, beyond the frames a plan is played for.
   const int framesAhead =
       static_cast<int>(std::ceil(static_cast<float>(settings.horizonFrames) * numbers.TopSpeedFactor()));
+  frames_.clear();
   frames_.reserve(static_cast<std::size_t>(std::max(framesAhead, 0)));
   float x = course.runnerX;
   float speed = course.speed;
@@ -86,8 +93,8 @@ bool CourseTrack::Shifted(std::size_t frame, float offset, std::size_t& hint, Fr
   hint = lo;
   const float stand = halfWidth_ * kStandingShare;
   out.x = x;
-  out.support = view_.GroundTop(x - stand, x + stand);
-  out.groundUnderBox = view_.GroundTop(x - halfWidth_, x + halfWidth_);
+  out.support = view_->GroundTop(x - stand, x + stand);
+  out.groundUnderBox = view_->GroundTop(x - halfWidth_, x + halfWidth_);
   out.firstObstacle = frames_[lo].firstObstacle;
   out.endObstacle = std::max(frames_[hi].endObstacle, frames_[lo].endObstacle);
   out.firstPickup = frames_[lo].firstPickup;

@@ -13,7 +13,6 @@ namespace dw::autopilot {
 /// plan. The chooser works them out once and then only plays each plan's heights against them.
 class CourseTrack {
  public:
-
   struct Frame {
     /// Seconds from now at the end of the frame.
     float time;
@@ -28,6 +27,11 @@ class CourseTrack {
   };
 
   CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view, const JudgeSettings& settings);
+  /// An empty track, to be built by Rebuild.
+  CourseTrack() = default;
+  /// Works the track out again for another look, keeping the room its lists already have: the autopilot decides
+  /// many times a second and a decision allocates nothing once the lists have grown to the course's size.
+  void Rebuild(const JumpNumbers& numbers, const Course& course, const LookAhead& view, const JudgeSettings& settings);
 
   /// The body's rounded bottom needs its middle over the ground to stand; the full width meets walls.
   static constexpr float kStandingShare = 0.6f;
@@ -46,7 +50,7 @@ class CourseTrack {
   /// are now (the first 64). Both in the look's order, which the frames' ranges index.
   [[nodiscard]] const std::vector<Obstacle>& obstaclesNow() const { return obstaclesNow_; }
   [[nodiscard]] const std::vector<PickupNow>& pickupsNow() const { return pickupsNow_; }
-  [[nodiscard]] const LookAhead& view() const { return view_; }
+  [[nodiscard]] const LookAhead& view() const { return *view_; }
   /// The most that the positive pickups from `first` on could still add.
   [[nodiscard]] float valueFrom(std::size_t first) const {
     return first < valueFrom_.size() ? valueFrom_[first] : 0.0f;
@@ -54,7 +58,7 @@ class CourseTrack {
 
  private:
   float halfWidth_ = 0.0f;
-  const LookAhead& view_;
+  const LookAhead* view_ = nullptr;
   std::vector<Frame> frames_;
   std::vector<Obstacle> obstaclesNow_;
   std::vector<PickupNow> pickupsNow_;

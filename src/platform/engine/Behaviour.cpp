@@ -40,13 +40,14 @@ void Behaviour::EnsureMessages() {
 }
 
 void Behaviour::DefineMessage(std::string name, std::function<void()> method) {
+  auto shared = std::make_shared<const std::function<void()>>(std::move(method));
   for (auto& [n, fn] : messages_) {
     if (n == name) {
-      fn = std::move(method);
+      fn = std::move(shared);
       return;
     }
   }
-  messages_.emplace_back(std::move(name), std::move(method));
+  messages_.emplace_back(std::move(name), std::move(shared));
 }
 
 bool Behaviour::HasMessage(std::string_view method) {
@@ -60,10 +61,8 @@ bool Behaviour::CallMessage(std::string_view method) {
   EnsureMessages();
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     if (messages_[i].first != method) continue;
-    SafeCall(*this, messages_[i].first.c_str(), [&] {
-      auto fn = messages_[i].second;  // the call may redefine messages
-      fn();
-    });
+    const std::shared_ptr<const std::function<void()>> fn = messages_[i].second;  // the call may redefine messages
+    SafeCall(*this, messages_[i].first.c_str(), [&] { (*fn)(); });
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,9 @@ class Behaviour : public Component {
   friend class Scene;
   friend class RoutineScheduler;
   void EnsureMessages();
-  std::vector<std::pair<std::string, std::function<void()>>> messages_;
+  // Shared, so a call holds its method alive without copying it (a member-function call does not fit in a
+  // std::function's own room, and copying it would allocate on every call) while the call redefines messages.
+  std::vector<std::pair<std::string, std::shared_ptr<const std::function<void()>>>> messages_;
   bool messagesDeclared_ = false;
   bool started_ = false;
   bool startQueued_ = false;

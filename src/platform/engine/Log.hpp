@@ -1,8 +1,11 @@
 #pragma once
+#include <charconv>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace dw {
 
@@ -35,11 +38,37 @@ class Log {
   }
 
  private:
+  // A line is put together in one buffer per thread that keeps its room, so a line logged every jump costs no
+  // allocation once the buffer has grown; text and numbers read as a stream would print them.
   template <class... Args>
-  static std::string Join(const Args&... args) {
-    std::ostringstream out;
-    (out << ... << args);
-    return out.str();
+  static std::string_view Join(const Args&... args) {
+    thread_local std::string line;
+    line.clear();
+    (Append(line, args), ...);
+    return line;
+  }
+  template <class T>
+  static void Append(std::string& line, const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      line.append(std::string_view(value));
+    } else if constexpr (std::is_same_v<T, char>) {
+      line.push_back(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      line.push_back(value ? '1' : '0');
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, signed char> &&
+                         !std::is_same_v<T, unsigned char>) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      line.append(digits, end);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      char digits[32];
+      const int n = std::snprintf(digits, sizeof digits, "%g", static_cast<double>(value));
+      if (n > 0) line.append(digits, static_cast<std::size_t>(n));
+    } else {
+      std::ostringstream out;
+      out << value;
+      line.append(out.str());
+    }
   }
 };
 
