@@ -25,7 +25,8 @@ class AudioSourceFields : public ::testing::Test {
   static std::unique_ptr<Prefab> Speaker(const char* fields) {
     return Prefab::Build("prefabs/Speaker.json",
                          Json::parse(std::string(R"({"name": "Speaker", "components": [{"type": "AudioSource",
-                                                     "fields": )") + fields + "}]}"));
+                                                     "fields": )") +
+                                     fields + "}]}"));
   }
 
   TestWorld world;

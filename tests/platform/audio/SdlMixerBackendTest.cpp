@@ -1,5 +1,9 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 #include "AudioFixtures.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -33,6 +37,25 @@ TEST(SdlMixerBackend, DecodesClipsAndPlaysThemToTheEnd) {
   const VoiceId reused = backend->Play(wav, {});
   EXPECT_TRUE(backend->IsPlaying(reused));
   EXPECT_FALSE(backend->IsPlaying(once));
+}
+
+// A WAV is decoded for the device straight into the clip: the same samples as the mixer's own decoding, for a
+// clip at the device's rate and one resampled from mono at half of it (the music).
+TEST(SdlMixerBackend, AWavDecodedIntoItsClipHoldsTheSamplesTheMixerWouldMake) {
+  auto backend = SdlMixerBackend::Open();
+  if (!backend) GTEST_SKIP() << "no audio driver here";
+  for (const std::string& path :
+       {AudioFixture("blip.wav"), std::string(DASHWELL_TEST_DATA_DIR) + "/sounds/music/menu.wav",
+        std::string(DASHWELL_TEST_DATA_DIR) + "/sounds/effects/coin_0.wav"}) {
+    SCOPED_TRACE(path);
+    const auto clip = AudioClip::Load(path, backend->sampleRate());
+    ASSERT_TRUE(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    ASSERT_NE(chunk, nullptr);
+    ASSERT_EQ(clip->samples().size() * sizeof(int16_t), chunk->alen);
+    EXPECT_EQ(std::memcmp(clip->samples().data(), chunk->abuf, chunk->alen), 0);
+    Mix_FreeChunk(chunk);
+  }
 }
 
 }  // namespace
