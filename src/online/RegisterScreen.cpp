@@ -64,7 +64,11 @@ bool RegisterScreen::IsValidPostalCode(std::string_view text) {
 void RegisterScreen::Colour(const Ref<ui::Text>& label, const Ref<ui::Image>& line, bool valid) const {
   const Color color = valid ? validColor : invalidColor;
   if (ui::Text* text = label.Get()) text->color = color;
-  if (ui::Image* image = line.Get()) image->color = color;
+  ui::Image* image = line.Get();
+  if (!image) return;
+  image->color = color;
+  // A mark beside the field as well, so the field reads as wrong without its colour.
+  if (Transform* warning = image->transform().Find("Warning")) warning->gameObject().SetActive(!valid);
 }
 
 void RegisterScreen::ValidatePseudo() { Colour({}, linePseudo, !Trimmed(FieldText(PseudoInput)).empty()); }

@@ -11,6 +11,7 @@
 #include "GameSession.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/GameEdition.hpp"
+#include "core/LayoutKeyboardChooser.hpp"
 #include "menus/main/Info.hpp"
 #include "menus/main/MenuGuiManager.hpp"
 #include "menus/main/SettingView.hpp"
@@ -204,6 +205,13 @@ TEST(KioskStand, TheMenuViewsAreFinishedScreens) {
     MenuGuiManager* menu = stand.scene().FindObjectOfType<MenuGuiManager>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Input::GetPlayer(0)->currentLayout(), 2) << "-S: the main action on S";
+    // The menu read -S itself: its layout chooser marks the S button.
+    auto* chooser = stand.scene().FindObjectOfType<LayoutKeyboardChooser>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->ButtonSprite.size(), 4u);
+    EXPECT_EQ(chooser->ButtonSprite[1]->color, chooser->color);
+    EXPECT_EQ(chooser->ButtonSprite[0]->color, Color::White());
+    EXPECT_NE(Info::cmdInfo.find("-S\n "), std::string::npos) << Info::cmdInfo;
     stand.Shot("kiosk_menu_start" + at);
     stand.Tap(keys::kReturn);
     ASSERT_TRUE(stand.StepUntil([&] { return stand.Selected() == "City"; }, 30));

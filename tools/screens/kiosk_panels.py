@@ -146,7 +146,10 @@ def field(name, form, y, label_key, placeholder_key, content_type, limit, check,
             node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]},
                  [typed_text()]),
         ]),
-        node("Line", at((0, -64), (width, 6)), [image(color=INK)]),
+        node("Line", at((0, -64), (width, 6)), [image(color=INK)], [
+            # Shown while the field is not valid: the field reads as wrong without its colour.
+            node("Warning", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [44, 50],
+                             "sizeDelta": [64, 64]}, [image("sprites/common/ui_close", aspect=True)], active=False)]),
     ])
 
 

@@ -177,6 +177,7 @@ TEST(StandAlonePanels, TheFormTakesOnlyACompleteRegistration) {
     EXPECT_EQ(k.Red(k.form->linePseudo), row.pseudoRed) << what;
     EXPECT_EQ(k.Red(k.form->lineMail), row.emailRed) << what;
     EXPECT_EQ(k.Red(k.form->lineNPA), row.postalCodeRed) << what;
+    EXPECT_EQ(k.form->lineMail->transform().Find("Warning")->gameObject().activeFlag(), row.emailRed) << what;
     EXPECT_EQ(k.board().leaderboard.size(), row.outcome == Outcome::Registered ? 1u : 0u) << what;
     EXPECT_EQ(Shown(k.gui->leaderboardStandAlone), row.outcome == Outcome::Registered) << what;
   }
