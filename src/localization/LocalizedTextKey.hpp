@@ -264,7 +264,8 @@ namespace dw {
   KEY(SaveProblem_NotSaving)                    \
   KEY(SaveProblem_Replaced)                     \
   KEY(SaveProblem_SaveFailed)                   \
-  KEY(SaveProblem_Unreadable)
+  KEY(SaveProblem_Unreadable)                   \
+  KEY(Admin_PopUpWait)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

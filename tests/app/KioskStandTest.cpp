@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "GameSession.hpp"
+#include "admin/AdminView.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/GameEdition.hpp"
 #include "core/LayoutKeyboardChooser.hpp"
@@ -237,6 +239,89 @@ TEST(KioskStand, TheMenuViewsAreFinishedScreens) {
     stand.Step(3);
     stand.Type("not the password");
     stand.Shot("kiosk_menu_admin_login" + at);
+  }
+}
+
+// The admin view behind the staff login: a level's ten best, one entry deleted after a confirmation, every board
+// reset after another, and the export written beside the saves.
+TEST(KioskStand, StaffDeleteAnEntryResetEveryBoardAndExportThem) {
+  TempFolder saves;
+  {
+    SaveStore store(saves.path() / "save.sqlite3");
+    LevelLeaderBoardData city("CityLeaderBoard");
+    for (int i = 0; i < 15; ++i)
+      city.AddNewEntry("Runner" + std::to_string(i), "r" + std::to_string(i) + "@example.org", 1000 + i, 100 * i);
+    store.Save(city.name, city);
+    LevelLeaderBoardData lutte("LutteLeaderBoard");
+    lutte.AddNewEntry("Runner3", "r3@example.org", 1003, 77);
+    store.Save(lutte.name, lutte);
+  }
+  KioskStand stand(saves.path(), {1920, 1080});
+  ASSERT_NE(stand.session, nullptr);
+  ASSERT_TRUE(stand.StepUntil([&] { return stand.scene().name() == "Menu"; }));
+  stand.Step(5);
+  MenuGuiManager* menu = stand.scene().FindObjectOfType<MenuGuiManager>();
+  menu->SettingButtonPress();
+  menu->AdminPanelButtonPress();  // what the right password does (the login has its own test)
+  stand.Step(5);
+  auto* view = stand.scene().FindObjectOfType<AdminView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->gameObject().activeInTree());
+  EXPECT_EQ(view->currentLevelName, "City");
+  auto cell = [&](std::size_t row, const char* column) {
+    return view->leaderboardListSA[row]->transform().Find(column)->gameObject().GetComponent<ui::Text>()->text;
+  };
+  int shown = 0;
+  for (const Ref<GameObject>& row : view->leaderboardListSA) shown += row->activeFlag() ? 1 : 0;
+  EXPECT_EQ(shown, 10) << "fifteen entries, the ten best";
+  EXPECT_EQ(cell(0, "Pseudo"), "Runner14");
+  EXPECT_EQ(cell(0, "Score"), "1400");
+  EXPECT_EQ(cell(1, "Email"), "r13@example.org");
+  EXPECT_EQ(cell(1, "NPA"), "1013");
+  stand.Shot("kiosk_admin_1920x1080.png");
+
+  view->OnDeleteEntryButtonPress(*view->leaderboardListSA[1].Get());
+  stand.Step(30);
+  stand.Shot("kiosk_admin_delete_1920x1080.png");
+  stand.Tap(keys::kReturn);  // the pop-up's OK
+  stand.Step(2);
+  EXPECT_EQ(cell(1, "Pseudo"), "Runner12");
+  {
+    SaveStore store(saves.path() / "save.sqlite3");
+    LevelLeaderBoardData city;
+    ASSERT_EQ(store.Load("CityLeaderBoard", city), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(city.leaderboard.size(), 14u);
+    EXPECT_FALSE(city.Find(PlayerDataKey("r13@example.org", "Runner13", 1013)));
+  }
+
+  view->OnExportButtonPress();
+  ASSERT_FALSE(view->CSVLocation.empty());
+  EXPECT_EQ(std::filesystem::path(view->CSVLocation).parent_path(), saves.path());
+  std::ifstream exported(view->CSVLocation, std::ios::binary);
+  std::string header;
+  std::getline(exported, header);
+  EXPECT_EQ(header, "Pseudo;Email;NPA;LevelName;Score;Time\r");
+  std::string line;
+  int rows = 0;
+  while (std::getline(exported, line)) rows += line.size() > 1 ? 1 : 0;
+  EXPECT_EQ(rows, 15) << "fourteen City entries and one Lutte row";
+  stand.Step(30);
+  stand.Shot("kiosk_admin_export_1920x1080.png");
+  stand.Tap(keys::kReturn);
+  stand.Step(2);
+
+  view->OnResetLeaderBoard();
+  stand.Step(30);
+  stand.Tap(keys::kReturn);
+  stand.Step(2);
+  shown = 0;
+  for (const Ref<GameObject>& row : view->leaderboardListSA) shown += row->activeFlag() ? 1 : 0;
+  EXPECT_EQ(shown, 0);
+  SaveStore store(saves.path() / "save.sqlite3");
+  for (const char* key : {"CityLeaderBoard", "LutteLeaderBoard"}) {
+    LevelLeaderBoardData board;
+    ASSERT_EQ(store.Load(key, board), SaveStore::LoadResult::Loaded) << key;
+    EXPECT_TRUE(board.leaderboard.empty()) << key;
   }
 }
 

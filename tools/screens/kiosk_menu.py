@@ -177,7 +177,8 @@ def admin_login():
     p = path + "/Panel"
     return node("AdminLogin", dict(STRETCH), [
         {"type": "AdminLogin", "fields": {"passwordInput": p + "/Password/Input", "menu": CANVAS,
-                                          "selectSound": "ui_select"}}], [
+                                          "selectSound": "ui_select", "waitText": p + "/Wait",
+                                          "waitMessage": {"key": "Admin_PopUpWait", "keyName": "Admin_PopUpWait"}}}], [
         node("Shade", dict(STRETCH), [image(color="#141a2ebf", raycast=True)]),
         node("Panel", at((0, 0), (1000, 600)), [image("ui/panel", sliced=True, raycast=True)], [
             node("Header", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [620, 116]},
@@ -203,8 +204,65 @@ def admin_login():
                           localized("Admin_PopUpSubText")]),
                     node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]},
                          [typed_text()])])]),
-            button("Ok", p + "/Ok", at((0, -170), (380, 120)), "sprites/common/ui_button", path,
+            node("Wait", at((0, -80), (860, 56)), [text(32, color="#d62828", fit_min=20)], active=False),
+            button("Ok", p + "/Ok", at((0, -190), (380, 110)), "sprites/common/ui_button", path,
                    "OnValidationButtonPress", "Commun_Submit", size=44),
+        ]),
+    ], active=False)
+
+
+def admin_view():
+    view = CANVAS + "/AdminView"
+    p = view + "/Panel"
+    toggles = []
+    for i in range(4):
+        path = p + "/Levels/Level%d" % i
+        toggles.append(node("Level%d" % i, at((0, 150 - 110 * i), (360, 96)), [
+            {"type": "Toggle", "fields": {"targetGraphic": path + "/Background", "graphic": path + "/Background/Checkmark",
+                                          "group": p + "/Levels", "isOn": False, "colors": BUTTON_COLORS,
+                                          "focusFrame": "ui/focus_frame"}}], [
+            node("Background", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [44, 0],
+                                "sizeDelta": [80, 80]}, [image("ui/toggle_box", sliced=True, raycast=True)],
+                 [node("Checkmark", at((0, 3), (72, 72)), [image("ui/checkmark", aspect=True)])]),
+            node("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [50, 0],
+                           "sizeDelta": [-100, 0]}, [text(38, "MiddleLeft", fit_min=22)]),
+        ], active=False))
+    columns = [("Pseudo", -400, 280, "LeaderBoardSubmit_Pseudo"), ("Email", -30, 440, "LeaderBoardSubmit_Mail"),
+               ("NPA", 270, 140, "LeaderBoardSubmit_PostalCode"), ("Score", 410, 140, "Commun_Score")]
+    heads = [node(name, at((x, 0), (w, 50)), [text(28, "MiddleLeft", color=MUTED, fit_min=16), localized(key)])
+             for name, x, w, key in columns]
+    rows = []
+    for i in range(10):
+        row = p + "/Table/Row%d" % i
+        rows.append(node("Row%d" % i, at((0, 215 - 52 * i), (1180, 48)),
+                         [image("sprites/common/ui_panel", CARD, sliced=True, border=PANEL_BORDER)],
+                         [node(name, at((x, 0), (w, 44)), [text(26, "MiddleLeft", bold=(name == "Pseudo"),
+                                                                fit_min=14)])
+                          for name, x, w, key in columns] + [
+                             node("Delete", at((555, 0), (44, 44)), [
+                                 image("sprites/common/ui_close", aspect=True, raycast=True),
+                                 {"type": "Button", "fields": {"targetGraphic": row + "/Delete",
+                                                               "focusFrame": "ui/focus_frame",
+                                                               "colors": BUTTON_COLORS}}])], active=False))
+    return node("AdminView", dict(STRETCH), [
+        {"type": "AdminView", "fields": {
+            "levelSelector": p + "/Levels", "leaderboardSA": p + "/Table",
+            "leaderboardListSA": [p + "/Table/Row%d" % i for i in range(10)],
+            "exportButton": p + "/Export", "selectSound": "ui_select", "backSound": "ui_back",
+            "popUpExport": "PopUpAdminExport", "popUpDeleteAll": "PopUpAdminDeleteAll",
+            "popUpDelete": "PopUpAdminDelete"}}], [
+        node("Panel", at((0, -30), (1840, 940)), [image("sprites/common/ui_panel", sliced=True, border=PANEL_BORDER,
+                                                        raycast=True)], [
+            header("Admin_adminPanel", width=1000),
+            node("Levels", at((-690, 60), (380, 520)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}],
+                 toggles),
+            node("Table", at((200, 60), (1200, 620)), [], [node("Head", at((0, 275), (1180, 50)), [], heads)] + rows),
+            button("Export", p + "/Export", at((-300, -370), (440, 110)), "sprites/common/ui_button", view,
+                   "OnExportButtonPress", "Admin_ExportCSV", size=38),
+            button("Reset", p + "/Reset", at((200, -370), (440, 110)), "ui/button_orange", view,
+                   "OnResetLeaderBoard", "Admin_ResetAll", size=38),
+            button("Back", p + "/Back", at((640, -370), (340, 110)), "sprites/common/ui_button_alt", CANVAS,
+                   "BackButtonPress", "Commun_Back", size=38),
         ]),
     ], active=False)
 
@@ -219,7 +277,8 @@ def scene():
     manager["fields"] = {
         "scrollView": CANVAS + "/Levels", "startLevelViewStandAlone": CANVAS + "/StartLevelScreenStandAlone",
         "settingView": CANVAS + "/SettingsView", "startView": CANVAS + "/StartView",
-        "creditView": CANVAS + "/CreditsView", "selectSound": "ui_select", "backSound": "ui_back"}
+        "creditView": CANVAS + "/CreditsView", "adminView": CANVAS + "/AdminView", "selectSound": "ui_select",
+        "backSound": "ui_back"}
     canvas["components"].append({"type": "Info", "fields": {"keyboardChooser": CANVAS + "/StartView/Keys",
                                                             "debug": False, "language": "German",
                                                             "debugText": CANVAS + "/Debug"}})
@@ -227,7 +286,7 @@ def scene():
                            "sizeDelta": [800, 500]}, [text(26, "UpperLeft", color="#ffffff", bold=False)],
                  active=False)
     canvas["children"] = [child(phone, "Background"), start_view(phone), level_choice(), start_screen(),
-                          settings(phone), child(phone, "CreditsView"), debug]
+                          settings(phone), admin_view(), child(phone, "CreditsView"), debug]
     objects = [copy.deepcopy(tops[name]) for name in ("Sound", "Music", "EventSystem")] + [canvas]
     return {"objects": objects}
 

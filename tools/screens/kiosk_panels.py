@@ -234,7 +234,7 @@ def panels():
             "children": [win(), register(), leaderboard()]}
 
 
-def pop_up(name, title_key, body_key, icon, height=640):
+def pop_up(name, title_key, body_key, icon, height=640, path_text=False):
     """A message with a close button and an OK button, as the game's other pop-ups."""
     return {
         "name": name,
@@ -253,8 +253,10 @@ def pop_up(name, title_key, body_key, icon, height=640):
                      [image("sprites/common/ui_close", aspect=True, raycast=True),
                       {"type": "Button", "fields": {"targetGraphic": "Panel/Close", "focusFrame": "ui/focus_frame"}}]),
                 node("Icon", at((-420, 30), (180, 180)), [image(icon, aspect=True)]),
-                node("Body", at((110, 30), (820, height - 300)),
+                node("Body", at((110, 70 if path_text else 30), (820, height - (380 if path_text else 300))),
                      [text(36, "MiddleLeft", color="#242639", bold=False, fit_min=20), localized(body_key)]),
+            ] + ([node("Path", at((0, -120), (1060, 90)), [text(26, color=MUTED, bold=False, fit_min=14)])]
+                 if path_text else []) + [
                 node("Ok", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 90],
                             "sizeDelta": [360, 110]},
                      [image("ui/button_green", sliced=True, raycast=True),
@@ -283,6 +285,12 @@ def main():
                                         "PopUp_RegisterLeaderboard_Text1", "sprites/common/ui_star"))
     write("PopUpRegisterMail", pop_up("PopUpRegisterMail", "PopUp_RegisterLeaderboard_Title",
                                       "PopUp_RegisterLeaderboard_Text2", "sprites/common/ui_star"))
+    write("PopUpAdminDelete", pop_up("PopUpAdminDelete", "Admin_PopUpEntryTitle", "PopUp_Delete_Texte1",
+                                     "sprites/common/ui_close"))
+    write("PopUpAdminDeleteAll", pop_up("PopUpAdminDeleteAll", "Admin_ResetAll", "PopUp_Delete_Texte2",
+                                        "sprites/common/ui_close"))
+    write("PopUpAdminExport", pop_up("PopUpAdminExport", "PopUp_ExportFile_Title", "PopUp_ExportFile_Text",
+                                     "sprites/common/ui_objective_finish", 700, path_text=True))
     write("PopUpConditionsStandAlone", pop_up("PopUpConditionsStandAlone", "WebglOrvane_Condition_title",
                                               "WebglLutte_ConditionText", "sprites/common/ui_objective_finish", 860))
 

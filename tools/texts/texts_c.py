@@ -97,6 +97,8 @@ TEXTS_C = {
     "Admin_ExportCSV": ("Exporter en CSV", "Export as CSV", "Als CSV exportieren", "Esporta in CSV"),
     "Admin_PopUpEntryTitle": ("Détails du joueur", "Player details", "Spielerdetails", "Dettagli del giocatore"),
     "Admin_ResetAll": ("Tout réinitialiser", "Reset all", "Alles zurücksetzen", "Azzera tutto"),
+    "Admin_PopUpWait": ("Trop d'essais : réessaie dans {0} s", "Too many tries: try again in {0} s",
+                        "Zu viele Versuche: noch {0} s warten", "Troppi tentativi: riprova tra {0} s"),
 
     # Kiosk registration: nickname taken (1), e-mail already used (2).
     "PopUp_RegisterLeaderboard_Title": ("Oups !", "Oops!", "Hoppla!", "Ops!"),

@@ -10,6 +10,7 @@
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
 #include "admin/AdminLogin.hpp"
+#include "admin/AdminView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
@@ -26,6 +27,7 @@ void RegisterMainMenuComponents() {
   registry.Register<SaveProblemNotice>();
   registry.Register<Info>();
   registry.Register<AdminLogin>();
+  registry.Register<AdminView>();
 }
 
 }  // namespace dw
