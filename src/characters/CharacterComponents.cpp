@@ -11,6 +11,7 @@
 #include "ModelContainer.hpp"
 #include "boost/BoostController.hpp"
 #include "boost/ChairRacingController.hpp"
+#include "boost/ShoppingController.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/FollowTarget.hpp"
 #include "platform/framework/LevelBox.hpp"
@@ -40,6 +41,7 @@ void RegisterCharacterComponents() {
   registry.Register<DWJumper>();
   registry.Register<BoostController>();
   registry.Register<ChairRacingController>();
+  registry.Register<ShoppingController>();
   registry.Register<DWSwimmer>();
   registry.Register<IndoorSportsController>();
   registry.Register<DWHillRider>();

@@ -7,6 +7,7 @@
 #include "DWCoin.hpp"
 #include "DWKillsPlayerOnTouch.hpp"
 #include "DWPickableObject.hpp"
+#include "CarPurchase.hpp"
 #include "DoorController.hpp"
 #include "Letter.hpp"
 #include "PickEffect.hpp"
@@ -14,6 +15,7 @@
 #include "PowerUpObject.hpp"
 #include "ReachGoalOnTouch.hpp"
 #include "Sensor.hpp"
+#include "Purchase.hpp"
 #include "SlowPlayerOnTouch.hpp"
 #include "characters/AirBubble.hpp"
 #include "StickToHill.hpp"
@@ -53,6 +55,8 @@ void RegisterObjectComponents() {
   registry.Register<SlowPlayerOnTouch>();
   registry.Register<ReachGoalOnTouch>();
   registry.Register<DoorController>();
+  registry.Register<Purchase>();
+  registry.Register<CarPurchase>();
   registry.Register<AIActionOnTouch>();
   registry.Register<Sensor>();
   registry.Register<SportsStartController>();

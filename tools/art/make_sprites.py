@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import city  # noqa: E402
 import common  # noqa: E402
+import store  # noqa: E402
 import work  # noqa: E402
 import country  # noqa: E402
 import cyclist  # noqa: E402
@@ -22,7 +23,7 @@ import indoor_sports  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist, indoor_sports, country]
+LEVEL_ART = [city, work, cyclist, indoor_sports, country, store]
 
 
 def palette_name(module):
