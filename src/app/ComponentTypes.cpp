@@ -8,6 +8,7 @@
 #include "menus/map/MapComponents.hpp"
 #include "menus/startup/StartupComponents.hpp"
 #include "objects/ObjectComponents.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/assets/ObjectTreeReader.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -46,6 +47,7 @@ void RegisterComponentTypes() {
   RegisterStartupComponents();
   RegisterMapComponents();
   RegisterMainMenuComponents();
+  RegisterOnlineComponents();
 }
 
 }  // namespace dw

@@ -32,13 +32,16 @@ DataServices::DataServices(Engine& engine, const CommandLine& options)
   RegisterComponentTypes();
   const std::filesystem::path root = DataRoot(options);
   resources_ = std::make_unique<Resources>(root);
+  // The edition's own screens stand in for the shared ones before anything is read.
+  BuildList scenes = BuildList::Load(EditionName(options.edition));
+  resources_->SetReplacements(scenes.replacements());
   // No home folder and no --data-dir: the save store lives in memory and says so.
   saves_ = std::make_unique<SaveStore>(
       StoragePaths::SaveFile(StoragePaths::SaveFolder(EditionName(options.edition), options.dataDir)));
   preferences_ = std::make_unique<Preferences>(*saves_);
   settings_ = std::make_unique<DeploymentSettings>(root / "settings/settings.json", StoragePaths::SettingsFile());
   localization_ = std::make_unique<LocalizationTable>(LocalizedTextKeyNames());
-  scenes_ = std::make_unique<SceneManager>(engine, BuildList::Load(EditionName(options.edition)));
+  scenes_ = std::make_unique<SceneManager>(engine, std::move(scenes));
 }
 
 DataServices::~DataServices() {

@@ -6,6 +6,7 @@
 #include "CommandLine.hpp"
 #include "DataServices.hpp"
 #include "RunStats.hpp"
+#include "SystemWebPageOpener.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 
@@ -48,6 +49,7 @@ class GameSession {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<DataServices> data_;
   std::unique_ptr<CurlHttpClient> http_;
+  std::unique_ptr<SystemWebPageOpener> pages_ = std::make_unique<SystemWebPageOpener>();
   std::unique_ptr<AppPlatform> platform_;
   long long frames_ = -1;
   long long frame_ = 0;

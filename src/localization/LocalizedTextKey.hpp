@@ -265,7 +265,14 @@ namespace dw {
   KEY(SaveProblem_Replaced)                     \
   KEY(SaveProblem_SaveFailed)                   \
   KEY(SaveProblem_Unreadable)                   \
-  KEY(Admin_PopUpWait)
+  KEY(Admin_PopUpWait)                          \
+  KEY(Register_PopUp_ClientTitle)               \
+  KEY(Register_PopUp_InternetTitle)             \
+  KEY(Register_PopUp_TeamTitle)                 \
+  KEY(Leaderboard_FailText)                     \
+  KEY(Leaderboard_Share)                        \
+  KEY(LeaderBoardSubmit_BirthDate_Placeholder)  \
+  KEY(Leaderboard_Loading)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

@@ -78,7 +78,10 @@ Routine SubmitRoutine(std::string address, int points, std::string level, Submit
   co_await submitted;
   const HttpResponse& reply = submission->response();
   if (!reply.replied) Log::Warning("online: the score could not be sent: ", reply.error);
-  if (callback) callback(reply.replied ? reply.status : 0, reply.body);
+  const int64_t code = reply.replied   ? reply.status
+                       : reply.offline ? WebGlLeaderboard::kOffline
+                                       : WebGlLeaderboard::kNoReply;
+  if (callback) callback(code, reply.body);
 }
 
 Routine ListRoutine(std::string url, WebGlLeaderboard::ListCallback callback) {

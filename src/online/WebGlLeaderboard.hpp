@@ -18,10 +18,13 @@ namespace dw {
 /// service to the settings' online.serverAddress.
 class WebGlLeaderboard {
  public:
-  /// (response code, reply text); the code is 0 and the text empty when no reply arrived.
+  /// (response code, reply text); the text is empty and the code kNoReply when the service could not be
+  /// reached, kOffline when the device has no way to it (no network).
   using SubmitCallback = std::function<void(int64_t, std::string)>;
   /// The reply's "leaderboard" member, or nothing.
   using ListCallback = std::function<void(std::optional<Json>)>;
+  static constexpr int64_t kNoReply = 0;
+  static constexpr int64_t kOffline = -1;
 
   /// Fetches a CSRF token, then posts the score with the registration data; the reply, whatever its
   /// status, reaches the callback.

@@ -22,11 +22,12 @@ class ShippedGame {
  public:
   /// Whether the frames are drawn for the test to read; a test of what the player does needs no pictures, and a
   /// whole run drawn in software takes over a minute.
-  enum class Frames { Drawn, NotDrawn };
+  /// Captured: only the frames a test asks a picture of are drawn (with the software renderer).
+  enum class Frames { Drawn, NotDrawn, Captured };
 
   /// `prepareSaves` (if any) runs on the fresh save folder before the game starts.
   explicit ShippedGame(PixelSize size = {1280, 720}, std::string firstScene = {}, Frames frames = Frames::Drawn,
-                       const std::function<void(const TempFolder&)>& prepareSaves = {}) {
+                       const std::function<void(const TempFolder&)>& prepareSaves = {}, Edition edition = Edition::Phone) {
     if (prepareSaves) prepareSaves(saves);
     DWLoadingSceneManager::ResetSharedState();
     // A fresh start opens the menu on its start view; an earlier game of the process left it opening on the map.
@@ -39,9 +40,14 @@ class ShippedGame {
     options.seed = 7;
     options.dataDir = saves.path().string();
     options.scene = std::move(firstScene);
+    options.edition = edition;
     PlatformOptions platform = GameSession::PlatformOptionsFor(options);
     platform.headlessSize = size;
     platform.drawHeadless = frames == Frames::Drawn;
+    if (frames == Frames::Captured) {
+      platform.screenshot = (saves.path() / "no-picture-yet.png").string();
+      platform.screenshotFrame = -1;
+    }
     int exitCode = 0;
     session = GameSession::Open(options, platform, exitCode);
     if (session) session->platform().render().AddPass(grab);

@@ -24,7 +24,7 @@ namespace dw::test {
 /// controller buttons go through SDL's queue, as a player's do.
 class WindowGame {
  public:
-  explicit WindowGame(std::string firstScene) {
+  explicit WindowGame(std::string firstScene, Edition edition = Edition::Phone) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL's software renderer, with no GL-backed window surface behind it: the offscreen driver's GL stack is
@@ -43,6 +43,7 @@ class WindowGame {
     options.seed = 7;
     options.dataDir = saves.path().string();
     options.scene = std::move(firstScene);
+    options.edition = edition;
     int exitCode = 0;
     session = GameSession::Open(options, exitCode);
     if (session && std::getenv("DASHWELL_SCREENSHOTS")) KeepWindowSize();

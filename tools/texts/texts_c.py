@@ -338,4 +338,11 @@ TEXTS_C = {
         "Part of your saved progress could not be read: it was kept aside and [started afresh].",
         "Ein Teil deines Fortschritts war nicht lesbar: Er wurde aufbewahrt und [neu begonnen].",
         "Una parte dei tuoi progressi non era leggibile: è stata messa da parte e [ricominciata da capo]."),
+    'Register_PopUp_ClientTitle': ('Vérifie tes informations', 'Check your details', 'Prüf deine Angaben', 'Controlla i tuoi dati'),
+    'Register_PopUp_InternetTitle': ('Pas de connexion', 'No connection', 'Keine Verbindung', 'Nessuna connessione'),
+    'Register_PopUp_TeamTitle': ('Équipe inconnue', 'Unknown team', 'Unbekanntes Team', 'Squadra sconosciuta'),
+    'Leaderboard_FailText': ("Le classement n'a pas pu être chargé. Réessaie un peu plus tard !", 'The rankings could not be loaded. Please try again a little later!', 'Die Rangliste konnte nicht geladen werden. Versuch es etwas später noch einmal!', "Non è stato possibile caricare la classifica. Riprova un po' più tardi!"),
+    'Leaderboard_Share': ('Partager', 'Share', 'Teilen', 'Condividi'),
+    'LeaderBoardSubmit_BirthDate_Placeholder': ('jj.mm.aaaa', 'dd.mm.yyyy', 'TT.MM.JJJJ', 'gg.mm.aaaa'),
+    'Leaderboard_Loading': ('Chargement du classement…', 'Loading the rankings…', 'Rangliste wird geladen…', 'Caricamento della classifica…'),
 }

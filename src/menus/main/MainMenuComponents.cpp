@@ -5,6 +5,7 @@
 #include "DragSnapper.hpp"
 #include "Info.hpp"
 #include "MenuGuiManager.hpp"
+#include "MenuGuiManagerWebgl.hpp"
 #include "PlayerProfilView.hpp"
 #include "SaveProblemNotice.hpp"
 #include "ScrollByButtons.hpp"
@@ -18,6 +19,7 @@ namespace dw {
 void RegisterMainMenuComponents() {
   ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<MenuGuiManager>();
+  registry.Register<MenuGuiManagerWebgl>();
   registry.Register<SettingView>();
   registry.Register<CreditDefilement>();
   registry.Register<PlayerProfilView>();

@@ -95,8 +95,27 @@ void Resources::BuildIndex() {
   if (ec) Log::Error("resources: the data folder ", root_.string(), " cannot be read completely: ", ec.message());
 }
 
-std::optional<ResourceFile> Resources::Locate(std::string_view name, const std::vector<std::string>& extensions,
+std::string_view Resources::Replaced(std::string_view name) const {
+  auto it = replacements_.find(name);
+  return it == replacements_.end() ? name : std::string_view(it->second);
+}
+
+void Resources::SetReplacements(std::map<std::string, std::string, std::less<>> replacements) {
+  for (auto it = replacements.begin(); it != replacements.end();) {
+    if (IsValidResourceName(it->first) && IsValidResourceName(it->second)) {
+      ++it;
+    } else {
+      Log::Error("resources: '", it->first, "' cannot be replaced by '", it->second,
+                 "' (names are paths inside the data folder)");
+      it = replacements.erase(it);
+    }
+  }
+  replacements_ = std::move(replacements);
+}
+
+std::optional<ResourceFile> Resources::Locate(std::string_view asked, const std::vector<std::string>& extensions,
                                               bool exact) {
+  const std::string_view name = Replaced(asked);
   if (!IsValidResourceName(name)) {
     Log::Error("resources: '", name, "' is not a valid resource name (names are paths inside the data folder)");
     return std::nullopt;

@@ -71,6 +71,12 @@ class Resources {
   /// logged once however many objects use it.
   bool FirstUseOfMissing(const std::type_info& type, std::string_view name);
   void Clear();
+  /// Files an edition puts in place of shared ones: asking for a key of `replacements` ("prefabs/ui/LevelGUI")
+  /// finds its value's file instead ("prefabs/ui/web/LevelGUIWebgl"), so one scene serves every edition with each
+  /// edition's own screens. Set it before the assets are loaded: one already loaded keeps its file.
+  void SetReplacements(std::map<std::string, std::string, std::less<>> replacements);
+  /// The name `name` is read under: its replacement, or itself.
+  [[nodiscard]] std::string_view Replaced(std::string_view name) const;
 
   /// How assets of type T are read: the extensions their files have and a function that reads one file.
   /// A loader returns nullptr after logging what was wrong.
@@ -105,6 +111,7 @@ class Resources {
   bool indexed_ = false;
   std::unordered_map<std::string, std::shared_ptr<AssetEntryBase>> cache_;
   std::unordered_set<std::string> missingUsed_;
+  std::map<std::string, std::string, std::less<>> replacements_;
 };
 
 bool IsValidResourceName(std::string_view name);
@@ -165,7 +172,8 @@ std::unique_ptr<T> Resources::LoadRecord(const ResourceFile& file) {
 }
 
 template <class T>
-AssetRef<T> Resources::LoadAsset(std::string_view name) {
+AssetRef<T> Resources::LoadAsset(std::string_view asked) {
+  const std::string_view name = Replaced(asked);
   const std::string key = CacheKey(typeid(T), name);
   if (auto it = cache_.find(key); it != cache_.end())
     return AssetRef<T>(std::static_pointer_cast<const AssetEntry<T>>(it->second));

@@ -7,6 +7,10 @@ namespace dw {
 bool InputPlayer::GetButton(std::string_view button) const { return GetButton(buttons::IndexOf(button)); }
 bool InputPlayer::GetButtonDown(std::string_view button) const { return GetButtonDown(buttons::IndexOf(button)); }
 bool InputPlayer::GetButtonUp(std::string_view button) const { return GetButtonUp(buttons::IndexOf(button)); }
+bool InputPlayer::GetButtonDownFrom(std::string_view button, InputSource source) const {
+  const int index = buttons::IndexOf(button);
+  return GetButtonDown(index) && (state_[Slot(index)].downBy & static_cast<uint8_t>(source)) != 0;
+}
 
 void InputPlayer::AddMap(KeyboardMap map) { maps_.push_back(std::move(map)); }
 
@@ -49,6 +53,7 @@ void InputPlayer::SetHeld(int button, InputSource source, bool held) {
   const bool now = s.sources != 0;
   if (now && !was) s.pressed = true;
   if (!now && was) s.released = true;
+  if (held) s.pressedBy = static_cast<uint8_t>(s.pressedBy | bit);
 }
 
 void InputPlayer::Latch() {
@@ -56,7 +61,9 @@ void InputPlayer::Latch() {
     s.down = s.pressed;
     s.up = s.released;
     s.held = s.sources != 0;
+    s.downBy = s.down ? s.pressedBy : 0;
     s.pressed = s.released = false;
+    s.pressedBy = 0;
   }
 }
 

@@ -27,6 +27,8 @@ class InputPlayer {
   [[nodiscard]] bool GetButton(int button) const { return Valid(button) && state_[Slot(button)].held; }
   [[nodiscard]] bool GetButtonDown(int button) const { return Valid(button) && state_[Slot(button)].down; }
   [[nodiscard]] bool GetButtonUp(int button) const { return Valid(button) && state_[Slot(button)].up; }
+  /// Down this frame, and pressed by `source` (a controller's D-pad rather than a key typed into a text field).
+  [[nodiscard]] bool GetButtonDownFrom(std::string_view button, InputSource source) const;
 
   /// Adds an enabled keyboard map.
   void AddMap(KeyboardMap map);
@@ -63,6 +65,8 @@ class InputPlayer {
     bool held = false;
     bool down = false;
     bool up = false;
+    uint8_t pressedBy = 0;  // sources that pressed it since the last latch
+    uint8_t downBy = 0;     // those of this frame's press
   };
   static bool Valid(int button) { return button >= 0 && button < buttons::kCount; }
   static std::size_t Slot(int button) { return static_cast<std::size_t>(button); }

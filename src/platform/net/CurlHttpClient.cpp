@@ -189,6 +189,8 @@ void CurlHttpClient::Poll() {
                            ? "the reply is larger than " + std::to_string(options_.maxReplyBytes) + " bytes"
                        : transfer.error[0] ? transfer.error
                                            : curl_easy_strerror(message->data.result);
+      response.offline =
+          message->data.result == CURLE_COULDNT_RESOLVE_HOST || message->data.result == CURLE_COULDNT_RESOLVE_PROXY;
       response.headers.clear();
       response.body.clear();
     }

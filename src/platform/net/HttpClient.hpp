@@ -33,6 +33,9 @@ struct HttpResponse {
   std::vector<std::pair<std::string, std::string>> headers;
   /// Why no reply arrived; empty when one did.
   std::string error;
+  /// No reply because the device has no way to the service's host (its name cannot be resolved: no network,
+  /// no internet), rather than a service that is down or did not answer.
+  bool offline = false;
 
   /// The first header of that name (case-insensitive), empty when there is none.
   [[nodiscard]] std::string Header(std::string_view name) const;

@@ -30,6 +30,22 @@ BuildList BuildList::FromJson(const Json& json, std::string_view edition, const 
     context.Error("expected \"editions\": {edition: [scene names]}");
     return list;
   }
+  if (auto all = json.find("replacements"); all != json.end()) {
+    FieldContext::Scope member(context, "replacements");
+    if (!all->is_object()) {
+      context.Error("expected {edition: {shared file: edition's file}}");
+    } else if (auto own = all->find(std::string(edition)); own != all->end()) {
+      FieldContext::Scope inner(context, edition);
+      std::map<std::string, std::string> read;
+      ReadValue(*own, read, context);
+      for (auto& [shared, replacement] : read) {
+        if (IsValidResourceName(shared) && IsValidResourceName(replacement))
+          list.replacements_.emplace(shared, replacement);
+        else
+          context.Error("'" + shared + "' -> '" + replacement + "' names a file outside the data root");
+      }
+    }
+  }
   auto scenes = editions->find(std::string(edition));
   FieldContext::Scope member(context, "editions");
   FieldContext::Scope inner(context, edition);

@@ -16,7 +16,8 @@ class BuildList {
   BuildList() = default;
   explicit BuildList(std::vector<std::string> scenes, std::string folder = "scenes");
 
-  /// The list of `edition` from a build-list file: {"sceneFolder": "scenes", "editions": {"phone": [...]}}.
+  /// The list of `edition` from a build-list file: {"sceneFolder": "scenes", "editions": {"phone": [...]},
+  /// "replacements": {"web": {"prefabs/ui/LevelGUI": "prefabs/ui/web/LevelGUIWebgl"}}}.
   /// Problems are logged with `source`; what is usable is kept.
   static BuildList FromJson(const Json& json, std::string_view edition, const std::string& source);
   /// The list of `edition` from the resource `resourceName` of the current Resources.
@@ -30,12 +31,15 @@ class BuildList {
   [[nodiscard]] const std::vector<std::string>& scenes() const { return scenes_; }
   /// The resource name of a scene's file ("scenes/Menu").
   [[nodiscard]] std::string FileOf(std::string_view name) const;
+  /// The files this edition reads in place of the shared ones (see Resources::SetReplacements).
+  [[nodiscard]] const std::map<std::string, std::string, std::less<>>& replacements() const { return replacements_; }
 
  private:
   std::vector<std::string> scenes_;
   std::string folder_ = "scenes";
   /// Scene name to the edition's own file name, for the scenes it does not share.
   std::map<std::string, std::string, std::less<>> files_;
+  std::map<std::string, std::string, std::less<>> replacements_;
 };
 
 }  // namespace dw

@@ -51,14 +51,17 @@ bool HeldDirection(InputModule& in, MoveDirection d, bool captured) {
 
 bool DownDirection(InputModule& in, MoveDirection d, bool captured) {
   const InputPlayer* player = in.FindPlayer(0);
+  // While a text field has the keyboard, keys bound to the directions type; a controller's D-pad, which types
+  // nothing, still moves between the controls (Up and Down arrows do too; Left and Right move the caret).
+  auto pressed = [&](const char* button) {
+    if (!player) return false;
+    return captured ? player->GetButtonDownFrom(button, InputSource::Controller) : player->GetButtonDown(button);
+  };
   switch (d) {
-    case MoveDirection::Up: return in.GetKeyDown(keys::kUp) || (!captured && player && player->GetButtonDown("Up"));
-    case MoveDirection::Down:
-      return in.GetKeyDown(keys::kDown) || (!captured && player && player->GetButtonDown("Down"));
-    case MoveDirection::Left:
-      return !captured && (in.GetKeyDown(keys::kLeft) || (player && player->GetButtonDown("Left")));
-    case MoveDirection::Right:
-      return !captured && (in.GetKeyDown(keys::kRight) || (player && player->GetButtonDown("Right")));
+    case MoveDirection::Up: return in.GetKeyDown(keys::kUp) || pressed("Up");
+    case MoveDirection::Down: return in.GetKeyDown(keys::kDown) || pressed("Down");
+    case MoveDirection::Left: return (!captured && in.GetKeyDown(keys::kLeft)) || pressed("Left");
+    case MoveDirection::Right: return (!captured && in.GetKeyDown(keys::kRight)) || pressed("Right");
     case MoveDirection::None: return false;
   }
   return false;

@@ -1,6 +1,7 @@
 #include "GuiComponents.hpp"
 
 #include "DWGUIManager.hpp"
+#include "DWGUIManagerWebgl.hpp"
 #include "EndScreenSound.hpp"
 #include "GuiButtonTargets.hpp"
 #include "GuiSpaceCamera.hpp"
@@ -16,6 +17,7 @@ namespace dw {
 void RegisterGuiComponents() {
   ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<DWGUIManager>();
+  registry.Register<DWGUIManagerWebgl>();
   registry.Register<EndScreenSound>();
   registry.Register<GuiSpaceCamera>();
   registry.Register<HudAnimation>();

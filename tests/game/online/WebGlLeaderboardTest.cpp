@@ -244,6 +244,17 @@ TEST(LeaderboardClientTest, AServerThatIsDownGivesTheCallbacksNothingAndTheFrame
   EXPECT_GT(client.frames, 1);
 }
 
+TEST(LeaderboardClientTest, AHostThatCannotBeResolvedIsToldApartFromAServiceThatIsDown) {
+  TempDir folder;
+  // ".invalid" never resolves: the device has no way to the service, as without internet.
+  OnlineClient client(folder, "https://dashwell-offline.invalid/", "");
+  const SubmitResult offline = client.Submit(120, "LevelCity", kAnn);
+  EXPECT_EQ(offline.code, WebGlLeaderboard::kOffline);
+  EXPECT_TRUE(offline.body.empty());
+  OnlineClient down(folder, "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", "");
+  EXPECT_EQ(down.Submit(120, "LevelCity", kAnn).code, WebGlLeaderboard::kNoReply);
+}
+
 TEST(LeaderboardClientTest, DestroyingTheOwnerAbandonsItsRequestsAndTheirCallbacksNeverRun) {
   TempDir folder;
   SilentServer silent;

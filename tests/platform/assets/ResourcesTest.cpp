@@ -90,6 +90,20 @@ TEST(Resources, NamesFindFilesByFileNameOrByPathAndPreferTheExactPath) {
   EXPECT_EQ(texts[0].name(), "texts/ChunkA");
 }
 
+TEST(Resources, AnEditionsReplacementIsReadInPlaceOfTheSharedFile) {
+  Resources resources(kFixtures);
+  LogCapture log;
+  resources.SetReplacements({{"texts/ChunkA", "records/ChunkA"}, {"records/Missing", "../outside"}});
+  EXPECT_EQ(log.Count("'records/Missing' cannot be replaced by '../outside'"), 1);
+  // Loading by the shared name and locating the file both find the edition's own.
+  EXPECT_EQ(Resources::Load<TextAsset>("texts/ChunkA")->text, "other folder, same name\n");
+  const std::optional<ResourceFile> file = resources.Locate("texts/ChunkA", {".txt"}, true);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->relativePath, "records/ChunkA.txt");
+  // Names that are not replaced read as before.
+  EXPECT_EQ(resources.Replaced("records/ChunkA"), "records/ChunkA");
+}
+
 TEST(Resources, MissingAssetsAndNamesOutsideTheDataFolderGiveEmptyHandlesAndOneLine) {
   TempFolder outside;
   outside.Write("secret.txt", "not for the game");

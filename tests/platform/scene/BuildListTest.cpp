@@ -22,6 +22,18 @@ TEST(BuildList, EachEditionHasItsOwnListAndIndices) {
   EXPECT_EQ(BuildList::FromJson(json, "phone", "test").IndexOf("Lobby"), -1);
 }
 
+TEST(BuildList, AnEditionNamesTheFilesItReadsInPlaceOfTheSharedOnes) {
+  const Json json = Json::parse(R"({"editions": {"phone": ["Menu"], "web": ["Menu"]},
+    "replacements": {"web": {"prefabs/ui/LevelGUI": "prefabs/ui/web/LevelGUIWebgl", "scenes/Menu": "/etc/passwd"}}})");
+  LogCapture log;
+  const BuildList web = BuildList::FromJson(json, "web", "test");
+  const std::map<std::string, std::string, std::less<>> expected{
+      {"prefabs/ui/LevelGUI", "prefabs/ui/web/LevelGUIWebgl"}};
+  EXPECT_EQ(web.replacements(), expected);
+  EXPECT_EQ(log.Count("'scenes/Menu' -> '/etc/passwd' names a file outside the data root"), 1);
+  EXPECT_TRUE(BuildList::FromJson(json, "phone", "test").replacements().empty());
+}
+
 TEST(BuildList, BadEntriesAreLoggedAndLeftOut) {
   struct Case {
     const char* json;
