@@ -435,6 +435,9 @@ def level_gui():
     for component in gui["components"]:
         if component["type"] == "DWGUIManager":
             component["type"] = "DWGUIManagerWebgl"
+            fields = component["fields"]
+            for name in [n for n, value in fields.items() if isinstance(value, str) and value.startswith("StandAlone")]:
+                del fields[name]
             component["fields"].update({
                 "winStandAlone": "ResultPanel", "registerStandAlone": "RegisterPanel",
                 "scoreStandAlone": "ResultPanel/Panel/Score", "TeamName": "ResultPanel/Panel/TeamName",
