@@ -97,10 +97,12 @@ void DWGUIManagerWebgl::EndRun(bool state) {
     Show(BonusText, true);
   }
   Show(gameView, false);
-  // The registration form and the result are the end of a web run: the level's tutorial of the goal screen's
-  // collectibles, which this edition does not show, would come up over them.
-  for (TutoPopUpManager* tutorials : Engine::Get().scene().FindObjectsOfType<TutoPopUpManager>())
+  // The registration form and the result are the end of a web run: the level's tutorials (the goal screen's
+  // collectibles, which this edition does not show, among them) would come up over them.
+  for (TutoPopUpManager* tutorials : Engine::Get().scene().FindObjectsOfType<TutoPopUpManager>()) {
+    tutorials->CancelInvoke();  // a run that ends within its first seconds has the coins tutorial still to come
     tutorials->SetEnabled(false);
+  }
   if (newPlayer || !RegisterScreenWebgl::SPD) {
     // A player not registered yet: the form takes over; it shows the remembered player, if any.
     RegisterScreenWebgl::SPD.reset();
