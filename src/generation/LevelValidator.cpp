@@ -12,6 +12,7 @@
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
+#include "characters/DWCycling.hpp"
 #include "characters/slopes/SlopeRules.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/LevelList.hpp"
@@ -164,6 +165,7 @@ class SceneCheck {
     }
     const DWLevelManager* levelManager = Find<DWLevelManager>(tops);
     const bool endless = levelManager && levelManager->Endless;
+    if (levelManager) ReadHopReach(*levelManager);
     start_ = PoolerTemplate(spawner->startPooler.Get(), "startPooler", "start");
     if (!endless || spawner->endPooler) end_ = PoolerTemplate(spawner->endPooler.Get(), "endPooler", "end");
     auto* pooler = dynamic_cast<FollowingChunkPooler*>(spawner->levelPooler.Get());
@@ -289,6 +291,46 @@ class SceneCheck {
       Problem(segment->name, "has no floor at its exit point (" + Format(exit.x) + ", " + Format(exit.y) + ")");
     CheckSlopes(*segment, floor);
     for (std::string& problem : FloorballSectionProblems(*segment, floor)) Problem(segment->name, std::move(problem));
+    if (hopReach_) CheckGapsForTheBike(*segment, floor, linked->entryPoint.x, linked->exitPoint.x);
+  }
+
+  // A cyclist's level: how far the bike's hop carries the rider at the level's starting speed (held, from the
+  // floor back to it). A thrown bike falls into any gap it meets, so every gap must be hopped on the bike.
+  void ReadHopReach(const DWLevelManager& level) {
+    const GameObject* rider = level.playableCharacters.empty() ? nullptr : level.playableCharacters[0].Get();
+    const DWCycling* cycling = rider ? rider->GetComponent<DWCycling>() : nullptr;
+    if (!cycling) return;
+    const Rigidbody2D* body = rider->GetComponent<Rigidbody2D>();
+    const float fall = -level.gravity.y * (body ? body->gravityScale() : 1.0f);
+    if (fall <= 0.0f || cycling->bikeJumpForce <= 0.0f) return;
+    hopReach_ = level.InitialSpeed * 2.0f * cycling->bikeJumpForce / fall;
+  }
+
+  // Gaps in the floor (no floor at any height) wider than the hop's reach: one problem per gap.
+  void CheckGapsForTheBike(const GameObject& segment, const SegmentFloor& floor, float from, float to) {
+    constexpr float kStep = 0.05f;
+    const auto hasFloor = [&floor](float x) {
+      for (float nearY : {-2.0f, 0.0f, 2.0f, 4.0f})
+        if (floor.TopAt(x, nearY)) return true;
+      return false;
+    };
+    bool inGap = false;
+    float gapStart = 0.0f;
+    for (float x = from + SegmentFloor::kInset; x <= to; x += kStep) {
+      const bool solid = hasFloor(x);
+      if (!solid && !inGap) {
+        inGap = true;
+        gapStart = x;
+      }
+      if ((solid || x + kStep > to) && inGap) {
+        const float width = x - gapStart;
+        if (width > *hopReach_)
+          Problem(segment.name, "its gap at x " + Format(gapStart) + " is " + Format(width) +
+                                    " wide, more than the bike's hop crosses at the level's starting speed (" +
+                                    Format(*hopReach_) + "); a thrown bike would fall into it");
+        inGap = false;
+      }
+    }
   }
 
   // A ground line a rider cannot ride: one problem per segment, at its steepest piece each way.
@@ -371,6 +413,7 @@ class SceneCheck {
   GameObject* end_ = nullptr;
   std::vector<ChunkEntry> entries_;
   std::map<GameObject*, SegmentEnds> ends_;
+  std::optional<float> hopReach_;
 };
 
 void Append(LevelValidation& into, LevelValidation&& from) {

@@ -143,7 +143,7 @@ def mountain_page(d, pal):
     press(d, 760)
 
 
-def bike(d, x, g, s=1.0, color="#e8465a", shade="#b72e41"):
+def bike(d, x, g, s=1.0, color="#1fa89a", shade="#137a70"):  # the cyclist's teal bike
     for wx in (x - 60 * s, x + 60 * s):
         d.add(circle(wx, g - 36 * s, 34 * s).el(fill="none", stroke=INK, stroke_width=float(12 * s)))
         d.add(circle(wx, g - 36 * s, 34 * s).el(fill="none", stroke="#cfd6e4", stroke_width=float(5 * s)))

@@ -129,5 +129,22 @@ TEST(LevelValidator, AFloorThatDoesNotMeetNamesTheSegmentsBeforeIt) {
   EXPECT_EQ(raised->ToString().rfind("LevelBroken: Raised: ", 0), 0u);
 }
 
+// A cyclist's level: a thrown bike falls into any gap, so a gap wider than the bike's hop carries the rider at
+// the level's starting speed (5 x 2 x 9.5 / (9.81 x 3) = 3.23 units) is named; the narrow one beside it is not.
+TEST(LevelValidator, AGapWiderThanTheBikesHopIsNamedInACyclistsLevel) {
+  TestWorld world;
+  LogCapture log;
+  RegisterComponentTypes();
+  Resources resources(DASHWELL_TEST_FIXTURES_DIR "/levels");
+  const LevelValidation result = ValidateLevelScene(resources, "LevelRidden");
+  std::vector<const LevelProblem*> gaps;
+  for (const LevelProblem& p : result.problems)
+    if (p.problem.find("hop") != std::string::npos) gaps.push_back(&p);
+  ASSERT_EQ(gaps.size(), 1u) << Lines(result.problems);
+  EXPECT_EQ(gaps[0]->segment, "Ditch");
+  EXPECT_NE(gaps[0]->problem.find("its gap at x 6.0"), std::string::npos) << gaps[0]->problem;
+  EXPECT_NE(gaps[0]->problem.find("(3.23)"), std::string::npos) << gaps[0]->problem;
+}
+
 }  // namespace
 }  // namespace dw::test
