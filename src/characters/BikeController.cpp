@@ -41,6 +41,8 @@ void BikeController::ResetPosition() {
 
 void BikeController::AttacheToPlayer() {
   SetOwnAnimatorEnabled(false);
+  // A catch in the middle of the thrown bike's tumble leaves the model upright.
+  if (transform().childCount() > 0) transform().GetChild(0)->SetLocalRotation(0.0f);
   if (Rigidbody2D* body = rigidBody()) {
     body->SetBodyType(BodyKind::Kinematic);
     body->SetVelocity({});

@@ -141,12 +141,15 @@ TEST(CyclingTest, TheThrownBikeFallsFreeAndTheRidersLandingOnItCatchesIt) {
   EXPECT_TRUE(bike.detached);
   EXPECT_FALSE(bike.GetComponent<BikeCollideWithPlayer>()->firstTime);
 
-  // The bike falls under the rider; the rider comes down on it and is back on the bike.
+  // The bike tumbles as it falls under the rider; the rider comes down on it and is back on the bike.
   bool bikeLanded = false;
+  float tumble = 0.0f;
   for (int i = 0; i < 240 && bike.detached; ++i) {
     w.world.Step();
     bikeLanded = bikeLanded || (bike.detached && bike.grounded);
+    if (bike.detached) tumble = std::max(tumble, std::fabs(bike.transform().GetChild(0)->localRotation()));
   }
+  EXPECT_GT(tumble, 10.0f) << "the thrown bike's model tumbles";
   EXPECT_TRUE(bikeLanded) << "the thrown bike lands before its rider, who was higher";
   ASSERT_FALSE(bike.detached) << "the landing caught the bike";
   EXPECT_GT(throwHeight, 1.0f);
@@ -154,6 +157,7 @@ TEST(CyclingTest, TheThrownBikeFallsFreeAndTheRidersLandingOnItCatchesIt) {
   EXPECT_EQ(bike.transform().parent(), &rider.ModelContainer->transform());
   EXPECT_EQ(bike.rigidBody()->bodyType(), BodyKind::Kinematic);
   EXPECT_TRUE(bike.GetComponent<BikeCollideWithPlayer>()->firstTime) << "ready for the next throw";
+  EXPECT_EQ(bike.transform().GetChild(0)->localRotation(), 0.0f) << "caught upright";
   const Vector3 seat = bike.transform().position() + Vector3(rider.bikeOffset.x, rider.bikeOffset.y, 0.0f);
   EXPECT_NEAR(rider.transform().position().x, seat.x, 0.05f);
   w.world.Step(2);
