@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/DWCycling.hpp"
+#include "characters/DWHillRider.hpp"
 #include "characters/autopilot/CourseTrack.hpp"
 #include "characters/autopilot/SportsPlay.hpp"
 #include "characters/boost/BoostController.hpp"
@@ -176,6 +177,10 @@ autopilot::RunnerState Autopilot::ReadState(const DWJumper& runner, const autopi
   const Rigidbody2D* body = runner.rigidBody();
   s.verticalSpeed = body ? body->velocity().y : 0.0f;
   s.grounded = runner.grounded;
+  if (const auto* rider = TypeCast<const DWHillRider>(&runner)) {
+    s.riding = rider->riding();
+    s.rideRate = rider->riding() ? rider->GroundRate() : 0.0f;
+  }
   // Jumps whose press would not lift (a throw) are not counted.
   s.jumpsLeft = std::max(0, runner.jumpsLeft - (runner.NumberOfJumpsAllowed - numbers.jumpsAllowed));
   s.sinceJump = static_cast<float>(now - runner.lastJumpTime);

@@ -65,7 +65,13 @@ void DWHillRider::Initialize() {
   riding_ = false;
   groundSlope_ = 0.0f;
 
-  // The model rides as an object of its own beside the body, so its tilt and sink never move the body.
+  SetAnimator(firstAnimator);
+}
+
+void DWHillRider::Start() {
+  DWJumper::Start();
+  // The model rides as an object of its own beside the body, so its tilt and sink never move the body. It leaves
+  // the body once every object of the character has woken: taken away during the wake, it would miss its own.
   if (dw::ModelContainer* model = ModelContainer.Get()) {
     model->character = Ref<PlayableCharacter>(static_cast<PlayableCharacter*>(this));
     model->aIController = ai;
@@ -86,7 +92,6 @@ void DWHillRider::Initialize() {
     if (IsWithin(other->transform(), transform()) || (model && IsWithin(other->transform(), *model))) continue;
     if (!other->destroying()) ::dw::Destroy(*other);
   }
-  SetAnimator(firstAnimator);
 }
 
 float DWHillRider::BodyRadius() const {
@@ -112,7 +117,12 @@ void DWHillRider::LateUpdate() {
   SlopeBoost();
   if (dw::ModelContainer* model = ModelContainer.Get())
     if (FollowTarget* follow = model->GetComponent<FollowTarget>()) follow->Place();
-  if (PuffEmitter* spray = DustParticles.Get(); spray && landedFromAir_) spray->Burst(landingPuffs);
+  if (landedFromAir_) {
+    if (PuffEmitter* spray = DustParticles.Get()) spray->Burst(landingPuffs);
+    if (!landingSound.empty() && !isAI())
+      if (DWSoundManager* sound = DWSoundManager::Instance())
+        sound->PlaySound(landingSound.Get(), transform().position(), false, 1.0f);
+  }
   landedFromAir_ = false;
 }
 

@@ -31,8 +31,9 @@ class DWHillRider : public DWJumper {
   bool ResetAngleInTheAir = true;
   /// Snow sprayed while grounded, and in a burst on landing.
   Ref<PuffEmitter> DustParticles;
-  /// Puffs thrown when the rider lands after a jump or a flight off a crest.
+  /// Puffs thrown, and the sound played, when the rider lands after a jump or a flight off a crest.
   int landingPuffs = 6;
+  AudioClipRef landingSound;
 
   Ref<CircleCollider2D> _circleCollider;
   /// Where the last terrain ray started.
@@ -63,9 +64,12 @@ class DWHillRider : public DWJumper {
     v("ResetAngleInTheAir", ResetAngleInTheAir);
     v("DustParticles", DustParticles);
     v("landingPuffs", landingPuffs);
+    v("landingSound", landingSound);
   }
 
   void Initialize() override;
+  /// Takes the model apart to ride beside the body, points the camera at the rider and removes any other player.
+  void Start() override;
   /// The jumper's update, then the ground sound.
   void Update() override;
   /// After every update: the terrain, the tilt, the ground keeper and the slope's push and speed.

@@ -5,6 +5,7 @@
 #include "DWParallax.hpp"
 #include "FauxFixeAnimation.hpp"
 #include "FauxFixeSpriteAnimation.hpp"
+#include "GroundLineSurface.hpp"
 #include "PuffEmitter.hpp"
 #include "ResizeCanvas.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -28,6 +29,7 @@ void RegisterPresentationComponents() {
   registry.Register<PopUp>();
   registry.Register<TutoPopUpManager>();
   registry.Register<PuffEmitter>();
+  registry.Register<GroundLineSurface>();
 }
 
 }  // namespace dw

@@ -33,18 +33,20 @@ inline bool HallWall(int r, int g, int b) { return r > 200 && g > 150 && b < 215
 inline bool WorkWall(int r, int g, int b) { return r > 150 && g > 150 && b > 170; }
 
 inline bool CountrySky(int r, int g, int b) { return r < 215 && g > 200 && b > 230; }
+inline bool MountainSkyAndSnow(int /*r*/, int g, int b) { return g > 200 && b > 215; }
 
 inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
     BuiltLevel{"Work", 3, 1, 1, 4, 60, WorkWall},
     BuiltLevel{"IndoorSports", 3, 1, 0, 11, 60, HallWall},
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
+    BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelMountain", "LevelLake",   "LevelHouse",
-                                                         "LevelStore",    "LevelOrvane", "LevelLutte"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelLake", "LevelHouse", "LevelStore", "LevelOrvane",
+                                                         "LevelLutte"};
 
 }  // namespace dw::test

@@ -41,7 +41,7 @@ def at(x, y):
 
 
 class Segment:
-    def __init__(self, name, length, tier, theme):
+    def __init__(self, name, length, tier, theme, surface=None, stick_props=False):
         self.name = name
         self.length = length
         self.tier = tier
@@ -54,6 +54,10 @@ class Segment:
         self.decor = []        # (sprite path, x, y): flat pictures on the ground, drawn over its tiles
         self.objects = []      # (prefab, x, y, name): the level's own placed prefabs (props with behaviour)
         self.zones = []        # (kind, x0, x1, y0, y1, extra): what the level's motion model reads
+        self.lines = []        # [(x, y), ...]: ground lines (slopes), left to right
+        self.surface = surface or {}   # GroundLineSurface fields: how the level draws its ground lines
+        self.chances = []      # (chance, [(prefab, x, y)], group): hazards and props shown by chance
+        self.stick_props = stick_props  # decorations find the ground lines' surface themselves (DWStickToHill)
 
     # -- layout -------------------------------------------------------------------------------------------
     def ground(self, x0, x1, top=0.0):
@@ -114,6 +118,32 @@ class Segment:
         self.zones.append((kind, x0, x1, y0, y1, extra))
         return self
 
+    def hill(self, points):
+        """A ground line through `points` (left to right): a real slope, solid from above, drawn as one surface.
+        Its ends should sit on the floor at the entry and exit heights like any floor."""
+        points = [(round(x, 3), round(y, 3)) for x, y in points]
+        self.lines.append(points)
+        ys = [y for _, y in points]
+        self.zones.append(("line", points[0][0], points[-1][0], min(ys), max(ys), points))
+        return self
+
+    def height_at(self, x):
+        """The top of the ground lines at x (None over a gap)."""
+        best = None
+        for points in self.lines:
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                if x0 <= x <= x1:
+                    h = y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+                    best = h if best is None else max(best, h)
+        return best
+
+    def by_chance(self, chance, items, group=False):
+        """Hazards or placed prefabs [(kind or prefab, x, y)] shown on `chance` percent of the segment's
+        appearances; with `group`, they come and go together (one draw for the group, a group re-activation
+        for its members)."""
+        self.chances.append((chance, list(items), group))
+        return self
+
     def prop(self, name, x, y=0.0, pivot=(0.5, 0.03)):
         """A decoration without collider: a street prop by its short name ("Lamp"), or a landmark picture."""
         self.props.append((name if name.startswith(("Start_", "End_")) else "Prop_" + name, x, y, pivot))
@@ -124,7 +154,13 @@ class Segment:
         solids = [(x0, x1, GROUND_BOTTOM, top) for x0, x1, top in self.grounds]
         solids += [(x0, x1, top - PLATFORM_THICKNESS, top) for x0, x1, top in self.platforms]
         hazards = [kind.touch_box(x, y) for kind, x, y in self.hazards]
-        return Course(self.length, solids, hazards, kill_y=GROUND_BOTTOM, zones=self.zones)
+        # Every hazard that may be shown counts: a crossing must work whichever the draws leave out.
+        hazards += [item[0].touch_box(item[1], item[2]) for _, items, _ in self.chances for item in items
+                    if hasattr(item[0], "touch_box")]
+        kill_y = GROUND_BOTTOM
+        if self.lines:
+            kill_y = min(kill_y, min(y for points in self.lines for _, y in points) - 3.0)
+        return Course(self.length, solids, hazards, kill_y=kill_y, zones=self.zones)
 
     # -- the prefab ----------------------------------------------------------------------------------------------
     def exposed(self, x, top, side):
@@ -179,9 +215,11 @@ class Segment:
             place = at(x, y - PROP_SET_BACK if set_back else y)
             if set_back:
                 place["scale"] = [PROP_SCALE, PROP_SCALE, 1]
-            children.append({"name": f"Prop_{i}_{name}", "transform": place,
-                             "components": sprite(f"sprites/{self.theme}/{self.theme}_{name}", pivot=pivot,
-                                                  layer="Default")})
+            components = sprite(f"sprites/{self.theme}/{self.theme}_{name}", pivot=pivot, layer="Default")
+            if self.stick_props:
+                # Sunk a little into the snow, upright whatever the slope, at a height drawn at each appearance.
+                components.append({"type": "DWStickToHill", "fields": {"minMaxOffset": [-0.25, -0.12]}})
+            children.append({"name": f"Prop_{i}_{name}", "transform": place, "components": components})
         for i, (path, x, y) in enumerate(self.decor):
             children.append({"name": f"Decor_{i}", "transform": at(x, y), "components": sprite(path, order=1)})
         for i, g in enumerate(sorted(self.grounds)):
@@ -194,12 +232,34 @@ class Segment:
             children.append({"prefab": prefab, "name": f"{short(prefab)}_{i}", "transform": at(x, y)})
         for i, (prefab, x, y, name) in enumerate(self.objects):
             children.append({"prefab": prefab, "name": f"{name}_{i}", "transform": at(x, y)})
+        for i, points in enumerate(self.lines):
+            children.append({"name": f"Hill_{i}", "layer": "Ground",
+                             "components": [{"type": "EdgeCollider2D", "fields": {"points": [list(p) for p in points]}},
+                                            {"type": "GroundLineSurface", "fields": dict(self.surface)}]})
+        for i, (chance, items, group) in enumerate(self.chances):
+            children.append(self.chance_node(i, chance, items, group))
         return {"name": self.name,
                 "components": [{"type": "DWLinkedSpawnedObject",
                                 "fields": {"entryPoint": [0, 0], "exitPoint": [self.length, 0]}},
                                {"type": "MovingObject"},
                                {"type": "OutOfBoundsRecycle"}],
                 "children": children}
+
+    def chance_node(self, index, chance, items, group):
+        def placed(j, item):
+            what, x, y = item
+            prefab = what.name if hasattr(what, "touch_box") else what
+            return {"prefab": prefab, "name": f"{short(prefab)}_{j}", "transform": at(x, y)}
+
+        if group:
+            # One draw shows or hides the group; its members are re-activated with it.
+            return {"name": f"Group_{index}", "components": [
+                        {"type": "ActivationProbability", "fields": {"chance": chance}},
+                        {"type": "ReactivateChildren"}],
+                    "children": [placed(j, item) for j, item in enumerate(items)]}
+        return {"name": f"Chance_{index}", "children": [
+            {"name": f"Maybe_{j}", "components": [{"type": "ActivationProbability", "fields": {"chance": chance}}],
+             "children": [placed(j, item)]} for j, item in enumerate(items)]}
 
     def counts(self):
         kinds = {}

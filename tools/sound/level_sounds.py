@@ -7,9 +7,10 @@ mix.PEAK_DB's. generate.py writes them after the shared effects and the menu's s
 import song_city
 import song_country
 import song_indoorsports
+import song_mountain
 import song_work
 
-LEVELS = [song_city, song_country, song_indoorsports, song_work]
+LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work]
 
 
 def songs():

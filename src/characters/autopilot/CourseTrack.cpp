@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/slopes/SlopeRules.hpp"
+
 namespace dw::autopilot {
 
 namespace {
 // The judge weighs at most this many pickups per look (one bit each).
 constexpr std::size_t kMaxPickups = 64;
+// Half the run over which a rider's slope is measured from the look's ground columns.
+constexpr float kSlopeReach = 0.5f;
 }  // namespace
+
+float CourseTrack::RiderSpeed(const JumpNumbers& numbers, const LookAhead& view, float x, bool riding) {
+  float degrees = 0.0f;
+  if (riding) {
+    const float behind = view.GroundTop(x - kSlopeReach, x - kSlopeReach);
+    const float ahead = view.GroundTop(x + kSlopeReach, x + kSlopeReach);
+    if (behind > LookAhead::kNoGround && ahead > LookAhead::kNoGround)
+      degrees = std::atan2(ahead - behind, 2.0f * kSlopeReach) * math::kRad2Deg;
+  }
+  return numbers.baseSpeed * slopes::SpeedFactor(degrees, numbers.descentFactor);
+}
 
 CourseTrack::CourseTrack(const JumpNumbers& numbers, const Course& course, const LookAhead& view,
                          const JudgeSettings& settings) {
@@ -19,6 +34,7 @@ void CourseTrack::Rebuild(const JumpNumbers& numbers, const Course& course, cons
                           const JudgeSettings& settings) {
   halfWidth_ = numbers.halfWidth;
   view_ = &view;
+  rides_ = numbers.rides;
   const float dt = numbers.frameTime;
   const float hw = numbers.halfWidth;
   const float stand = hw * kStandingShare;
@@ -45,7 +61,8 @@ void CourseTrack::Rebuild(const JumpNumbers& numbers, const Course& course, cons
     f.time = static_cast<float>(frame + 1) * dt;
     f.x = x;
     f.support = view.GroundTop(x - stand, x + stand);
-    f.groundUnderBox = view.GroundTop(left, right);
+    // Rising ground lifts a rider onto it: for a rider there are no walls.
+    f.groundUnderBox = numbers.rides ? LookAhead::kNoGround : view.GroundTop(left, right);
     // Both lists are sorted by their left edge: what the runner has passed is skipped for good, and a frame's
     // list stops at the first one still ahead of it.
     while (firstObstacle < obstacles.size() && obstacles[firstObstacle].right - shift + reachOut < left)
@@ -63,7 +80,16 @@ void CourseTrack::Rebuild(const JumpNumbers& numbers, const Course& course, cons
     frames_.push_back(f);
     // The level moves in the frame's updates, after the physics steps.
     speed = std::min(speed + course.acceleration * dt, std::max(course.maximumSpeed, course.speed));
-    x += speed * dt;
+    x += (numbers.rides ? RiderSpeed(numbers, view, x, true) : speed) * dt;
+  }
+
+  ridden_.clear();
+  if (numbers.rides) {
+    airSpeed_ = RiderSpeed(numbers, view, 0.0f, false);
+    riddenOrigin_ = course.runnerX - 2.0f;
+    const float end = std::max(reach, riddenOrigin_);
+    for (float at = riddenOrigin_; at <= end + kRiddenStep; at += kRiddenStep)
+      ridden_.push_back(RiderSpeed(numbers, view, at + 0.5f * kRiddenStep, true));
   }
 
   // Every plan meets them at every frame: moved and grown once here.
@@ -94,7 +120,7 @@ bool CourseTrack::Shifted(std::size_t frame, float offset, std::size_t& hint, Fr
   const float stand = halfWidth_ * kStandingShare;
   out.x = x;
   out.support = view_->GroundTop(x - stand, x + stand);
-  out.groundUnderBox = view_->GroundTop(x - halfWidth_, x + halfWidth_);
+  out.groundUnderBox = rides_ ? LookAhead::kNoGround : view_->GroundTop(x - halfWidth_, x + halfWidth_);
   out.firstObstacle = frames_[lo].firstObstacle;
   out.endObstacle = std::max(frames_[hi].endObstacle, frames_[lo].endObstacle);
   out.firstPickup = frames_[lo].firstPickup;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -42,6 +43,17 @@ class CourseTrack {
   };
 
   [[nodiscard]] const std::vector<Frame>& frames() const { return frames_; }
+  /// A rider's scrolling speed at world x now: the level's base speed times the factor of the slope under x
+  /// while it rides, of flat ground in the air.
+  [[nodiscard]] static float RiderSpeed(const JumpNumbers& numbers, const LookAhead& view, float x, bool riding);
+  /// The same, read from a table laid over the look once per track: plans ask it every frame.
+  [[nodiscard]] float RiderSpeedAt(float x, bool riding) const {
+    if (!riding || ridden_.empty()) return airSpeed_;
+    const float at = (x - riddenOrigin_) * (1.0f / kRiddenStep);
+    const std::size_t last = ridden_.size() - 1;
+    const std::size_t i = at <= 0.0f ? 0 : std::min(static_cast<std::size_t>(at), last);
+    return ridden_[i];
+  }
   /// Frame `frame` with the runner `offset` units ahead of the column (a boost runs it faster and pushes it
   /// forward): the ground under it and the obstacles and pickups near it there. False when that is beyond
   /// what the track saw. `hint` carries the search from one frame to the next.
@@ -59,6 +71,12 @@ class CourseTrack {
  private:
   float halfWidth_ = 0.0f;
   const LookAhead* view_ = nullptr;
+  bool rides_ = false;
+  // A rider's speed riding at each step of the look, from riddenOrigin_ on, and in the air.
+  static constexpr float kRiddenStep = 0.125f;
+  std::vector<float> ridden_;
+  float riddenOrigin_ = 0.0f;
+  float airSpeed_ = 0.0f;
   std::vector<Frame> frames_;
   std::vector<Obstacle> obstaclesNow_;
   std::vector<PickupNow> pickupsNow_;

@@ -4,8 +4,10 @@
 
 #include "characters/BikeController.hpp"
 #include "characters/DWCycling.hpp"
+#include "characters/DWHillRider.hpp"
 #include "characters/DWJumper.hpp"
 #include "characters/boost/BoostController.hpp"
+#include "characters/slopes/SlopeRules.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/TypeCast.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -90,6 +92,11 @@ JumpNumbers ReadJumpNumbers(const DWJumper& runner) {
       n.catchHeight = c->bounds().max().y - cyclist->bike->transform().position().y;
       break;
     }
+  }
+  if (TypeCast<const DWHillRider>(&runner)) {
+    n.rides = true;
+    n.descentFactor = slopes::kHillRiderDescentFactor;
+    n.baseSpeed = runner.BaseSpeed();
   }
   return n;
 }

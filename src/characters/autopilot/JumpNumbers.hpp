@@ -62,13 +62,23 @@ struct JumpNumbers {
     [[nodiscard]] float Weight(float fraction) const;
   };
   BoostNumbers boost;
+  /// A slope rider (the hill rider): held on the surface while it rides, thrown off crests, lifted by rising
+  /// ground instead of stopped by it, and the run's speed follows the slope under it (flat ground's in the air).
+  bool rides = false;
+  /// The rider's speed factor on the steepest descent, and the level's speed before the slope's factor.
+  float descentFactor = 2.0f;
+  float baseSpeed = 0.0f;
 
   /// How high a full (held) jump rises above its take-off.
   [[nodiscard]] float FullJumpHeight() const;
   /// Seconds from a full jump's push back to its take-off height.
   [[nodiscard]] float FullJumpAirTime() const;
   /// The most the running speed is raised by (1 for a runner that cannot boost).
-  [[nodiscard]] float TopSpeedFactor() const { return boost.boosts ? std::max(boost.speedFactor, 1.0f) : 1.0f; }
+  [[nodiscard]] float TopSpeedFactor() const {
+    // A rider in the air may run up to the descent's factor ahead of a track laid along a climb.
+    if (rides) return std::max(descentFactor, 1.0f);
+    return boost.boosts ? std::max(boost.speedFactor, 1.0f) : 1.0f;
+  }
 };
 
 /// The numbers of `runner` now; the frame time is the engine's current one.

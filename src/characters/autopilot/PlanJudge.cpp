@@ -139,6 +139,12 @@ void JudgeRun::Play(int stop, float bar) {
     const RunnerState& before = motion.state();
     if (frame > 0 && before.speedFactor != 1.0f)
       ahead += (before.speedFactor - 1.0f) * (current->x - frames[frame - 1].x);
+    // A rider's speed follows the slope while it rides and flat ground's in the air, while the track was laid
+    // riding: each plan goes its own way along it.
+    if (numbers.rides && frame > 0) {
+      const float x = frames[frame - 1].x + ahead + before.shift - shiftAtStart_;
+      ahead += track_->RiderSpeedAt(x, before.riding) * numbers.frameTime - (current->x - frames[frame - 1].x);
+    }
     const float offset = ahead + before.shift - shiftAtStart_;
     if (offset != 0.0f) {
       if (!track_->Shifted(frame, offset, hint, shifted)) {

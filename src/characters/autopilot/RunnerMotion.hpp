@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <limits>
+
 #include "JumpNumbers.hpp"
 
 namespace dw::autopilot {
@@ -45,6 +48,11 @@ struct RunnerState {
   /// zone, comes down into it again.
   bool onBike = false;
   bool clearOfBike = false;
+  /// A rider (JumpNumbers::rides) held on the surface, the ground's vertical speed it took at the last step,
+  /// and the ground's height under it in the last frame (-infinity before the first).
+  bool riding = false;
+  float rideRate = 0.0f;
+  float lastSupport = -std::numeric_limits<float>::infinity();
 };
 
 /// Mirrors, frame by frame, what the engine and the jumper do to the runner's height: the physics steps with
@@ -65,6 +73,8 @@ class RunnerMotion {
 
  private:
   void PhysicsStep(float support);
+  void RideStep(float groundRate);
+  void RideAfterSteps(float support, float groundRate);
   void Press();
   void BoostPress();
   void Release();
@@ -86,6 +96,8 @@ namespace motion {
 constexpr float kTimeEpsilon = 1e-6f;
 // Box2D lets a resting body sink a little into the ground; landing looks for the ground that much below.
 constexpr float kContactSlop = 0.02f;
+// A rider rising faster than the ground by this much is leaving it, not landing.
+constexpr float kLeavingSpeed = 0.5f;
 }  // namespace motion
 
 [[gnu::always_inline]] inline void RunnerMotion::Frame(float support, ButtonChange change) {
@@ -97,6 +109,11 @@ constexpr float kContactSlop = 0.02f;
   if (s_.bleedPending) s_.bleedIn -= dt;
   s_.sinceJump += dt;
 
+  // A rider feels the ground rise and fall as the level scrolls it past.
+  const bool sawGround =
+      s_.lastSupport > -std::numeric_limits<float>::infinity() && support > -std::numeric_limits<float>::infinity();
+  const float groundRate = n.rides && sawGround ? (support - s_.lastSupport) / dt : 0.0f;
+
   // The physics steps: the push waits for the first step of a frame whose clock has passed its time.
   s_.stepAccumulator += dt;
   while (s_.stepAccumulator + motion::kTimeEpsilon >= n.fixedStep) {
@@ -105,15 +122,20 @@ constexpr float kContactSlop = 0.02f;
       s_.pushPending = false;
       // The force is the one of the moment the push comes: a throw in between makes it the full jump.
       s_.verticalSpeed = s_.onBike ? n.bikeJumpForce : n.jumpForce;
+      s_.riding = false;
     }
-    PhysicsStep(support);
+    if (n.rides && s_.riding)
+      RideStep(groundRate);
+    else
+      PhysicsStep(support);
   }
+  if (n.rides) RideAfterSteps(support, groundRate);
 
   // The jumper's update (the ground test, the refill on the ground), then the input manager's. A boost runner
   // decides between its jump and its boost on the ground test it holds when the press comes: the input manager
   // hands the press on before the runner's own update of the frame has tested the ground again.
   pressedOnGround_ = s_.grounded;
-  s_.grounded = s_.feet - support < n.groundTolerance;
+  s_.grounded = s_.riding || s_.feet - support < n.groundTolerance;
   if (s_.grounded && s_.jumpsLeft != n.jumpsAllowed && s_.sinceJump > n.minimalDelay) s_.jumpsLeft = n.jumpsAllowed;
   if (change == ButtonChange::Press) Press();
   if (change == ButtonChange::Release) Release();
@@ -155,6 +177,44 @@ inline void RunnerMotion::PhysicsStep(float support) {
     s_.clearOfBike = false;
     s_.speedFactor /= n.footSpeedFactor;
     s_.feet = support;
+  }
+}
+
+// One step of a rider on the surface: held still (the surface is put back under it after the frame), unless the
+// ground falls away faster than gravity can bend its path, when it flies off with the rise it had.
+inline void RunnerMotion::RideStep(float groundRate) {
+  const JumpNumbers& n = *numbers_;
+  const float h = n.fixedStep;
+  const float pull = -n.gravity * h;
+  if (groundRate < s_.rideRate - pull) {
+    s_.riding = false;
+    s_.verticalSpeed = s_.rideRate - pull;
+    s_.feet += s_.verticalSpeed * h;
+    return;
+  }
+  s_.verticalSpeed = 0.0f;
+  s_.rideRate = groundRate;
+}
+
+// After the frame's updates: a riding body is back on the surface; a body below the surface is lifted onto it
+// and rides again, and so does one that came down onto it.
+inline void RunnerMotion::RideAfterSteps(float support, float groundRate) {
+  s_.lastSupport = support;
+  if (!(support > -std::numeric_limits<float>::infinity())) {
+    s_.riding = false;
+    return;
+  }
+  if (s_.riding) {
+    s_.feet = support;
+    return;
+  }
+  const bool rising = s_.verticalSpeed > std::max(groundRate, 0.0f) + motion::kLeavingSpeed;
+  if (s_.feet <= support + motion::kContactSlop && !rising) {
+    if (!landed_ && s_.feet < support - motion::kContactSlop) landed_ = true;
+    s_.feet = support;
+    s_.verticalSpeed = 0.0f;
+    s_.riding = true;
+    s_.rideRate = groundRate;
   }
 }
 
