@@ -9,6 +9,7 @@
 #include "DWJumper.hpp"
 #include "DWSwimmer.hpp"
 #include "ModelContainer.hpp"
+#include "SlidingController.hpp"
 #include "boost/BoostController.hpp"
 #include "boost/ChairRacingController.hpp"
 #include "boost/ShoppingController.hpp"
@@ -45,6 +46,7 @@ void RegisterCharacterComponents() {
   registry.Register<DWSwimmer>();
   registry.Register<IndoorSportsController>();
   registry.Register<DWHillRider>();
+  registry.Register<SlidingController>();
   registry.Register<FollowTarget>();
   registry.Register<AIController>();
   registry.Register<ModelContainer>();

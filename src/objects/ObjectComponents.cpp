@@ -31,8 +31,11 @@
 #include "platform/framework/ReactivateOnSpawn.hpp"
 #include "props/Bubble.hpp"
 #include "props/Buoys.hpp"
+#include "props/CameraTrigger.hpp"
 #include "props/MovingWaterObject.hpp"
 #include "props/Platform.hpp"
+#include "props/SledgeController.hpp"
+#include "props/TrampolineJump.hpp"
 #include "sports/BasketHoop.hpp"
 #include "sports/Opponent.hpp"
 #include "sports/SportsCage.hpp"
@@ -85,6 +88,9 @@ void RegisterObjectComponents() {
   registry.Register<SpawnBuoy>();
   registry.Register<KillBuoy>();
   registry.Register<MovingWaterObject>();
+  registry.Register<TrampolineJump>();
+  registry.Register<CameraTrigger>();
+  registry.Register<SledgeController>();
   registry.Register<StickToHill>();
   registry.Register<DWStickToHill>();
   registry.Register<ActivationProbability>();

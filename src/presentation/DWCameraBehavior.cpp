@@ -1,5 +1,6 @@
 #include "DWCameraBehavior.hpp"
 
+#include "characters/SlidingController.hpp"
 #include "core/GameEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
@@ -31,6 +32,9 @@ void DWCameraBehavior::LateUpdate() {
     followedPosition = first->transform().position();
     player = first->gameObject();
     groundPosition = Vector2{followedPosition.x, followedPosition.y};
+    // The sliding character keeps the bound under the floor or stair below it, not under its jumps.
+    if (const SlidingController* slider = first->GetComponent<SlidingController>())
+      groundPosition = slider->GroundPoint();
   }
   if (GameObject* target = TargetOverride.Get()) followedPosition = target->transform().position();
   if (moveYCamaraBoundWithTarget && cameraOffSetDown_) BottomLeftBounds.y = followedPosition.y - OffsetYFromTarget;

@@ -19,12 +19,13 @@ import store  # noqa: E402
 import work  # noqa: E402
 import country  # noqa: E402
 import cyclist  # noqa: E402
+import slider  # noqa: E402
 import indoor_sports  # noqa: E402
 import mountain  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain]
+LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain, slider]
 
 
 def palette_name(module):

@@ -6,11 +6,12 @@ mix.PEAK_DB's. generate.py writes them after the shared effects and the menu's s
 
 import song_city
 import song_country
+import song_house
 import song_indoorsports
 import song_mountain
 import song_work
 
-LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work]
+LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work, song_house]
 
 
 def songs():
