@@ -1,11 +1,30 @@
 #include "AudioClipRef.hpp"
 
+#include <functional>
+#include <map>
+
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace dw {
+namespace {
+
+// Where each sound name was found, by data folder: every copy of a pooled coin plays its pick sound for the first
+// time during a run, and each would otherwise look the file up again. Names not found are not kept.
+const std::string* FoundSound(const std::string& name) {
+  static std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> byFolder;
+  Resources& resources = Services::Get<Resources>();
+  auto folder = byFolder.find(resources.root().native());
+  if (folder == byFolder.end()) folder = byFolder.emplace(resources.root().native(), decltype(folder->second){}).first;
+  if (auto it = folder->second.find(name); it != folder->second.end()) return &it->second;
+  std::optional<ResourceFile> file = resources.Locate(name, {".ogg", ".wav"});
+  if (!file) return nullptr;
+  return &folder->second.emplace(name, file->path.string()).first->second;
+}
+
+}  // namespace
 
 AudioClipRef::AudioClipRef(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)), tried_(true) {
   if (clip_) name_ = clip_->name();
@@ -18,16 +37,16 @@ std::shared_ptr<const AudioClip> AudioClipRef::Get() const {
     Log::Error("sound '", name_, "' cannot be loaded: no resources are open");
     return clip_;
   }
-  std::optional<ResourceFile> file = Services::Get<Resources>().Locate(name_, {".ogg", ".wav"});
-  if (!file) {
+  const std::string* path = FoundSound(name_);
+  if (!path) {
     Log::Error("resources: no sound named '", name_, "' in ", Services::Get<Resources>().root().string());
     return clip_;
   }
   // Through the audio module the clip is decoded for the device (or timed only when it is silent) and shared.
   if (AudioModule* audio = Services::Find<AudioModule>())
-    clip_ = audio->LoadClip(file->path.string());
+    clip_ = audio->LoadClip(*path);
   else
-    clip_ = AudioClip::Load(file->path.string(), 0);
+    clip_ = AudioClip::Load(*path, 0);
   return clip_;
 }
 
