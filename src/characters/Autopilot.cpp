@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/AirBubble.hpp"
 #include "characters/DWCycling.hpp"
 #include "characters/DWHillRider.hpp"
 #include "characters/autopilot/CourseTrack.hpp"
@@ -10,6 +11,7 @@
 #include "characters/boost/BoostController.hpp"
 #include "characters/boost/ChairRacingController.hpp"
 #include "core/DWLevelManager.hpp"
+#include "objects/props/Bubble.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/Log.hpp"
@@ -83,6 +85,11 @@ void Autopilot::LateUpdate() {
   const float speed = level ? level->Speed : 0.0f;
   FollowTheWorld(*runner, speed);
 
+  if (const auto* swimmer = dynamic_cast<const DWSwimmer*>(runner)) {
+    Swim(*swimmer, speed);
+    PlayPlan();
+    return;
+  }
   autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
   // A boost keeps the runner in the air longer and runs it faster: it looks that much further.
   horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime +
@@ -320,6 +327,88 @@ void Autopilot::SetButton(bool down) {
 void Autopilot::LetGo() {
   if (held_) SetButton(false);
   plan_ = {};
+}
+
+}  // namespace dw
+
+namespace dw {
+
+namespace {
+// Seconds the swimmer looks ahead, frames between its looks and between its decisions.
+constexpr float kSwimLookSeconds = 2.2f;
+constexpr int kSwimLookFrames = 6;
+constexpr int kSwimDecisionFrames = 3;
+// From the swimmer's middle down to the bed and up to what it can leap to.
+constexpr float kSwimVerticalReach = 6.0f;
+}  // namespace
+
+void Autopilot::SenseAir() {
+  air_.clear();
+  for (const AirBubble* bubble : Engine::Get().scene().FindObjectsOfType<AirBubble>()) {
+    if (!bubble->gameObject().activeInTree() || bubble->asDie) continue;
+    const Vector3 at = bubble->transform().position();
+    air_.push_back({at.x, at.y, 0.45f, bubble->breathingBonus});
+  }
+}
+
+void Autopilot::Swim(const DWSwimmer& swimmer, float speed) {
+  const int64_t frame = Time::FrameCount();
+  horizonSeconds_ = kSwimLookSeconds;
+  view_.verticalReach = kSwimVerticalReach;
+  const float needed = swimmer.GetPlayableCharacterBounds().max().x + speed * horizonSeconds_;
+  if (frame - lastLook_ >= kSwimLookFrames || view_.reach() < needed) {
+    Look(swimmer, speed);
+    SenseAir();
+    // Air bubbles are looked at as they were at the look, as the rest of the picture is.
+    for (autopilot::AirPocket& a : air_) a.seconds = a.seconds / std::max(swimmer.breathingTick, 1e-6f);
+  }
+  if (Bubble::IsCarried(swimmer)) {
+    // Carried along by a bubble: it lets the swimmer go by itself; a press would burst it early.
+    if (held_) SetButton(false);
+    plan_ = {};
+    return;
+  }
+  // A stroke just pressed is not in the body yet: the plan that pressed it goes on.
+  const Clock& clock = Engine::Get().clock();
+  if (pressTime_ >= 0.0 && swimmer.lastJumpTime >= pressTime_ - 1e-9 && clock.stepCount == stepsAtPress_) return;
+  if (frame < nextDecision_) return;
+  nextDecision_ = frame + kSwimDecisionFrames;
+
+  const autopilot::SwimNumbers numbers = autopilot::ReadSwimNumbers(swimmer);
+  autopilot::SwimState s;
+  s.y = swimmer.transform().position().y;
+  const Rigidbody2D* body = swimmer.rigidBody();
+  s.vy = body ? body->velocity().y : 0.0f;
+  s.held = held_;
+  if (const auto dive = swimmer.DiveSeconds()) {
+    s.diving = true;
+    s.diveIn = -*dive;
+  }
+  if (const auto ascent = swimmer.AscentSeconds()) {
+    s.rise = *ascent < 0.0f ? 1 : 2;
+    s.riseIn = -*ascent;
+    s.riseT = std::max(0.0f, *ascent);
+  }
+  s.breath = swimmer.breathingCurrent / std::max(swimmer.breathingTick, 1e-6f);
+  s.jumps = swimmer.jumpsLeft;
+  s.sinceJump = static_cast<float>(Time::GameTime() - swimmer.lastJumpTime);
+
+  autopilot::SwimPlanner::Input in;
+  in.numbers = &numbers;
+  in.state = s;
+  in.x = swimmer.GetPlayableCharacterBounds().center.x;
+  in.speed = speed;
+  in.view = &view_;
+  in.air = &air_;
+  in.horizonFrames = static_cast<int>(std::ceil(horizonSeconds_ / numbers.frameTime));
+  // A plan under way is kept while it stays safe: choosing afresh every few frames would put its press off
+  // again and again, each time to a later frame that looks as good from here.
+  const autopilot::PressPlan rest = plan_.Later(static_cast<int>(frame + 1 - planStart_));
+  if (!rest.empty() && swimPlanner_.Judge(in, rest).safe) {
+    return;
+  }
+  const autopilot::PressPlan chosen = swimPlanner_.Choose(in);
+  Adopt(chosen);
 }
 
 }  // namespace dw

@@ -2,9 +2,11 @@
 #include <cstdint>
 
 #include "DWJumper.hpp"
+#include "DWSwimmer.hpp"
 #include "autopilot/CourseTrack.hpp"
 #include "autopilot/LookAhead.hpp"
 #include "autopilot/PlanChooser.hpp"
+#include "autopilot/SwimPlanner.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/framework/GameManager.hpp"
@@ -65,6 +67,9 @@ class Autopilot : public Behaviour {
   /// A boost runner's boost and stun, into `s`.
   void ReadBoostState(const DWJumper& runner, autopilot::RunnerState& s) const;
   void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
+  /// The swimmer's own planning: dives, rises and leaps against its breath.
+  void Swim(const DWSwimmer& swimmer, float speed);
+  void SenseAir();
   void Adopt(const autopilot::PressPlan& plan);
   void PlayPlan();
   /// The controller's own move: press now, or let the action go.
@@ -82,6 +87,8 @@ class Autopilot : public Behaviour {
   autopilot::CourseTrack track_;
   autopilot::PlanChooser chooser_;
   autopilot::PressPlan plan_;
+  autopilot::SwimPlanner swimPlanner_;
+  std::vector<autopilot::AirPocket> air_;
   int64_t planStart_ = 0;  // the engine frame whose input poll is the plan's frame 0
   bool held_ = false;
   int issued_ = 0;  // what the last frame asked of the input: +1 a press, -1 a release, 0 nothing

@@ -136,10 +136,12 @@ void DWSwimmer::StartAscendImpulsion(float delay) {
 void DWSwimmer::StopAscendImpulsion() {
   if (ascendImpulsionRoutine) StopRoutine(ascendImpulsionRoutine);
   ascendImpulsionRoutine = {};
+  ascentFrom_ = -1.0;
 }
 
 Routine DWSwimmer::AscendImpulsionRoutine(float delay) {
   const float factor = 1.0f - kDepthWeakening * DepthFactor();
+  ascentFrom_ = Time::GameTime() + (delay > 0.0f ? delay * DepthFactor() : 0.0f);
   if (delay > 0.0f) co_await WaitSeconds{delay * DepthFactor()};
   float t = 0.0f;
   while (Height() < waterLine) {
@@ -150,6 +152,7 @@ Routine DWSwimmer::AscendImpulsionRoutine(float delay) {
                      ForceKind::Impulse);
     co_await WaitFrameEnd{};
   }
+  ascentFrom_ = -1.0;
 }
 
 void DWSwimmer::StartDiveImpulsion() {
@@ -160,9 +163,11 @@ void DWSwimmer::StartDiveImpulsion() {
 void DWSwimmer::StopDiveImpulsion() {
   if (diveImpulsionRoutine) StopRoutine(diveImpulsionRoutine);
   diveImpulsionRoutine = {};
+  diveFrom_ = -1.0;
 }
 
 Routine DWSwimmer::DiveImpulsionRoutine() {
+  diveFrom_ = Time::GameTime() + delayBeforeDiveImpulsion;
   co_await WaitSeconds{delayBeforeDiveImpulsion};
   while (!(AboveWater && !grounded)) {
     if (Rigidbody2D* body = rigidBody())
@@ -170,6 +175,17 @@ Routine DWSwimmer::DiveImpulsionRoutine() {
                      ForceKind::Impulse);
     co_await WaitFrameEnd{};
   }
+  diveFrom_ = -1.0;
+}
+
+std::optional<float> DWSwimmer::AscentSeconds() const {
+  if (ascentFrom_ < 0.0) return std::nullopt;
+  return static_cast<float>(Time::GameTime() - ascentFrom_);
+}
+
+std::optional<float> DWSwimmer::DiveSeconds() const {
+  if (diveFrom_ < 0.0) return std::nullopt;
+  return static_cast<float>(Time::GameTime() - diveFrom_);
 }
 
 void DWSwimmer::CapVelocity() {

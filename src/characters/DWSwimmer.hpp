@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "DWJumper.hpp"
 #include "core/EasingCurve.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -103,6 +105,10 @@ class DWSwimmer : public DWJumper {
   bool CheckPlayerIsInWaterline();
   /// How strongly depth weakens strokes and delays the ascent (1 without depth scaling).
   [[nodiscard]] float DepthFactor() const;
+  /// Where the ascent and the dive are, for the autopilot: seconds since each began pushing (negative while it
+  /// waits its delay), or nothing while it does not run.
+  [[nodiscard]] std::optional<float> AscentSeconds() const;
+  [[nodiscard]] std::optional<float> DiveSeconds() const;
   /// The colour of the breath tint for `breath` left.
   [[nodiscard]] static Color BreathColor(float breath);
 
@@ -137,6 +143,9 @@ class DWSwimmer : public DWJumper {
   [[nodiscard]] float Height() const { return transform().position().y; }
   [[nodiscard]] bool InBand(float y) const { return y > waterLine - tolerance && y < waterLine + tolerance; }
   void PlayAtSwimmer(const AudioClipRef& clip);
+  // Game times at which the running ascent and dive begin (or began) to push; below 0 when none runs.
+  double ascentFrom_ = -1.0;
+  double diveFrom_ = -1.0;
   static void Show(const Ref<GameObject>& effect, bool shown);
 };
 

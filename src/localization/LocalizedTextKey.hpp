@@ -150,6 +150,7 @@ namespace dw {
   KEY(EndScreenData_Lake_Boat_1)                \
   KEY(EndScreenData_Lake_Rock_1)                \
   KEY(EndScreenData_Lake_Buoy_1)                \
+  KEY(EndScreenData_Lake_Breath_1)              \
   KEY(EndScreenData_Work_Water_1)               \
   KEY(EndScreenData_Work_Printer_1)             \
   KEY(EndScreenData_Work_Paper_1)               \

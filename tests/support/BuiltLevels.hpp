@@ -30,6 +30,7 @@ struct BuiltLevel {
 inline bool CitySky(int /*r*/, int g, int b) { return g > 150 && b > 200; }
 /// The sports hall's picture: its warm wall and maple floor.
 inline bool HallWall(int r, int g, int b) { return r > 200 && g > 150 && b < 215 && r > b + 30; }
+inline bool LakeWater(int r, int /*g*/, int b) { return b > 150 && r < 160; }
 inline bool WorkWall(int r, int g, int b) { return r > 150 && g > 150 && b > 170; }
 
 inline bool CountrySky(int r, int g, int b) { return r < 215 && g > 200 && b > 230; }
@@ -41,12 +42,12 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"IndoorSports", 3, 1, 0, 11, 60, HallWall},
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
     BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
+    BuiltLevel{"Lake", 3, 2, 0, 1, 60, LakeWater},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelLake", "LevelHouse", "LevelStore", "LevelOrvane",
-                                                         "LevelLutte"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelStore", "LevelOrvane", "LevelLutte"};
 
 }  // namespace dw::test

@@ -21,6 +21,10 @@ The motion model interface (duck-typed; subclass MotionModel for the defaults):
     model.key(state)                       -> the state rounded to the search's grid, hashable: states with the
                                               same key are merged, and the search goes on from the key (so a
                                               key is itself a state; the body's box is taken before rounding)
+    model.continue_exact                   -> optional, True: the search goes on from the exact state of the
+                                              first (shortest) path to each key instead, so a coarse key can
+                                              merge states without its rounding stalling slow motion (the
+                                              swimmer drifts a few hundredths a step)
     model.describe()                       -> a short text for messages ("1 jump(s)")
     model.passes(state, hazard)            -> whether the body goes through `hazard` (x0, x1, y0, y1, name)
                                               unharmed now (a dash through an opponent); False by default
@@ -82,7 +86,8 @@ def touches(body, circle):
 def crossable(course, model, speed, start_y=0.0, clear_exit=3.0, touch=None, step=STEP, max_seconds=120.0):
     """Whether some list of actions takes `model`'s body across `course` at `speed` (having touched the pickup
     circle `touch` on the way, when one is given); returns (True, [(x, action), ...]) or (False, furthest x)."""
-    first = model.key(model.start(start_y))
+    exact = getattr(model, "continue_exact", False)
+    first = model.start(start_y) if exact else model.key(model.start(start_y))
     frontier = {(model.key(first), touch is None): (first, touch is None, [])}
     furthest = 0.0
     t = 0.0
@@ -107,7 +112,7 @@ def crossable(course, model, speed, start_y=0.0, clear_exit=3.0, touch=None, ste
                     return True, step_presses
                 key = (model.key(new), now_touched)
                 if key not in nxt or len(step_presses) < len(nxt[key][2]):
-                    nxt[key] = (key[0], now_touched, step_presses)
+                    nxt[key] = (new if exact else key[0], now_touched, step_presses)
         frontier = nxt
         t += step
         if frontier and min(model.x(s) for s, _, _ in frontier.values()) > course.length + 5:

@@ -23,7 +23,7 @@ class HazardKind:
     own `fields` besides the shared ones."""
 
     def __init__(self, name, sprite_px, pivot, touch_size, touch_offset, body_size, body_offset, thrown,
-                 extra=None, slows=None, settle=0.0, component="DWKillsPlayerOnTouch", fields=None):
+                 extra=None, slows=None, settle=0.0, component="DWKillsPlayerOnTouch", fields=None, tag=None):
         self.name = name
         self.sprite_px = sprite_px
         self.pivot = pivot
@@ -37,6 +37,8 @@ class HazardKind:
         self.settle = settle
         self.component = component
         self.fields = dict(fields or {})
+        # The prefab's tag, for what finds hazards by it (the lake's buoys are removed by their tag).
+        self.tag = tag
 
     @property
     def has_end_screen(self):
@@ -67,8 +69,10 @@ def touch_component(hazard):
 def hazard_prefab(hazard, theme):
     """A hazard placed in segments: kills (or slows) on touch, names its end screen, shakes (or is thrown off)
     when hit."""
+    tagged = {"tag": hazard.tag} if hazard.tag else {}
     return {
         "name": hazard.name,
+        **tagged,
         "components": [
             {"type": "Rigidbody2D", "fields": {"bodyType": 1, "gravityScale": 2}},
             {"type": "BoxCollider2D", "enabled": False,

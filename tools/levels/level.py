@@ -55,6 +55,11 @@ class Level:
     maximum_speed: float = 12.0
     speed_acceleration: float = 0.05
     spawner_x: float = 26.0
+    # The height of the segments' entry and exit points (their floor): 0 for levels that run on the floor, the
+    # bed's top for the lake, whose running line is the water's surface.
+    spawner_y: float = 0
+    # Where the characters start, and start again after a lost life.
+    start_position: tuple = (0, 0.05)
     countdown: float = 0
     max_chunks: int = 53
     tickets: dict = field(default_factory=lambda: {0: 3, 1: 3, 2: 2})

@@ -34,8 +34,10 @@ def check_crossings(level, segments, model, speeds, say=print):
         for speed in speeds:
             ok, info = crossable(segment.course(), limited, speed)
             if not ok:
+                # A model may say what stands in the way (a dive longer than the swimmer's breath ...).
+                why = limited.why_not(segment.course(), speed) if hasattr(limited, "why_not") else ""
                 problems.append(f"{segment.name}: cannot be crossed at speed {speed} "
-                                f"(with {limited.describe()}; furthest x {info:.1f})")
+                                f"(with {limited.describe()}; furthest x {info:.1f}){why}")
             else:
                 presses = ", ".join(f"{a} at {x}" for x, a in info)
                 say(f"  {segment.name} at {speed}: {presses}")

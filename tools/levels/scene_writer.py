@@ -59,7 +59,7 @@ def managers(level, endless):
              {"type": "LevelBox", "fields": {"kind": "Death", "center": list(death_centre), "size": list(death_size)}},
          ]},
         {"name": "ObjectMover", "components": [{"type": "ObjectMover"}]},
-        {"name": "StartPosition", "transform": {"position": [0, 0.05]}},
+        {"name": "StartPosition", "transform": {"position": list(level.start_position)}},
     ]
 
 
@@ -98,7 +98,7 @@ def poolers(level, tiered, endless):
             "firstChunk": chunk_entry(level, first), "poolOfChunk": pool}}]},
         {"name": "EndPooler", "components": [{"type": "ObjectPooler", "fields": {
             "gameObjectToPool": path(level.end_segment().name), "poolSize": 1, "poolCanExpand": False}}]},
-        {"name": "LevelSpawner", "transform": {"position": [level.spawner_x, 0]},
+        {"name": "LevelSpawner", "transform": {"position": [level.spawner_x, level.spawner_y]},
          "components": [{"type": "LevelSpawner", "fields": {
              "startPooler": "StartPooler", "levelPooler": "LevelPooler", "endPooler": "EndPooler",
              "onlySpawnWhileGameInProgress": False}}]},

@@ -41,8 +41,12 @@ def at(x, y):
 
 
 class Segment:
-    def __init__(self, name, length, tier, theme, surface=None, stick_props=False):
+    def __init__(self, name, length, tier, theme, surface=None, stick_props=False, bottom=GROUND_BOTTOM, floor=0):
         self.name = name
+        # How deep the ground runs reach (and where a body that drops lower is lost), and the height of the
+        # entry and exit points: a level whose floor is not the running line (the lake's bed) sets both.
+        self.bottom = bottom
+        self.floor = floor
         self.length = length
         self.tier = tier
         self.theme = theme
@@ -64,8 +68,9 @@ class Segment:
         self.grounds.append((x0, x1, top))
         return self
 
-    def platform(self, x0, x1, top):
-        self.platforms.append((x0, x1, top))
+    def platform(self, x0, x1, top, one_way=False):
+        """A ledge; a one-way one (the lake's jetties) is passed from below and stood on from above."""
+        self.platforms.append((x0, x1, top, one_way) if one_way else (x0, x1, top))
         return self
 
     def hazard(self, kind, x, y=0.0):
@@ -151,13 +156,13 @@ class Segment:
 
     # -- what the jump search sees ---------------------------------------------------------------------------
     def course(self):
-        solids = [(x0, x1, GROUND_BOTTOM, top) for x0, x1, top in self.grounds]
-        solids += [(x0, x1, top - PLATFORM_THICKNESS, top) for x0, x1, top in self.platforms]
+        solids = [(x0, x1, self.bottom, top) for x0, x1, top in self.grounds]
+        solids += [(p[0], p[1], p[2] - PLATFORM_THICKNESS, p[2]) for p in self.platforms]
         hazards = [kind.touch_box(x, y) for kind, x, y in self.hazards]
         # Every hazard that may be shown counts: a crossing must work whichever the draws leave out.
         hazards += [item[0].touch_box(item[1], item[2]) for _, items, _ in self.chances for item in items
                     if hasattr(item[0], "touch_box")]
-        kill_y = GROUND_BOTTOM
+        kill_y = self.bottom
         if self.lines:
             kill_y = min(kill_y, min(y for points in self.lines for _, y in points) - 3.0)
         return Course(self.length, solids, hazards, kill_y=kill_y, zones=self.zones)
@@ -176,7 +181,7 @@ class Segment:
     def ground_node(self, index, x0, x1, top):
         width = x1 - x0
         tiles = []
-        rows = int(round(top - GROUND_BOTTOM))
+        rows = int(round(top - self.bottom))
         columns = int(round(width))
         left_cap, right_cap = self.exposed(x0, top, "left"), self.exposed(x1, top, "right")
         for row in range(rows):
@@ -188,11 +193,11 @@ class Segment:
                                   f"sprites/{self.theme}/{self.theme}_Ground_{base}{suffix}"))
         return {"name": f"Ground_{index}", "layer": "Ground", "transform": at(x0, 0),
                 "components": [{"type": "BoxCollider2D",
-                                "fields": {"size": [width, top - GROUND_BOTTOM],
-                                           "offset": [width / 2, (top + GROUND_BOTTOM) / 2]}}],
+                                "fields": {"size": [width, top - self.bottom],
+                                           "offset": [width / 2, (top + self.bottom) / 2]}}],
                 "children": tiles}
 
-    def platform_node(self, index, x0, x1, top):
+    def platform_node(self, index, x0, x1, top, one_way=False):
         width = x1 - x0
         columns = int(round(width))
         tiles = []
@@ -200,10 +205,11 @@ class Segment:
             part = "Left" if col == 0 else "Right" if col == columns - 1 else "Middle"
             tiles.append(tile(f"Tile_{col}", col + 0.5, 0, f"sprites/{self.theme}/{self.theme}_Platform_{part}",
                               pivot=(0.5, 1.0)))
-        return {"name": f"Ledge_{index}", "layer": "Ground", "transform": at(x0, top),
-                "components": [{"type": "BoxCollider2D",
-                                "fields": {"size": [width, PLATFORM_THICKNESS],
-                                           "offset": [width / 2, -PLATFORM_THICKNESS / 2]}}],
+        components = [{"type": "BoxCollider2D",
+                       "fields": {"size": [width, PLATFORM_THICKNESS], "offset": [width / 2, -PLATFORM_THICKNESS / 2]}}]
+        if one_way:
+            components.append({"type": "Platform"})
+        return {"name": f"Ledge_{index}", "layer": "Ground", "transform": at(x0, top), "components": components,
                 "children": tiles}
 
     def prefab(self):
@@ -240,7 +246,7 @@ class Segment:
             children.append(self.chance_node(i, chance, items, group))
         return {"name": self.name,
                 "components": [{"type": "DWLinkedSpawnedObject",
-                                "fields": {"entryPoint": [0, 0], "exitPoint": [self.length, 0]}},
+                                "fields": {"entryPoint": [0, self.floor], "exitPoint": [self.length, self.floor]}},
                                {"type": "MovingObject"},
                                {"type": "OutOfBoundsRecycle"}],
                 "children": children}

@@ -8,10 +8,11 @@ import song_city
 import song_country
 import song_house
 import song_indoorsports
+import song_lake
 import song_mountain
 import song_work
 
-LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work, song_house]
+LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work, song_house, song_lake]
 
 
 def songs():

@@ -152,6 +152,11 @@ TEXTS_B = {
         "Rocks under water are sneaky: you never see them coming!",
         "Felsen unter Wasser sind hinterlistig: Man sieht sie nie kommen!",
         "Gli scogli sott'acqua sono furbi: non li vedi mai arrivare!"),
+    "EndScreenData_Lake_Breath_1": (
+        "Plus d'air ! Sous l'eau, pense à remonter à temps ou à attraper une bulle.",
+        "Out of air! Under water, come up in time or catch a bubble.",
+        "Keine Luft mehr! Unter Wasser rechtzeitig auftauchen oder eine Blase schnappen.",
+        "Niente più aria! Sott'acqua risali in tempo o prendi una bolla."),
     "EndScreenData_Lake_Buoy_1": (
         "Une bouée, c'est fait pour montrer le chemin, pas pour te barrer la route !",
         "A buoy is there to show the way, not to block it!",

@@ -137,8 +137,10 @@ void LookAhead::SenseObjects(const DWJumper& runner, float fromX, float toX) {
   TriggerQueries withTriggers(true);
   const ColliderBounds body = runner.GetPlayableCharacterBounds();
   const float halfWidth = (toX - fromX) * 0.5f;
-  const Vector2 center{fromX + halfWidth, body.center.y + 2.0f};
-  Physics2D::OverlapCircleAll(center, halfWidth, ~GroundMask(), found_);
+  const Vector2 center{fromX + halfWidth, verticalReach > 0.0f ? body.center.y : body.center.y + 2.0f};
+  const float radius =
+      verticalReach > 0.0f ? std::sqrt(halfWidth * halfWidth + verticalReach * verticalReach) : halfWidth;
+  Physics2D::OverlapCircleAll(center, radius, ~GroundMask(), found_);
   for (Collider2D* collider : found_)
     if (collider) Classify(runner, *collider);
   SortByLeftEdge();

@@ -39,6 +39,9 @@ class LookAhead {
 
   /// Looks `distance` units ahead of `runner` (and a little behind it).
   void Sense(const DWJumper& runner, float distance);
+  /// How far above and below the runner's middle the look reaches along its whole length (0: a circle over the
+  /// look, which narrows towards its ends). The swimmer sets it, whose rocks stand on a bed far below it.
+  float verticalReach = 0.0f;
   /// The world moved `dx` units to the left since the last call (or the look).
   void Scroll(float dx) { scrolled_ += dx; }
   [[nodiscard]] float scrolled() const { return scrolled_; }
