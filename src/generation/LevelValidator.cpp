@@ -12,6 +12,8 @@
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
+#include "SwimReach.hpp"
+#include "characters/DWSwimmer.hpp"
 #include "characters/DWCycling.hpp"
 #include "characters/slopes/SlopeRules.hpp"
 #include "core/DWLevelManager.hpp"
@@ -182,6 +184,24 @@ class SceneCheck {
     CheckTiers();
     CheckEnds();
     CheckJoins();
+    if (levelManager) CheckSwim(*levelManager);
+  }
+
+  // A swimmer's level: no segment may ask for a dive longer than its breath or close the water to it.
+  void CheckSwim(const DWLevelManager& levelManager) {
+    if (levelManager.playableCharacters.empty()) return;
+    const GameObject* character = levelManager.playableCharacters.front().Get();
+    const DWSwimmer* swimmer = character ? character->GetComponent<DWSwimmer>() : nullptr;
+    if (!swimmer) return;
+    const SwimReach reach = SwimReach::Of(*swimmer);
+    std::vector<const GameObject*> segments = {start_, end_};
+    for (const ChunkEntry& entry : entries_) segments.push_back(entry.chunk->ChunkToPool.Get());
+    std::sort(segments.begin(), segments.end());
+    segments.erase(std::unique(segments.begin(), segments.end()), segments.end());
+    for (const GameObject* segment : segments)
+      if (segment)
+        for (std::string& line : SwimProblems(*segment, reach, levelManager.InitialSpeed))
+          Problem(segment->name, std::move(line));
   }
 
   void CollectEntries(const FollowingChunkPooler& pooler, const Json* fields) {

@@ -53,8 +53,7 @@ def swim_pose(i, kick=1.0, arm=None, face="run"):
 def swimmer_frame(pose, tilt=0.0, extra=None):
     d = Doc(SW, SH)
     # The figure stands 200 px tall: laid down and scaled to about 1.4 units long, its middle at the centre.
-    runner.draw(d, pose, "translate(%d %d) rotate(%s) scale(0.66) translate(0 84) translate(0 -84)"
-                % (SW // 2 - 4, SH // 2 + 4, 90 + tilt))
+    runner.draw(d, pose, "translate(%d %d) rotate(%s) scale(0.76) translate(0 84)" % (SW // 2 - 8, SH // 2, 90 + tilt))
     if extra:
         extra(d)
     return d
@@ -327,7 +326,8 @@ def far_layer():
     d.flat(rect(0, 0, W, LAYER_WATER), P["sky"])
     d.flat(rect(0, LAYER_WATER, W, H - LAYER_WATER), P["water_sh"])
     for x in range(0, W, 480):
-        wrap(d, x, 480, lambda xx: d.add(ellipse(xx + 240, LAYER_WATER, 300, 120).el(fill=P["hill_sh"])))
+        wrap(d, x, 480, lambda xx: d.add(path("M%d %d A300 120 0 0 1 %d %d Z" % (xx - 60, LAYER_WATER, xx + 540,
+                                                                                 LAYER_WATER)).el(fill=P["hill_sh"])))
     for x, y, s in ((200, 160, 1.2), (900, 110, 0.9), (1500, 200, 1.1)):
         wrap(d, x, 300, lambda xx: cloud(d, xx, y, s, INK, 0))
     # light shafts under the surface
@@ -338,8 +338,10 @@ def far_layer():
 
 def middle_layer():
     d = Doc(W, H)
+    # the banks stop at the water line: below it the far layer's water shows
     for x in range(0, W, 640):
-        wrap(d, x, 640, lambda xx: d.add(ellipse(xx + 320, LAYER_WATER + 10, 380, 90).el(fill=P["hill"])))
+        wrap(d, x, 640, lambda xx: d.add(path("M%d %d A380 90 0 0 1 %d %d Z" % (xx - 60, LAYER_WATER, xx + 700,
+                                                                                LAYER_WATER)).el(fill=P["hill"])))
     for x in range(60, W, 240):
         wrap(d, x, 40, lambda xx: d.fill(rect(xx, LAYER_WATER - 90, 14, 90, 4), P["wood_sh"], 0))
     _underwater(d, 0.0)

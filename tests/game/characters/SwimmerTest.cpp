@@ -217,3 +217,48 @@ TEST_F(SwimmerTest, ADeadSwimmerSinks) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(SwimmerPrefabTest, TheLakesSwimmerFloatsAtItsWaterLineAndShowsWhereItIs) {
+  CharacterWorld w;
+  CharacterSetup setup;
+  setup.prefab = "prefabs/characters/Swimmer";
+  setup.groundTop = -6.0f;
+  w.BuildLevel(setup);
+  auto* s = dynamic_cast<DWSwimmer*>(w.Character());
+  ASSERT_NE(s, nullptr);
+  w.world.StepSeconds(3.0);
+  EXPECT_TRUE(s->grounded) << "left alone it comes to float in its band, at " << s->transform().position().y;
+  EXPECT_FLOAT_EQ(s->breathingCurrent, s->breathingMax);
+  Animator& animator = *s->animator();
+  EXPECT_TRUE(animator.GetBool("AboveWater"));
+  GameObject* bubbles = s->bubblesParticles.Get();
+  GameObject* drops = s->dropsParticles.Get();
+  ASSERT_NE(bubbles, nullptr);
+  ASSERT_NE(drops, nullptr);
+  EXPECT_FALSE(bubbles->activeFlag());
+
+  // A held press takes it under: the bubbles trail it, the breath runs down.
+  w.input.PressMainAction();
+  w.world.StepSeconds(0.5);
+  EXPECT_FALSE(s->AboveWater);
+  EXPECT_FALSE(animator.GetBool("AboveWater"));
+  EXPECT_TRUE(bubbles->activeFlag());
+  EXPECT_FALSE(drops->activeFlag());
+  EXPECT_LT(s->breathingCurrent, s->breathingMax);
+  // Let go, it rises back and breaks the surface with its drops.
+  w.input.ReleaseMainAction();
+  bool splashed = false;
+  for (int i = 0; i < 180 && !splashed; ++i) {
+    w.world.Step();
+    splashed = s->AboveWater && drops->activeFlag();
+  }
+  EXPECT_TRUE(splashed);
+  EXPECT_FALSE(bubbles->activeFlag());
+  EXPECT_FLOAT_EQ(s->breathingCurrent, s->breathingMax);
+}
+
+}  // namespace
+}  // namespace dw::test
