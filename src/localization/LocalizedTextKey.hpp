@@ -150,7 +150,6 @@ namespace dw {
   KEY(EndScreenData_Lake_Boat_1)                \
   KEY(EndScreenData_Lake_Rock_1)                \
   KEY(EndScreenData_Lake_Buoy_1)                \
-  KEY(EndScreenData_Lake_Breath_1)              \
   KEY(EndScreenData_Work_Water_1)               \
   KEY(EndScreenData_Work_Printer_1)             \
   KEY(EndScreenData_Work_Paper_1)               \
@@ -273,7 +272,8 @@ namespace dw {
   KEY(Leaderboard_FailText)                     \
   KEY(Leaderboard_Share)                        \
   KEY(LeaderBoardSubmit_BirthDate_Placeholder)  \
-  KEY(Leaderboard_Loading)
+  KEY(Leaderboard_Loading)                      \
+  KEY(EndScreenData_Lake_Breath_1)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };
