@@ -116,7 +116,7 @@ def gentle():
     # A jetty low enough to leap onto after a deep dive: its letter waits up there.
     jetty = LakeSegment("Lake_Gentle_Jetty", 26, 0).jetty(10, 17, 1.0)
     jetty.prop("Reeds", 4, BED).prop("Lilies", 21, -0.05)
-    jetty.coins_line(11, 16, 1.6).letter(11.5, 1.1)
+    jetty.coins_line(11, 16, 1.6).letter(13.5, -2.6)
     return [buoys, boat, rocks, air, jetty]
 
 
