@@ -42,7 +42,7 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"IndoorSports", 3, 1, 0, 11, 60, HallWall},
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
     BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
-    BuiltLevel{"Lake", 5, 2, 0, 1, 60, LakeWater},
+    BuiltLevel{"Lake", 1, 2, 0, 1, 60, LakeWater},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build

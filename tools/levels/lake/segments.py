@@ -107,7 +107,7 @@ def gentle():
 
     rocks = LakeSegment("Lake_Gentle_Rocks", 26, 0).hazard(ROCK, 8, BED).hazard(ROCK, 17, BED)
     rocks.prop("Weed", 12, BED).prop("Weed", 22, BED)
-    rocks.coins_line(4, 22, -0.3, spacing=2.0).collectible(12.5, -3.8)
+    rocks.coins_line(4, 22, -0.3, spacing=2.0).collectible(12.5, -3.0)
 
     air = LakeSegment("Lake_Gentle_AirBubbles", 26, 0).air_bubble(10, -3.5).air_bubble(16, -3.0)
     air.prop("Weed", 6, BED).prop("Reeds", 21, BED)
@@ -131,7 +131,7 @@ def medium():
 
     barge = LakeSegment("Lake_Medium_Barge", 28, 1).hazard(BOAT, 11).hazard(BOAT, 14.4).air_bubble(13, -3.5)
     barge.prop("Reeds", 3, BED).prop("Weed", 24, BED)
-    barge.dive_coins(9, 16.5, depth=-2.0).collectible(13, -4.2)
+    barge.dive_coins(9, 16.5, depth=-2.0).collectible(13, -2.6)
 
     lift = LakeSegment("Lake_Medium_Lift", 28, 1).big_bubble(8, -2.5).buoy(13).jetty(15, 22, 1.6)
     lift.prop("Weed", 4, BED).prop("Reeds", 25, BED)
@@ -155,7 +155,7 @@ def hard():
     long_dive = LakeSegment("Lake_Hard_LongDive", 30, 2).hazard(BOAT, 10).hazard(BOAT, 13.4).hazard(BOAT, 16.8)
     long_dive.air_bubble(13.4, -3.0)
     long_dive.prop("Weed", 4, BED).prop("Weed", 25, BED)
-    long_dive.dive_coins(8.5, 18.5, depth=-2.2, spacing=1.5).collectible(13.4, -4.3)
+    long_dive.dive_coins(8.5, 18.5, depth=-2.2, spacing=1.5).collectible(13.4, -2.6)
 
     narrows = LakeSegment("Lake_Hard_Narrows", 30, 2).hazard(ROCK, 7, BED).hazard(BOAT, 11).buoy(17)
     narrows.hazard(ROCK, 21, BED).hazard(BOAT, 24)
