@@ -15,6 +15,8 @@
 #include "SwimReach.hpp"
 #include "characters/DWSwimmer.hpp"
 #include "characters/DWCycling.hpp"
+#include "StunRoom.hpp"
+#include "characters/boost/ChairRacingController.hpp"
 #include "characters/slopes/SlopeRules.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/LevelList.hpp"
@@ -168,6 +170,8 @@ class SceneCheck {
     const DWLevelManager* levelManager = Find<DWLevelManager>(tops);
     const bool endless = levelManager && levelManager->Endless;
     if (levelManager) ReadHopReach(*levelManager);
+    // The level's racer says how long a bump stuns; a level of other runners is checked with the default.
+    if (const auto* racer = Find<ChairRacingController>(tops)) stunSeconds_ = racer->stunDuration;
     start_ = PoolerTemplate(spawner->startPooler.Get(), "startPooler", "start");
     if (!endless || spawner->endPooler) end_ = PoolerTemplate(spawner->endPooler.Get(), "endPooler", "end");
     auto* pooler = dynamic_cast<FollowingChunkPooler*>(spawner->levelPooler.Get());
@@ -312,6 +316,7 @@ class SceneCheck {
     CheckSlopes(*segment, floor);
     for (std::string& problem : FloorballSectionProblems(*segment, floor)) Problem(segment->name, std::move(problem));
     if (hopReach_) CheckGapsForTheBike(*segment, floor, linked->entryPoint.x, linked->exitPoint.x);
+    for (std::string& problem : StunRoomProblems(*segment, stunSeconds_)) Problem(segment->name, std::move(problem));
   }
 
   // A cyclist's level: how far the bike's hop carries the rider at the level's starting speed (held, from the
@@ -434,6 +439,7 @@ class SceneCheck {
   std::vector<ChunkEntry> entries_;
   std::map<GameObject*, SegmentEnds> ends_;
   std::optional<float> hopReach_;
+  float stunSeconds_ = ChairRacingController{}.stunDuration;
 };
 
 void Append(LevelValidation& into, LevelValidation&& from) {

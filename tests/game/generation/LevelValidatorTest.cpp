@@ -83,6 +83,10 @@ TEST(LevelValidator, EachBrokenRuleIsReportedOnceWithItsLevelAndSegment) {
       // A ground line meets its neighbours at its ends, but one piece climbs at 63 degrees and one falls at 80.
       {"LevelBroken", "Steep", "its ground climbs 63.43 degrees at x 4.00, steeper than the 35.00 a rider can ride"},
       {"LevelBroken", "Steep", "its ground falls 80.54 degrees at x 9.00, steeper than the 50.00 a rider can ride"},
+      // A spill 1.5 behind a pile of boxes: a racer stunned by the boxes (0.5 s at 8) rolls 4 into it. The spill
+      // 6 behind them is out of the stun's reach.
+      {"LevelBroken", "Bumpy",
+       "the hazard at x 4.00 stands 1.50 behind the slowing obstacle at x 2.50, within the 4.00 a bumped racer"},
       {"LevelHalf", "", "has a normal scene but no endless scene"},
       {"LevelUnbuilt", "", "is in the level list but has no scenes (LevelUnbuilt, LevelUnbuiltEndless) in scenes/"},
       {"LevelMangled", "", "the scene file cannot be read"},

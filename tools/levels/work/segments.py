@@ -136,21 +136,20 @@ def hard(j):
     gap.power_up(3, 1.2)
     boost_glide(gap, j, 7.0, v, 0.42).hazard(PRINTER, 24.5)
 
-    gauntlet = Segment("Work_Hard_Gauntlet", 32, 2).ground(0, 32)
-    gauntlet.prop("Desk", 2).prop("Plant", 30)
-    gauntlet.hazard(PAPER, 6).hazard(PRINTER, 13.5).hazard(WATER, 21.5).hazard(BOXES, 28.5)
-    gauntlet.coins_arc(j, 3.4, v).coins_arc(j, 10.8, v).coins_arc(j, 18.4, v).coins_arc(j, 25.8, v)
+    gauntlet = Segment("Work_Hard_Gauntlet", 34, 2).ground(0, 34)
+    gauntlet.prop("Desk", 2).prop("Plant", 32)
+    gauntlet.hazard(PAPER, 6).hazard(PRINTER, 13).hazard(WATER, 23.5).hazard(BOXES, 31)
+    gauntlet.coins_arc(j, 3.4, v).coins_arc(j, 10.3, v).coins_arc(j, 20.4, v).coins_arc(j, 28.3, v)
 
     shutters = Segment("Work_Hard_Shutters", 32, 2).ground(0, 32)
     shutters.prop("Cabinet", 3).prop("Cooler", 29)
-    shutters.hazard(DOOR, 8, DOOR_HEIGHT).hazard(PAPER, 15.5).hazard(DOOR, 23.5, DOOR_HEIGHT).hazard(WATER, 29)
+    shutters.hazard(DOOR, 8, DOOR_HEIGHT).hazard(PAPER, 15.5).hazard(DOOR, 23.5, DOOR_HEIGHT).hazard(WATER, 30)
     shutters.coins_line(6, 10, 1.0).coins_arc(j, 13.0, v).coins_line(22, 25, 1.0).collectible(16, 4.1)
 
     cabinets = Segment("Work_Hard_Cabinets", 32, 2).ground(0, 7).ground(7, 13, top=1.0).ground(13, 18, top=2.0)
     cabinets.ground(26, 32)
     cabinets.prop("Plant", 3).prop("Lamp", 29)
-    cabinets.hazard(PAPER, 10, 1.0)
-    cabinets.coins_line(8, 9, 2.0).coins_line(14, 16, 3.0).letter(21, 4.9)
+    cabinets.coins_line(2, 5, 1.0).coins_line(8, 12, 2.0).coins_line(14, 16, 3.0).letter(21, 4.9)
     boost_glide(cabinets, j, 17.0, v, 0.4, base=2.0, land=0.0)
     return [atrium, gap, gauntlet, shutters, cabinets]
 
