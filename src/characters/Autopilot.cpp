@@ -93,7 +93,7 @@ void Autopilot::LateUpdate() {
   autopilot::JumpNumbers numbers = autopilot::ReadJumpNumbers(*runner);
   // A boost keeps the runner in the air longer and runs it faster: it looks that much further.
   horizonSeconds_ = std::max(lookAheadSeconds, 1.7f * numbers.FullJumpAirTime() + chooser_.settings().reactionTime +
-                                                   numbers.boost.maxDuration);
+                                                   0.5f * numbers.boost.maxDuration);
   const int64_t frame = Time::FrameCount();
   const float needed =
       runner->GetPlayableCharacterBounds().max().x + speed * numbers.TopSpeedFactor() * horizonSeconds_;

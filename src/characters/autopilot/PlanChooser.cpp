@@ -30,7 +30,7 @@ constexpr int kAirJumpHolds[] = {3, 45};
 // A boost runner's second press boosts instead of jumping: it may hold its jump a little longer, so that the
 // release's bleed finds the jump near its top, and boost from the rise, the top or the fall.
 constexpr int kBoostHolds[] = {2, 9, 19};
-constexpr int kBoostSeconds[] = {0, 12, 22, 30, 38};
+constexpr int kBoostSeconds[] = {0, 14, 26, 38};
 static_assert(std::size(kBoostHolds) == std::size(kHolds));
 static_assert(std::size(kBoostSeconds) >= std::size(kSecondJumps));
 
