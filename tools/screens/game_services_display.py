@@ -9,6 +9,11 @@ Run from anywhere: python3 tools/screens/game_services_display.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_nodes import STRETCH, at, key, node  # noqa: E402
+from ui_nodes import image as ui_image  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "data", "prefabs", "menus", "GameServicesDisplay.json")
@@ -19,43 +24,10 @@ CARD = "#f6e7c8"
 LEVELS = ["City", "Mountain", "Country", "Lake", "Work", "House", "Store", "Orvane", "Lutte", "IndoorSports"]
 
 
-def key(name):
-    return {"key": name, "keyName": name}
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [{"type": "RectTransform", "fields": rect}] + list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def at(pos, size, **more):
-    rect = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
-    rect.update(more)
-    return rect
-
-
-STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
 def image(sprite=None, color=None, sliced=False, aspect=False, raycast=False, border=None):
-    fields = {}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields["type"] = "Sliced"
-    if border:
-        fields["border"] = {"left": border, "bottom": border, "right": border, "top": border}
-    if aspect:
-        fields["preserveAspect"] = True
-    if color:
-        fields["color"] = color
-    fields["raycastTarget"] = raycast
-    return {"type": "Image", "fields": fields}
+    """The shared image, with `border` one width for all four sides of a sliced picture."""
+    sides = {"left": border, "bottom": border, "right": border, "top": border} if border else None
+    return ui_image(sprite, color, sliced, sides, aspect, raycast)
 
 
 def text(size, align="MiddleCenter", color=INK, bold=True, fit_min=None, outline=None, wrap=True, content=""):

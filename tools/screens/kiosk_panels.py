@@ -12,6 +12,10 @@ Run from anywhere: python3 tools/screens/kiosk_panels.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_nodes import STRETCH, at, image, node  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 UI = os.path.join(ROOT, "data", "prefabs", "ui")
@@ -22,39 +26,6 @@ CARD = "#f6e7c8"
 DIM = "#0b0e22b8"
 PANEL_BORDER = {"left": 60, "bottom": 60, "right": 60, "top": 60}
 BUTTON_COLORS = {"highlightedColor": "#eef2ff", "pressedColor": "#b8bdcc", "selectedColor": "#fff7e0"}
-STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [{"type": "RectTransform", "fields": rect}] + list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def at(pos, size, **more):
-    rect = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
-    rect.update(more)
-    return rect
-
-
-def image(sprite=None, color=None, sliced=False, border=None, aspect=False, raycast=False):
-    fields = {}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields["type"] = "Sliced"
-    if border:
-        fields["border"] = border
-    if aspect:
-        fields["preserveAspect"] = True
-    if color:
-        fields["color"] = color
-    fields["raycastTarget"] = raycast
-    return {"type": "Image", "fields": fields}
 
 
 def text(size, align="MiddleCenter", color=INK, bold=True, fit_min=None, outline=None, content="", italic=False):

@@ -13,6 +13,10 @@ change. Run from anywhere: python3 tools/screens/web_screens.py
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_nodes import STRETCH, at, image, key, node  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -28,7 +32,6 @@ HEADER_BORDER = {"left": 110, "bottom": 40, "right": 110, "top": 40}
 BUTTON_BORDER = {"left": 64, "bottom": 48, "right": 64, "top": 48}
 BUTTON_COLORS = {"highlightedColor": "#eef2ff", "pressedColor": "#b8bdcc", "selectedColor": "#fff7e0",
                  "disabledColor": "#9e9ea8b3"}
-STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 SELECT, BACK = "ui_select", "ui_back"
 
 
@@ -43,42 +46,6 @@ def write(path, value):
     with open(full, "w", encoding="utf-8") as f:
         f.write(json.dumps(value, indent=1, ensure_ascii=False) + "\n")
     print("wrote", os.path.relpath(full, ROOT))
-
-
-def key(name):
-    return {"key": name, "keyName": name}
-
-
-def at(pos, size, **more):
-    rect = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
-    rect.update(more)
-    return rect
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [{"type": "RectTransform", "fields": rect}] + list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(sprite=None, color=None, sliced=False, border=None, aspect=False, raycast=False):
-    fields = {}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields["type"] = "Sliced"
-    if border:
-        fields["border"] = border
-    if aspect:
-        fields["preserveAspect"] = True
-    if color:
-        fields["color"] = color
-    fields["raycastTarget"] = raycast
-    return {"type": "Image", "fields": fields}
 
 
 def text(size, align="MiddleCenter", color=INK, bold=True, fit_min=None, outline=None, content="", italic=False):
