@@ -35,6 +35,8 @@ inline bool WorkWall(int r, int g, int b) { return r > 150 && g > 150 && b > 170
 
 inline bool CountrySky(int r, int g, int b) { return r < 215 && g > 200 && b > 230; }
 inline bool MountainSkyAndSnow(int /*r*/, int g, int b) { return g > 200 && b > 215; }
+/// The store's picture: its pale mint-white aisle wall.
+inline bool StoreWall(int r, int g, int b) { return r > 200 && g > 215 && b > 190; }
 
 inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
@@ -43,11 +45,12 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
     BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
     BuiltLevel{"Lake", 1, 2, 0, 1, 60, LakeWater},
+    BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelStore", "LevelOrvane", "LevelLutte"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelOrvane", "LevelLutte"};
 
 }  // namespace dw::test

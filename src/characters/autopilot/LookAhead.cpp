@@ -12,6 +12,7 @@
 #include "objects/DWKillsPlayerOnTouch.hpp"
 #include "objects/Letter.hpp"
 #include "objects/PowerUpObject.hpp"
+#include "objects/Purchase.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/TypeCast.hpp"
@@ -23,11 +24,13 @@ namespace dw::autopilot {
 
 namespace {
 // What a pickup is worth to the autopilot: a letter moves the word on, the hidden collectible is rare, a
-// power-up helps, a coin is a point.
+// power-up helps, a coin is a point, and a purchase is a point at the check-out that the shopper must carry
+// there: a little more than a coin, so a jump for it is worth a press.
 constexpr float kLetterValue = 6.0f;
 constexpr float kCollectibleValue = 8.0f;
 constexpr float kPowerUpValue = 3.0f;
 constexpr float kCoinValue = 1.0f;
+constexpr float kPurchaseValue = 1.5f;
 // A jump boost whose force is below the runner's own would leave it unable to clear what follows: kept away from.
 constexpr float kHarmfulValue = -12.0f;
 // How far behind its front the runner looks, so the column it stands on is in the picture.
@@ -69,6 +72,7 @@ float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
   if (TypeCast<const Letter>(&pickup)) return kLetterValue;
   if (TypeCast<const CollectableObjectBehavior>(&pickup)) return kCollectibleValue;
   if (TypeCast<const PowerUpObject>(&pickup)) return PowerUpWorth(runner);
+  if (TypeCast<const Purchase>(&pickup)) return kPurchaseValue;
   return 0.0f;
 }
 }  // namespace

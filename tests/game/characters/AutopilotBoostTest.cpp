@@ -1,5 +1,6 @@
 // The autopilot on a boost runner: it predicts the boost's height, push and speed as the chair racer really
-// takes them, boosts over a gap a jump alone falls short of, and keeps off slowing obstacles it can pass.
+// takes them, boosts over a gap a jump alone falls short of, keeps off slowing obstacles it can pass, and as the
+// shopper jumps for the purchases over its head unless taking one means running into a hazard.
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "characters/autopilot/JumpNumbers.hpp"
 #include "characters/autopilot/RunnerMotion.hpp"
 #include "characters/boost/ChairRacingController.hpp"
+#include "characters/boost/ShoppingController.hpp"
 #include "objects/SlowPlayerOnTouch.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -142,6 +144,40 @@ TEST(AutopilotBoostPlay, KeepsOffASlowingObstacleItCanJump) {
   EXPECT_TRUE(w.Alive());
   EXPECT_FALSE(stunned);
   EXPECT_NEAR(w.level->Speed, 9.0f, 0.1f) << "the run kept its speed";
+}
+
+TEST(AutopilotShopping, JumpsForPurchasesWhenItIsSafe) {
+  struct Case {
+    const char* name;
+    bool betweenHazards;  // the purchase sits low between two hazards too close to land between
+    bool pilot;
+    int purchases;  // what the caddy holds after the stretch
+  };
+  const Case cases[] = {
+      {"the autopilot jumps for it", false, true, 1},
+      {"running on, the shopper passes under it", false, false, 0},
+      {"the autopilot leaves the one between hazards", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutopilotWorld w;
+    w.Ground(-10.0f, 120.0f);
+    w.Start(8.0f, true, "prefabs/characters/Shopper");
+    if (!c.pilot) w.pilot->SetEnabled(false);
+    if (c.betweenHazards) {
+      w.Place("Hazard", 20.0f, 0.0f);
+      w.Place("Hazard", 22.0f, 0.0f);
+      w.Place("Store/PurchaseApples", 21.0f, 0.5f);
+    } else {
+      // Over the standing shopper's head (its body is 1.9 tall): only a jump takes it.
+      w.Place("Store/PurchaseApples", 20.0f, 2.4f);
+    }
+    auto* shopper = dynamic_cast<ShoppingController*>(w.Character());
+    ASSERT_NE(shopper, nullptr);
+    w.RunFor(35.0f);
+    EXPECT_TRUE(w.Alive());
+    EXPECT_EQ(shopper->purchaseCount, c.purchases);
+  }
 }
 
 }  // namespace
