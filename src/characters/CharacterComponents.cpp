@@ -13,6 +13,9 @@
 #include "boost/BoostController.hpp"
 #include "boost/ChairRacingController.hpp"
 #include "boost/ShoppingController.hpp"
+#include "festival/HatsHandler.hpp"
+#include "festival/OrvaneJumperController.hpp"
+#include "festival/Umbrella.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 #include "platform/framework/FollowTarget.hpp"
 #include "platform/framework/LevelBox.hpp"
@@ -44,6 +47,9 @@ void RegisterCharacterComponents() {
   registry.Register<ChairRacingController>();
   registry.Register<ShoppingController>();
   registry.Register<DWSwimmer>();
+  registry.Register<OrvaneJumperController>();
+  registry.Register<Umbrella>();
+  registry.Register<HatsHandler>();
   registry.Register<IndoorSportsController>();
   registry.Register<DWHillRider>();
   registry.Register<SlidingController>();

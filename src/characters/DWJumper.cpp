@@ -100,11 +100,13 @@ void DWJumper::MainActionEnd() {
   if (JumpProportionalToPress) StartJumpSlow();
 }
 
-void DWJumper::PerformJump() {
+void DWJumper::PerformJump() { StartJump(true); }
+
+void DWJumper::StartJump(bool logJumpsLeft) {
   if (!grounded) _doubleJumping = true;
   lastJumpTime = Time::GameTime();
   --jumpsLeft;
-  Log::Info("Number of jumps left --: ", jumpsLeft);
+  if (logJumpsLeft) Log::Info("Number of jumps left --: ", jumpsLeft);
   Rigidbody2D* body = rigidBody();
   // A jump while falling first stops the fall dead, so the push always starts from rest.
   if (body && body->velocity().y < 0.0f) body->SetVelocity(Vector3{});

@@ -95,6 +95,8 @@ class DWJumper : public Jumper {
 
  protected:
   void DeclareMessages() override;
+  /// The steps of a jump: the jump count, the push that waits for the physics step, "Jump", the animator.
+  void StartJump(bool logJumpsLeft);
 
  private:
   /// Game times at which the pushes of jumps already performed are due, oldest first.

@@ -10,6 +10,7 @@
 #include "CarPurchase.hpp"
 #include "DoorController.hpp"
 #include "Letter.hpp"
+#include "Hat.hpp"
 #include "PickEffect.hpp"
 #include "PowerUpIndicator.hpp"
 #include "PowerUpObject.hpp"
@@ -51,6 +52,7 @@ void RegisterObjectComponents() {
   registry.Register<DWPickableObject>();
   registry.Register<DWCoin>();
   registry.Register<Letter>();
+  registry.Register<Hat>();
   registry.Register<CollectableObjectBehavior>();
   registry.Register<PickEffect>();
   registry.Register<DWActionOnTouch>();
