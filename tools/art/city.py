@@ -821,3 +821,52 @@ def map_background():
 
 def map_art(m):
     write_map_art(m, "City", map_button, map_background)
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#6fc0e6", "#e4f5fb")
+START_LAMPS = (150, 820, 1250)
+
+
+def start_scene(d, night):
+    """The start screen's street: the old town behind, the town hall on the right, the pavement and the street."""
+    g = 800
+    back = Sub(d)
+    rng = random.Random(4)
+    x = -40
+    for w, h, col, sh, roof in ((200, 420, STONE, STONE_SH, "gable"), (180, 520, CREAM, CREAM_SH, "mansard"),
+                                (170, 380, "#b8c7e2", "#97aacd", "flat"), (210, 470, STONE, STONE_SH, "mansard"),
+                                (160, 350, CREAM, CREAM_SH, "gable"), (190, 300, "#b8c7e2", "#97aacd", "gable"),
+                                (200, 360, STONE, STONE_SH, "flat"), (180, 420, CREAM, CREAM_SH, "mansard"),
+                                (170, 330, "#b8c7e2", "#97aacd", "gable"), (200, 470, STONE, STONE_SH, "mansard"),
+                                (190, 390, CREAM, CREAM_SH, "flat")):
+        building(back, x, g - 30, w - 8, h, col, sh, roof, SLATE_SH, 3.5, rng, door=False)
+        x += w
+    back.haze(AIR, 0.35)
+    back.into()
+    d.flat(rect(0, g - 40, W, 40), CREAM_SH)
+    town_hall(d, 1690, g, 0.9, INK, 4.5)
+    for tx, s in ((70, 1.2), (330, 1.0), (1010, 1.15), (1380, 1.1)):
+        tree(d, tx, g, s, INK, 4.5)
+    for lx in START_LAMPS:
+        lamp(d, lx, g, 1.3, INK, 4.5)
+    bench(d, 640, g, 1.0)
+    hedge(d, 1060, g, 160, 1.0, INK, 4.5)
+    # the pavement and the street
+    d.flat(rect(0, g, W, 46), STONE)
+    d.flat(rect(0, g + 26, W, 20), STONE_SH)
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    d.flat(rect(0, g + 46, W, H - g - 46), ASPHALT)
+    d.line([(0, g + 46), (W, g + 46)], INK, 4, cap="butt")
+    for x in range(40, W, 160):
+        d.line([(x, g + 150), (x + 80, g + 150)], CREAM, 10, cap="butt")
+
+
+def start_lights(d):
+    """After dark: the street lamps glow and the town hall's clock is lit."""
+    g = 800
+    for lx in START_LAMPS:
+        d.flat(circle(lx + 25 * 1.3, g - 196 * 1.3, 70), "#fff0a6", fill_opacity="0.22")
+        d.flat(ellipse(lx + 25 * 1.3, g - 196 * 1.3, 15, 8), "#fff0a6")
+    d.flat(circle(1690, g - 455 * 0.9, 34), "#fff0a6", fill_opacity="0.85")

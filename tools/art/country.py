@@ -442,3 +442,48 @@ def _hedge(d, x, g, w):
 def parallax(m):
     write_parallax(m, NAME, far_layer(), middle_layer(), near_layer(),
                    ("sky and far hills", "fields, windmill and barn", "hedges, hay and trees"))
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = (SKY_SH, "#f4f1dc")
+
+
+def start_scene(d, night):
+    """The start screen's farm: fields rolling to far hills, the windmill and the farmhouse, hedges and hay by the
+    farm road."""
+    g = 800
+    far = Sub(d)
+    _hills(far, 600, 60, 2, "#b9dcc0")
+    _hills(far, 660, 40, 3, "#a6d39a", 1.3)
+    far.into()
+    _hills(d, 700, 40, 2, MEADOW, 0.7)
+    for k, col in enumerate((WHEAT, MEADOW_SH, WHEAT_SH)):
+        _hills(d, 730 + k * 26, 16, 3 + k, col, 0.3 + k)
+    windmill(d, 200, g - 40, 1.6, 4.5, INK, 24)
+    farmhouse(d, 1730, g - 10)
+    tree(d, 1480, g, 1.2, 4.5)
+    tree(d, 1160, g - 20, 0.9, 4.5)
+    _hedge(d, 560, g + 10, 300)
+    hay_bale(d, 980, g + 4, 1.2, 4.5)
+    sunflowers(d, 1300, g + 6, 1.2, 4.5)
+    fence(d, 0, g + 6, 200, 4.5)
+    # the farm road
+    d.flat(rect(0, g, W, H - g), EARTH)
+    d.flat(rect(0, g, W, 22), EARTH_SH)
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    rng = random.Random(9)
+    for _ in range(40):
+        d.flat(ellipse(rng.uniform(0, W), rng.uniform(g + 60, H - 20), rng.uniform(10, 22), rng.uniform(4, 8)),
+               EARTH_SH)
+    d.flat(rect(0, g + 190, W, H - g - 190), MEADOW_SH)
+    d.line([(0, g + 190), (W, g + 190)], INK, 4, cap="butt")
+
+
+def start_lights(d):
+    """After dark: the farmhouse's windows are lit."""
+    g = 790
+    for wx in (1730 - 120, 1730 + 50):
+        d.flat(rect(wx + 4, g - 176, 62, 52, 5), "#ffd46b")
+        d.line([(wx + 35, g - 180), (wx + 35, g - 120)], INK, 3)
+        d.flat(rect(wx - 30, g - 210, 130, 120, 30), "#ffd46b", fill_opacity="0.18")

@@ -10,7 +10,7 @@ import random
 import runner
 from level_art import (H, W, cloud, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens,
                        write_parallax, write_pictures, write_runner_frames, write_tiles)
-from svg import HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, poly, rect
+from svg import HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, path, poly, rect
 
 NAME = "IndoorSports"
 MAPLE = "#e7b476"
@@ -444,3 +444,66 @@ def near_layer():
 def parallax(m):
     write_parallax(m, NAME, far_layer(), middle_layer(), near_layer(),
                    ("the hall's roof and windows", "the stands", "the court's boards and benches"))
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#7fb6e8", "#e9f4fb")
+START_NIGHT_HAZE = 0.4
+START_WINDOWS = [(40 + k * 240, 110, 160, 170) for k in range(8)]
+START_MOON = (600, 195)
+START_LAMPS = [(420 + k * 480, 250) for k in range(4)]
+
+
+def start_scene(d, night):
+    """The start screen's sports hall: high windows under the roof's trusses, the sports' banners, the stands full
+    of seats, a hoop on the right and the court's lines on the maple floor."""
+    from start_backdrops import embed, wall_with_windows
+    g = 800
+    wall_with_windows(d, WALL, 0, g, START_WINDOWS)
+    for x, y, w, h in START_WINDOWS:
+        d.line([(x + w / 2, y), (x + w / 2, y + h)], WALL_SH, 8, cap="butt")
+    for k in range(9):
+        x = k * 240 - 80
+        d.line([(x, 40), (x + 120, 96), (x + 240, 40)], STEEL_SH, 9)
+    d.line([(0, 40), (W, 40)], STEEL_SH, 12)
+    for x, y in START_LAMPS:
+        d.line([(x, 40), (x, y - 20)], STEEL_SH, 5)
+        d.fill(path("M%d %d h60 l20 30 h-100 Z" % (x - 30, y - 24)), STEEL, 4)
+    for k, col in enumerate((SEAT, COURT, TURF, ORANGE)):
+        x = 120 + k * 480
+        d.fill(poly([(x, 300), (x + 120, 300), (x + 120, 440), (x + 60, 410), (x, 440)]), col, 4)
+        d.fill(circle(x + 60, 350, 26), WHITE, 3.5)
+    # the stands
+    for row in range(5):
+        y = g - 110 - (4 - row) * 56
+        d.flat(rect(0, y, W, 56), STEEL if row % 2 else STEEL_SH)
+        rng = random.Random(60 + row)
+        for k in range(42):
+            d.fill(rect(k * 48 + (row % 2) * 24, y + 12, 36, 30, 6), SEAT if rng.random() < 0.85 else COURT, 3)
+    d.flat(rect(0, g - 110, W, 110), WALL_SH)
+    for x, col in ((0, SEAT), (320, COURT), (640, TURF), (960, ORANGE), (1280, COURT), (1600, SEAT)):
+        d.fill(rect(x + 10, g - 96, 300, 72, 8), col, 4)
+        d.flat(rect(x + 44, g - 68, 232, 12, 6), WHITE, fill_opacity="0.8")
+    bench(d, 760, g, 1.8, 4)
+    embed(d, hoop(), "hoop", "translate(%d %d) scale(1.6)" % (1620, g - 260 * 1.6 - 200))
+    d.fill(rect(1620 + 150 * 1.6, g - 200, 22, 200, 4), STEEL_SH, 4.5)
+    b = Sub(d)
+    ball(b, 420, g - 40, 40, "Basketball")
+    ball(b, 1260, g - 32, 32, "Volleyball")
+    b.into()
+    # the court
+    d.flat(rect(0, g, W, H - g), MAPLE)
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    d.line([(0, g + 40), (W, g + 40)], COURT, 8, cap="butt")
+    d.stroke("M760 %d A260 110 0 0 1 1280 %d" % (H + 20, H + 20), WHITE, 8)
+    for k in range(0, W, 200):
+        d.line([(k, g + 40), (k - 60, H)], MAPLE_SH, 4, cap="butt")
+
+
+def start_lights(d):
+    """The evening's game: the hall's lamps are on and throw their light on the floor."""
+    for x, y in START_LAMPS:
+        d.flat(poly([(x - 50, y + 6), (x + 50, y + 6), (x + 190, 800), (x - 190, 800)]), "#fff7d6",
+               fill_opacity="0.12")
+        d.flat(ellipse(x, y + 4, 48, 10), "#fff7d6")

@@ -417,3 +417,61 @@ def build(m):
     props(m)
     parallax(m)
     collectibles(m)
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#6cc3ea", "#e4f6fb")
+START_MOON = (760, 230)
+START_WATER = 610
+
+
+def _reeds(d, x, y, k=5, h=110):
+    for i in range(k):
+        top = (x + i * 14 - 20 + (i % 2) * 10, y - h + (i % 3) * 22)
+        d.line([(x + i * 14, y), top], P["reed_sh"], 7)
+        if i % 2 == 0:
+            d.fill(ellipse(top[0], top[1] + 14, 7, 18), P["wood_sh"], 3)
+
+
+def start_scene(d, night):
+    """The start screen's lake: far green shores, the water wide and calm with a rowing boat and a buoy, the jetty
+    in front that the swimmer sets off from."""
+    y = START_WATER
+    for x, rx, ry, col in ((240, 420, 120, P["hill_sh"]), (1100, 560, 150, P["hill"]), (1780, 420, 110, P["hill_sh"])):
+        d.fill(path("M%d %d A%d %d 0 0 1 %d %d Z" % (x - rx, y, rx, ry, x + rx, y)), col, 4)
+    for x in (420, 640, 920, 1250, 1540):
+        d.fill(rect(x - 6, y - 70, 12, 70, 3), P["wood_sh"], 3)
+        d.fill(circle(x, y - 90, 36), P["reed"], 3.5)
+    d.flat(rect(0, y, W, H - y), P["water"])
+    d.line([(0, y), (W, y)], INK, 4, cap="butt")
+    for k, (x, yy) in enumerate(((200, 660), (620, 700), (1020, 650), (1500, 720), (1780, 670), (860, 760))):
+        d.stroke("M%d %d q30 -12 60 0 q30 12 60 0" % (x, yy), P["foam"], 5)
+    b = Sub(d)
+    boat(b)
+    b.into("translate(%d %d) scale(0.9)" % (1700 - 190 * 0.9, y + 14 - 152 * 0.9))
+    bu = Sub(d)
+    buoy(bu)
+    bu.into("translate(%d %d)" % (760 - 40, y + 30 - 116))
+    _reeds(d, 1840, y + 190, 6, 150)
+    _reeds(d, 40, y + 170, 5, 120)
+    # the jetty: planks on posts standing in the water
+    g = 800
+    for x in range(40, 1200, 150):
+        d.fill(rect(x, g + 20, 26, H - g), P["wood_sh"], 4)
+    d.shaded(rect(-10, g, 1230, 44, 6), P["wood"], P["wood_sh"], [rect(-10, g + 28, 1240, 20)], 5)
+    for x in range(80, 1200, 90):
+        d.line([(x, g + 4), (x, g + 28)], P["wood_sh"], 4)
+    d.fill(rect(1180, g - 120, 26, 164, 5), P["wood_sh"], 4)
+    d.fill(circle(1193, g - 126, 16), P["wood"], 4)
+    d.flat(rect(0, g + 100, W, H - g - 100), P["water_sh"], fill_opacity="0.45")
+
+
+def start_lights(d):
+    """After dark: the moon's path on the water and the lantern on the jetty's post."""
+    for k in range(4):
+        w = 200 - k * 22
+        d.flat(rect(START_MOON[0] - w / 2 + (k % 2) * 20, START_WATER + 24 + k * 38, w, 8, 4), "#fff0a6",
+               fill_opacity="0.5")
+    d.flat(circle(1193, 800 - 126, 48), "#ffd46b", fill_opacity="0.25")
+    d.fill(circle(1193, 800 - 126, 16), "#ffd46b", 4)

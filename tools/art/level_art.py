@@ -104,6 +104,7 @@ def wrap(d, x, w, fn):
 def write_parallax(m, level, far, middle, near, uses):
     """The three layers (1920 x 1080, pivot bottom-left, each tiling with itself in x): far is opaque, middle
     and near transparent above their contents. `uses` names what each shows (far, middle, near)."""
+    m.layers[level] = (far, middle, near)
     for name, d, use in (("Far", far, uses[0]), ("Middle", middle, uses[1]), ("Near", near, uses[2])):
         m.write("%s/%s_Parallax_%s.svg" % (level, level, name), d, (0.0, 0.0),
                 "%s layer: %s; tiles in x" % (name.lower(), use))

@@ -23,6 +23,7 @@ import slider  # noqa: E402
 import indoor_sports  # noqa: E402
 import lake  # noqa: E402
 import mountain  # noqa: E402
+import start_backdrops  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
@@ -60,6 +61,7 @@ def main():
     common.build(m)
     for level in LEVEL_ART:
         level.build(m)
+    start_backdrops.write(m, LEVEL_ART)
     manifest = {
         "pixelsPerUnit": 100,
         "pivot": "fraction of the picture from its bottom-left corner",

@@ -378,8 +378,9 @@ def objective_marks():
 
 
 def start_screen_pieces():
-    """The level start screen: the day backdrop of normal mode, the night backdrop of endless mode, and white
-    line icons that the screen tints black by day and leaves white by night."""
+    """The level start screen: the shared day and night backdrops it shows for a level that has no pair of its
+    own (start_backdrops.py writes one for every level of the list), and white line icons that the screen tints
+    black by day and leaves white by night."""
     out = {}
     d = Doc(W, H)
     sky(d, "#8fd3f2", "#fdf3dc", W, H)

@@ -345,3 +345,47 @@ def build(m):
     props(m)
     collectibles(m)
     parallax(m)
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#7fb6e8", "#e6f2fb")
+CHALET_AT = (1560, 440, 1.2)  # where the chalet stands: left, top, scale (its drawing is 300 px to its ground)
+
+
+def start_scene(d, night):
+    """The start screen's mountain: three snowy peaks over a forest, the chalet on the right, the slope below."""
+    g = 800
+    for x, h, w in ((380, 560, 760), (1560, 520, 700), (960, 700, 860)):
+        top = g - 40 - h
+        d.fill(poly([(x - w / 2, g - 40), (x, top), (x + w / 2, g - 40)]), P["peak"], 4.5)
+        d.flat(poly([(x, top), (x + w / 2, g - 40), (x + w * 0.12, g - 40)]), P["peak_sh"])
+        d.fill(poly([(x - w * 0.17, top + h * 0.3), (x, top), (x + w * 0.17, top + h * 0.3),
+                     (x + w * 0.06, top + h * 0.25), (x - w * 0.04, top + h * 0.33)]), P["snow"], 4)
+    forest = Sub(d)
+    forest.flat(path("M0 %d C480 %d 1400 %d 1920 %d V%d H0 Z" % (g - 90, g - 140, g - 70, g - 110, H)), "#e3eef9")
+    for k in range(26):
+        pine(forest, k * 76 + 10, g - 80 + 14 * math.sin(k * 1.7), 0.7, col="#5f9c8a", sh="#4a8272")
+    forest.haze("#d5e6f5", 0.3)
+    forest.into()
+    s = Sub(d)
+    chalet(s)
+    s.into("translate(%d %d) scale(%s)" % CHALET_AT)
+    for x, sc in ((120, 1.5), (330, 1.1), (1290, 1.2), (1500, 0.9)):
+        pine(d, x, g + 8, sc)
+    fence(d, 760, g + 4, 1.2)
+    flag(d, 1100, g + 4, 1.2)
+    # the slope the sledge waits on
+    d.fill(path("M-10 %d C600 %d 1300 %d 1930 %d V%d H-10 Z" % (g, g - 14, g + 10, g - 6, H + 10)), P["snow"], 5)
+    d.flat(path("M0 %d C700 %d 1200 %d 1920 %d V%d H0 Z" % (g + 90, g + 60, g + 110, g + 80, H)), P["snow_sh"])
+    for x in range(60, W, 240):
+        d.stroke("M%d %d q60 -10 120 0" % (x, g + 160), P["ice"], 6)
+
+
+def start_lights(d):
+    """After dark: the chalet's windows are lit."""
+    x0, y0, s = CHALET_AT
+    for wx in (70, 180):
+        d.flat(rect(x0 + (wx + 3) * s, y0 + (300 - 107) * s, 44 * s, 38 * s, 4), "#ffd46b")
+        d.line([(x0 + (wx + 25) * s, y0 + (300 - 110) * s), (x0 + (wx + 25) * s, y0 + (300 - 66) * s)], INK, 4)
+        d.flat(circle(x0 + (wx + 25) * s, y0 + (300 - 88) * s, 60), "#ffd46b", fill_opacity="0.16")

@@ -221,6 +221,8 @@ class Manifest:
         self.root = root
         self.sprites = []
         self.sequences = []
+        # Each level's three parallax documents (far, middle, near) by level name, for pictures made of them.
+        self.layers = {}
 
     def write(self, rel, doc, pivot=(0.5, 0.5), use=None):
         full = os.path.join(self.root, rel)

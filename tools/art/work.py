@@ -594,3 +594,60 @@ def parallax(m):
     write_parallax(m, NAME, far_layer(), middle_layer(), near_layer(),
                    ("the office wall with its windows on the city", "cubicle partitions and screens",
                     "bookshelves and plants"))
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#7fb6e8", "#eef2f8")
+START_NIGHT_HAZE = 0.45
+START_WINDOWS = [(60 + k * 300, 130, 220, 420) for k in range(6)]
+START_MOON = (470, 260)
+START_CEILING = [(160 + k * 320, 60) for k in range(6)]
+
+
+def start_scene(d, night):
+    """The start screen's office: the city seen through tall windows, desks and a cabinet, the water cooler and a
+    plant, the racing chair waiting on the carpet."""
+    from start_backdrops import wall_with_windows
+    g = 800
+    # the city outside, seen through the windows
+    rng = random.Random(8)
+    x = 0
+    while x < W:
+        w, h = rng.choice((70, 90, 120)), rng.uniform(140, 330)
+        d.flat(rect(x, 560 - h, w - 6, h + 10), mixed("#8aa6c9", "#dfe7f2", 0.25))
+        x += w
+    wall_with_windows(d, P["wall"], 0, g, START_WINDOWS)
+    d.flat(rect(0, 0, W, 40), P["wall_sh"])
+    for x, y, w, h in START_WINDOWS:
+        d.line([(x + w / 2, y), (x + w / 2, y + h)], P["wall_sh"], 8, cap="butt")
+        d.line([(x, y + h * 0.45), (x + w, y + h * 0.45)], P["wall_sh"], 8, cap="butt")
+        d.fill(rect(x - 12, y + h, w + 24, 16, 4), P["wall_sh"], 4)
+    for x, y in START_CEILING:
+        d.fill(rect(x - 60, y - 14, 120, 20, 6), "#fff7d6", 4)
+    d.flat(rect(0, g - 120, W, 120), P["wall_sh"])
+    d.line([(0, g - 120), (W, g - 120)], mixed(INK, P["wall"], 0.4), 4, cap="butt")
+    for x in (150, 1100, 1560):
+        desk(d, x, g, 1.6, INK, 4.5)
+    cabinet(d, 380, g, 1.5, INK, 4.5)
+    cooler(d, 1790, g, 1.5, INK, 4.5)
+    plant(d, 880, g, 1.4, INK, 4.5)
+    floor_lamp(d, 1330, g, 1.5, INK, 4.5)
+    c = Sub(d)
+    chair(c, 10)
+    c.into("translate(660 %d) scale(1.5)" % g)
+    # the carpet
+    d.flat(rect(0, g, W, H - g), P["carpet"])
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    for k in range(0, W, 120):
+        d.flat(rect(k, g + 60 + (k // 120 % 2) * 90, 60, 12, 6), P["carpet_sh"])
+
+
+def start_lights(d):
+    """After hours: the ceiling lights and the desk lamp are on, the screens glow."""
+    for x, y in START_CEILING:
+        d.flat(ellipse(x, y + 20, 150, 50), "#fff7d6", fill_opacity="0.2")
+        d.flat(rect(x - 56, y - 10, 112, 12, 5), "#fff7d6")
+    d.flat(circle(1330, 800 - 210 * 1.5, 90), "#fff1c1", fill_opacity="0.22")
+    for x in (150, 1100, 1560):
+        d.flat(rect(x - 34 * 1.6, 800 - 130 * 1.6, 58 * 1.6, 38 * 1.6), "#9fd0ff", fill_opacity="0.75")

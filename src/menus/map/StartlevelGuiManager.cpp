@@ -3,6 +3,7 @@
 #include "CollectibleIcons.hpp"
 #include "MenuClock.hpp"
 #include "PopUpSpawn.hpp"
+#include "StartBackdrops.hpp"
 #include "UiPlacement.hpp"
 #include "menus/main/MenuGuiManager.hpp"
 #include "platform/engine/Log.hpp"
@@ -82,6 +83,7 @@ void StartlevelGuiManager::InitStartLevelGui() {
     }
   }
   if (!presented) Log::Warning("start screen: no start record for ", levelName);
+  ShowBackdrops();
 
   // At least the required count: a player who finishes one level more must not lose endless mode again.
   if (hasPassedFinishLineSixTime >= RequiredFinishedCount()) {
@@ -122,6 +124,25 @@ void StartlevelGuiManager::PresentCharacter(const LevelStartData& record) {
   }
   SetChildActive(characterNormal, "Bike", bike);
   SetChildActive(characterEndless, "Bike", bike);
+}
+
+void StartlevelGuiManager::ShowBackdrops() {
+  ui::Image* normal = worldBackGroundNormal.Get();
+  ui::Image* endlessImage = worldBackGroundEndless.Get();
+  if (!authoredBackdropsKept_) {
+    authoredBackdropsKept_ = true;
+    if (normal) authoredBackdropNormal_ = normal->sprite;
+    if (endlessImage) authoredBackdropEndless_ = endlessImage->sprite;
+  }
+  const auto show = [&](ui::Image* image, bool endlessMode, const std::shared_ptr<const Sprite>& authored) {
+    if (!image) return;
+    std::shared_ptr<const Sprite> own = LoadStartBackdrop(levelName, endlessMode);
+    if (!own)
+      Log::Warning("start screen: no ", StartBackdropName(levelName, endlessMode), " picture; the shared one is shown");
+    image->sprite = own ? std::move(own) : authored;
+  };
+  show(normal, false, authoredBackdropNormal_);
+  show(endlessImage, true, authoredBackdropEndless_);
 }
 
 void StartlevelGuiManager::OnEnable() {

@@ -62,6 +62,7 @@ class StartlevelGuiManager : public Behaviour {
   /// The label in front of a best score.
   TranslatedText bestScoreText;
   Ref<ui::Text> worldLabelNormal;
+  /// The normal panel's backdrop: the level's own day picture (see StartBackdrops.hpp), else the one authored here.
   Ref<ui::Image> worldBackGroundNormal;
   /// Its children are the collectible icons, in the level's collectible order.
   Ref<GameObject> collectiblesGUI;
@@ -71,6 +72,7 @@ class StartlevelGuiManager : public Behaviour {
   Ref<Animator> bikeAnimatorControllerNormal;
   Ref<ui::Text> scoreTextEndless;
   Ref<ui::Text> worldLabelEndless;
+  /// The endless panel's backdrop: the level's own night picture, else the one authored here.
   Ref<ui::Image> worldBackGroundEndless;
   Ref<GameObject> characterEndless;
   Ref<Animator> characterAnimatorControllerEndless;
@@ -196,10 +198,16 @@ class StartlevelGuiManager : public Behaviour {
   Routine MoveContent();
   void ReloadProgress();
   void PresentCharacter(const LevelStartData& record);
+  /// Both panels show the level's own backdrops; a level without them shows the authored pair.
+  void ShowBackdrops();
   /// The number of finished levels that unlocks endless mode now.
   [[nodiscard]] int RequiredFinishedCount() const;
 
   RoutineHandle slide_;
+  // The backdrops authored on the panels, taken before the first level's own replace them.
+  bool authoredBackdropsKept_ = false;
+  std::shared_ptr<const Sprite> authoredBackdropNormal_;
+  std::shared_ptr<const Sprite> authoredBackdropEndless_;
   // The frame the screen was last shown in: the press that opened it must not also start the level.
   int64_t shownFrame_ = -1;
 };

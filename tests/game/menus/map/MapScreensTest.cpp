@@ -185,6 +185,47 @@ TEST(MapScreens, TheStartScreenShowsBothModesAndTheLeaderboardAtBothScreenSizes)
   }
 }
 
+TEST(MapScreens, EveryLevelsStartScreenShowsItsOwnDayAndNightAndAnUnknownOneTheSharedPair) {
+  MapScreens screens({960, 540});
+  MenuClock::Fixed clock(Noon(2026, 12, 23));
+  GameObject* placed = screens.Place("prefabs/menus/StartLevelScreen");
+  ASSERT_NE(placed, nullptr);
+  auto* screen = placed->GetComponent<StartlevelGuiManager>();
+  screen->Endless = true;
+  const std::string sharedNormal = screen->worldBackGroundNormal->sprite->name();
+  const std::string sharedEndless = screen->worldBackGroundEndless->sprite->name();
+  std::vector<std::string> levels;
+  for (const LevelInfo& level : Resources::Load<LevelList>("LevelList")->levelList) levels.push_back(level.name);
+  // Between two levels with their own, one without: it must not keep the level before's pictures.
+  levels.insert(levels.begin() + 1, "Nowhere");
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level);
+    LogCapture log;
+    placed->SetActive(false);
+    screen->setName("Level" + level);
+    screen->InitStartLevelGui();
+    placed->SetActive(true);
+    const std::string normal = screen->worldBackGroundNormal->sprite->name();
+    const std::string endless = screen->worldBackGroundEndless->sprite->name();
+    if (level == "Nowhere") {
+      EXPECT_EQ(normal, sharedNormal);
+      EXPECT_EQ(endless, sharedEndless);
+      EXPECT_TRUE(log.Contains("sprites/Nowhere/Nowhere_StartBackdrop_Normal")) << "the missing picture is named";
+      continue;
+    }
+    EXPECT_NE(normal.find(level + "/" + level + "_StartBackdrop_Normal.svg"), std::string::npos) << normal;
+    EXPECT_NE(endless.find(level + "/" + level + "_StartBackdrop_Endless.svg"), std::string::npos) << endless;
+    EXPECT_FALSE(log.Contains("StartBackdrop"));
+    screens.world.Step(3);
+    screens.Shoot("start_" + level + "_normal");
+    screen->EndlessButtonPress();
+    screens.world.Step(40);
+    screens.Shoot("start_" + level + "_endless");
+    screen->EndlessButtonPress();
+    screens.world.Step(40);
+  }
+}
+
 TEST(MapScreens, TheStartScreenIsUsableWithTheKeyboardAlone) {
   MapScreens screens({1280, 720});
   screens.world.scene().CreateObject("EventSystem").AddComponent<ui::EventSystem>();

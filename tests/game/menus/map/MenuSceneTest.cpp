@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -82,6 +83,55 @@ TEST(MenuScene, AControllerAloneGoesFromTheMapThroughTheStartScreenIntoALevel) {
 
   menu.Pad("MainAction");
   EXPECT_EQ(menu.world.loadedScenes, std::vector<std::string>{"LevelMountain"});
+}
+
+/// The start screen's backdrop as drawn: a grid of points over the whole screen.
+std::vector<Rgba> Backdrop(const MenuScene& menu) {
+  std::vector<Rgba> points;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 16; ++x)
+      points.push_back(menu.world.ui.grab.AtReference(60.0f + x * 120.0f, 60.0f + y * 120.0f));
+  return points;
+}
+
+int Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
+  return n;
+}
+
+TEST(MenuScene, EachLevelsStartScreenShowsThatLevelsOwnBackdropByDayAndByNight) {
+  MenuScene menu;
+  MapWorld::Finish({"LevelCity"});
+  MenuClock::Fixed clock(Noon(2026, 12, 23));
+  ASSERT_TRUE(menu.Load());
+  menu.Pad("MainAction");
+  StartlevelGuiManager* start = menu.Find<StartlevelGuiManager>();
+  ASSERT_NE(start, nullptr);
+  ASSERT_EQ(start->levelName, "LevelCity");
+  menu.world.Step(3);
+  EXPECT_NE(start->worldBackGroundNormal->sprite->name().find("City/City_StartBackdrop_Normal"), std::string::npos);
+  EXPECT_NE(start->worldBackGroundEndless->sprite->name().find("City/City_StartBackdrop_Endless"), std::string::npos);
+  const std::vector<Rgba> city = Backdrop(menu);
+  menu.Shoot("menu_start_city");
+
+  menu.world.ui.Tap(keys::kEscape);
+  menu.Pad("Down");
+  menu.world.Step(30);
+  menu.Pad("MainAction");
+  start = menu.Find<StartlevelGuiManager>();
+  ASSERT_NE(start, nullptr);
+  ASSERT_EQ(start->levelName, "LevelMountain");
+  menu.world.Step(3);
+  EXPECT_NE(start->worldBackGroundNormal->sprite->name().find("Mountain/Mountain_StartBackdrop_Normal"),
+            std::string::npos);
+  EXPECT_NE(start->worldBackGroundEndless->sprite->name().find("Mountain/Mountain_StartBackdrop_Endless"),
+            std::string::npos);
+  const std::vector<Rgba> mountain = Backdrop(menu);
+  menu.Shoot("menu_start_mountain");
+  // The title, runner and card are the same on both; the street and the peaks around them are not.
+  EXPECT_GT(Differing(city, mountain), static_cast<int>(city.size()) / 3);
 }
 
 TEST(MenuScene, EscapeLeavesTheStartScreenForTheMap) {
