@@ -8,15 +8,17 @@
 #include <optional>
 #include <sstream>
 
+#include "CheckoutReach.hpp"
 #include "FloorballSection.hpp"
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
-#include "SwimReach.hpp"
-#include "characters/DWSwimmer.hpp"
-#include "characters/DWCycling.hpp"
 #include "StunRoom.hpp"
+#include "SwimReach.hpp"
+#include "characters/DWCycling.hpp"
+#include "characters/DWSwimmer.hpp"
 #include "characters/boost/ChairRacingController.hpp"
+#include "characters/boost/ShoppingController.hpp"
 #include "characters/slopes/SlopeRules.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/LevelList.hpp"
@@ -189,6 +191,15 @@ class SceneCheck {
     CheckEnds();
     CheckJoins();
     if (levelManager) CheckSwim(*levelManager);
+    if (levelManager && !endless) CheckCheckouts(*levelManager);
+  }
+
+  // A shopper's level: the end segment pays the caddy before the goal line, and nothing is picked after that.
+  void CheckCheckouts(const DWLevelManager& levelManager) {
+    if (!end_ || levelManager.playableCharacters.empty()) return;
+    const GameObject* character = levelManager.playableCharacters.front().Get();
+    if (!character || !character->GetComponent<ShoppingController>()) return;
+    for (std::string& line : CheckoutProblems(*end_)) Problem(end_->name, std::move(line));
   }
 
   // A swimmer's level: no segment may ask for a dive longer than its breath or close the water to it.

@@ -150,5 +150,35 @@ TEST(LevelValidator, AGapWiderThanTheBikesHopIsNamedInACyclistsLevel) {
   EXPECT_NE(gaps[0]->problem.find("(3.23)"), std::string::npos) << gaps[0]->problem;
 }
 
+// A shopper's level: what the caddy holds when the run ends is never paid, so its end segment needs a check-out
+// before the goal line and no purchase between that check-out and the line. The purchases before the check-out
+// and past the goal line are not named.
+TEST(LevelValidator, AShoppersEndSegmentPaysTheCaddyBeforeTheGoalLine) {
+  struct Case {
+    const char* scene;
+    const char* segment;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"LevelShoppedUnpaid", "Closing", "has no check-out before its goal line"},
+      {"LevelShopped", "Tills",
+       "the purchase at x 5.00 lies past the last check-out (x 3.00) before the goal line: it is never paid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    TestWorld world;
+    LogCapture log;
+    RegisterComponentTypes();
+    Resources resources(DASHWELL_TEST_FIXTURES_DIR "/levels");
+    const LevelValidation result = ValidateLevelScene(resources, c.scene);
+    std::vector<const LevelProblem*> unpaid;
+    for (const LevelProblem& p : result.problems)
+      if (p.problem.find("check-out") != std::string::npos) unpaid.push_back(&p);
+    ASSERT_EQ(unpaid.size(), 1u) << Lines(result.problems);
+    EXPECT_EQ(unpaid[0]->segment, c.segment);
+    EXPECT_NE(unpaid[0]->problem.find(c.problem), std::string::npos) << unpaid[0]->problem;
+  }
+}
+
 }  // namespace
 }  // namespace dw::test
