@@ -232,8 +232,29 @@ def platform(kind):
     return d
 
 
+def freezer_body(kind):
+    """The chest freezer under its lid, from the floor up to the lid: white with a blue front and a kick strip."""
+    d = Doc(100, 60)
+    x0 = 6 if kind == "left" else 0
+    x1 = 94 if kind == "right" else 100
+    d.fill(rect(x0, 0, x1 - x0, 60), WHITE, 0)
+    d.fill(rect(x0, 8, x1 - x0, 34), P["freezer"], 0)
+    d.flat(rect(x0, 30, x1 - x0, 12), P["freezer_sh"])
+    d.flat(rect(x0, 48, x1 - x0, 12), P["chrome_sh"])
+    d.line([(0, 8), (100, 8)], INK, 3, cap="butt")
+    d.line([(0, 42), (100, 42)], INK, 3, cap="butt")
+    d.line([(0, 57.5), (100, 57.5)], INK, OUT, cap="butt")
+    if kind in ("left", "right"):
+        x = 3 if kind == "left" else 97
+        d.line([(x, 0), (x, 60)], INK, OUT, cap="butt")
+    return d
+
+
 def tiles(m):
     write_tiles(m, NAME, ground_top, ground_fill, platform, "a chest freezer's lid; walking surface at the top edge")
+    for k in ("left", "middle", "right"):
+        m.write("%s/%s_Freezer_%s.svg" % (NAME, NAME, k.capitalize()), freezer_body(k), (0.5, 0.5),
+                "the chest freezer's body under its lid, from the floor up")
 
 
 # ---------------------------------------------------------------- props (set back from the running line)
@@ -548,20 +569,30 @@ def middle_layer():
     return d
 
 
+def basket_stack(d, x, g, s=1.0, ink=INK, ow=OUT):
+    """A stack of the store's hand baskets by the aisle's end."""
+    for k in range(3):
+        y = g - k * 18 * s
+        d.fill(poly([(x - 40 * s, y - 30 * s), (x + 40 * s, y - 30 * s), (x + 32 * s, y), (x - 32 * s, y)]),
+               P["mint"] if k % 2 == 0 else P["mint_sh"], ow * 0.8, ink)
+    d.stroke("M%s %s Q%s %s %s %s" % (n(x - 26 * s), n(g - 66 * s), n(x), n(g - 100 * s), n(x + 26 * s),
+                                      n(g - 66 * s)), ink, 4 * s)
+
+
 def near_layer():
-    """Price flags and hanging signs between the aisles: thin, light shapes that never read as something in the
-    shopper's way."""
+    """Fruit crates and stacks of baskets along the aisle's foot: low, light shapes below the shopper's head that
+    never read as something in its way."""
     d = Doc(W, H)
     ink = mixed(INK, P["wall"], 0.45)
     for k in range(5):
         x = k * 384 + 120
-        wrap(d, x - 50, 100, lambda xx: aisle_sign(d, xx + 50, 1040, 1.3, ink, 3.5, number=k))
+        wrap(d, x - 50, 100, lambda xx: basket_stack(d, xx + 50, 1040, 1.2, ink, 3.5))
         wrap(d, x + 150, 150, lambda xx: crates(d, xx + 75, 1040, 1.1, ink, 3.5))
-    d.haze(P["wall"], 0.45)
+    d.haze(P["wall"], 0.5)
     return d
 
 
 def parallax(m):
     write_parallax(m, NAME, far_layer(), middle_layer(), near_layer(),
                    ("the back wall with its freezers and aisle banners", "rows of shelving across the shop floor",
-                    "aisle signs and fruit crates"))
+                    "fruit crates and stacks of baskets"))

@@ -42,6 +42,17 @@ def buy(seg, x, y=1.0):
     return seg
 
 
+def freezer(seg, x0, x1, top=1.2):
+    """A chest freezer standing on the floor: its lid is a ledge at `top`, its body fills the room below it."""
+    seg.platform(x0, x1, top)
+    body = top - segment_builder.PLATFORM_THICKNESS
+    columns = int(round(x1 - x0))
+    for i in range(columns):
+        part = "Left" if i == 0 else "Right" if i == columns - 1 else "Middle"
+        seg.decor.append((f"sprites/Store/Store_Freezer_{part}", x0 + i + 0.5, round(body / 2, 3)))
+    return seg
+
+
 def buy_line(seg, x0, x1, y=1.0, spacing=1.5):
     n = int(round((x1 - x0) / spacing))
     for i in range(n + 1):
@@ -115,7 +126,8 @@ def gentle(j):
     buy(shelves, 22.5)
 
     # A chest freezer to ride on: up, along the lids, down.
-    freezers = Segment("Store_Gentle_Freezers", 26, 0).ground(0, 26).platform(9, 16, 1.2)
+    freezers = Segment("Store_Gentle_Freezers", 26, 0).ground(0, 26)
+    freezer(freezers, 9, 16)
     freezers.prop("Sign", 3).prop("Fridge", 21)
     freezers.coins_line(4, 7, 1.0).coins_line(10, 15, 2.2)
     buy(freezers, 11, 2.2)
@@ -174,7 +186,9 @@ def medium(j):
     buy(promo, 25)
 
     # Freezers over a stack of boxes: ride the lids over it, or jump it on the floor.
-    freezer_row = Segment("Store_Medium_FreezerRow", 30, 1).ground(0, 30).platform(8, 14, 1.2).platform(19, 24, 1.2)
+    freezer_row = Segment("Store_Medium_FreezerRow", 30, 1).ground(0, 30)
+    freezer(freezer_row, 8, 14)
+    freezer(freezer_row, 19, 24)
     freezer_row.prop("Fridge", 3).prop("Crates", 27)
     freezer_row.hazard(BOX, 16.5).hazard(BOX, 17.3)
     freezer_row.coins_line(9, 13, 2.2).coins_line(20, 23, 2.2).letter(16.9, 4.6)
