@@ -216,13 +216,15 @@ def hard(j):
     buy(dock, 6.5)
     boost_glide(dock, j, 7.0, v, 0.42).hazard(SHELF, 24.5)
 
+    # A box and a shelf side by side, then two boxes and a shelf: each group is one jump, the second a long one.
     gauntlet = Segment("Store_Hard_Gauntlet", 34, 2).ground(0, 34)
-    gauntlet.prop("Sign", 2).prop("Fridge", 32)
-    gauntlet.hazard(BOX, 6).hazard(SHELF, 13).hazard(BOX, 23).hazard(BOX, 23.8).hazard(SHELF, 31)
-    gauntlet.coins_arc(j, 3.4, v).coins_arc(j, 10.3, v).coins_arc(j, 20.2, v).coins_arc(j, 28.3, v)
-    buy(gauntlet, *arc_top(j, 10.3, v))
-    buy(gauntlet, *arc_top(j, 20.2, v))
-    gauntlet.letter(17.5, 1.2)
+    gauntlet.prop("Sign", 2).prop("Fridge", 29)
+    gauntlet.hazard(BOX, 4.5).hazard(SHELF, 6.8).hazard(BOX, 17).hazard(BOX, 17.8).hazard(SHELF, 20.3)
+    gauntlet.coins_arc(j, 1.8, v).coins_arc(j, 14.2, v)
+    buy(gauntlet, *arc_top(j, 1.8, v))
+    buy(gauntlet, *arc_top(j, 14.2, v))
+    gauntlet.letter(11.5, 1.2)
+    buy(gauntlet, 27)
 
     # Up the stockroom's stacked pallets, then a boosted leap down over the gap.
     stockroom = Segment("Store_Hard_Stockroom", 32, 2).ground(0, 7).ground(7, 13, top=1.0).ground(13, 18, top=2.0)
