@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "AdminLeaderboardEntry.hpp"
+#include "AdminPanelInfo.hpp"
 #include "LeaderboardCsv.hpp"
 #include "menus/map/PopUpSpawn.hpp"
+#include "online/EmailAddress.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/LocalizationTable.hpp"
@@ -28,11 +31,25 @@ void SetChildText(GameObject& parent, std::string_view name, std::string text) {
   if (ui::Text* label = ChildText(parent, name)) label->text = std::move(text);
 }
 
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The port setting as a port: decimal digits only, 1 to 65535; 0 for anything else.
+int PortOf(const std::string& setting) {
+  if (setting.empty() || setting.size() > 5 || setting.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int port = std::stoi(setting);
+  return port <= 65535 ? port : 0;
+}
+
 }  // namespace
 
 void AdminView::DeclareMessages() {
   DefineMessage("OnExportButtonPress", &AdminView::OnExportButtonPress);
   DefineMessage("OnResetLeaderBoard", &AdminView::OnResetLeaderBoard);
+  DefineMessage("OnSendButtonPress", &AdminView::OnSendButtonPress);
 }
 
 void AdminView::Start() {
@@ -77,14 +94,37 @@ void AdminView::Start() {
       if (GameObject* object = target.Get()) OnDeleteEntryButtonPress(*object);
     });
   }
+  if (ui::Text* label = sendingText.Get()) label->gameObject().SetActive(false);
+  ShowServer();
   LoadLeaderBoard(currentLevelName);
   FocusFirstControl(gameObject());
 }
 
 void AdminView::OnEnable() {
   if (started_) {
+    ShowServer();
     LoadLeaderBoard(currentLevelName);
     FocusFirstControl(gameObject());
+  }
+}
+
+void AdminView::ShowServer() {
+  ui::Text* label = serverText.Get();
+  if (!label) return;
+  const AdminPanelInfo info = AdminPanelInfo::Load();
+  const std::string host = Trimmed(info.SMTPCCLient);
+  const std::string port = Trimmed(info.SMTPPort);
+  SmtpSecurity security = SmtpSecurity::StartTls;
+  std::string problem;
+  const bool known = SimpleEmailSender::SecurityFor(Trimmed(info.smtpSecurity), PortOf(port), security, problem);
+  if (host.empty()) {
+    label->text = "SMTP: -";
+  } else {
+    label->text = "SMTP: " + host + ":" + port + " (" +
+                  (!known                                  ? "?"
+                   : security == SmtpSecurity::ImplicitTls ? "TLS"
+                                                           : "STARTTLS") +
+                  ")";
   }
 }
 
@@ -109,6 +149,10 @@ void AdminView::LoadLeaderBoard(const std::string& levelName) {
     SetChildText(*row, "Email", entry.key.email);
     SetChildText(*row, "NPA", std::to_string(entry.key.NPA));
     SetChildText(*row, "Score", std::to_string(entry.score));
+    if (auto* details = row->GetComponent<AdminLeaderboardEntry>()) {
+      details->dataKey = entry.key;
+      details->score = entry.score;
+    }
     row->SetActive(true);
   }
 }
@@ -178,6 +222,82 @@ std::string AdminView::GenerateCSVFile() {
     return {};
   }
   return path;
+}
+
+void AdminView::MailFailed(const std::string& reason) {
+  Log::Error("Email not sent: ", reason);
+  if (GameObject* popUp = SpawnPopUp(popUpMailFail, transform()))
+    if (ui::Text* why = ChildText(*popUp, "Panel/Reason")) why->text = reason;
+}
+
+void AdminView::OnSendButtonPress() {
+  if (sending_) return;
+  PlayMenuSound(selectSound, transform().position());
+  const std::string to = Trimmed(EmailRecever ? EmailRecever->text() : std::string());
+  if (!IsValidEmailAddress(to)) {
+    MailFailed(to.empty() ? "no recipient is typed" : "'" + to + "' is not an e-mail address");
+    return;
+  }
+  const AdminPanelInfo info = AdminPanelInfo::Load();
+  EmailSettings settings;
+  settings.STMPClient = Trimmed(info.SMTPCCLient);
+  settings.SMTPPort = PortOf(Trimmed(info.SMTPPort));
+  settings.UserName = Trimmed(info.emailSender);
+  settings.UserPass = Trimmed(info.passwordSender);
+  settings.caFile = Trimmed(info.smtpCaFile);
+  std::string problem;
+  if (settings.STMPClient.empty()) {
+    MailFailed("no mail server is set (admin.smtpHost in the settings)");
+    return;
+  }
+  if (settings.SMTPPort == 0) {
+    MailFailed("the mail server's port (admin.smtpPort in the settings) '" + Trimmed(info.SMTPPort) +
+               "' is not a whole number from 1 to 65535");
+    return;
+  }
+  if (!SimpleEmailSender::SecurityFor(Trimmed(info.smtpSecurity), settings.SMTPPort, settings.security, problem)) {
+    MailFailed(problem + " (admin.smtpSecurity in the settings)");
+    return;
+  }
+  if (settings.UserName.empty()) {
+    MailFailed("no sender is set (admin.emailSender in the settings)");
+    return;
+  }
+  // A fresh file, from the saved boards, without the export pop-up.
+  CSVLocation = GenerateCSVFile();
+  if (CSVLocation.empty()) {
+    MailFailed("the export file could not be written in the data folder");
+    return;
+  }
+  sending_ = true;
+  recipient_ = to;
+  if (ui::Button* button = sendButton.Get()) button->interactable = false;
+  if (ui::Text* label = sendingText.Get()) {
+    std::string message = sendingMessage.ToString();
+    if (const std::size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, to);
+    label->text = message;
+    label->gameObject().SetActive(true);
+  }
+  SimpleEmailSender::emailSettings = settings;
+  // The view may be gone (another scene) by the time the send ends.
+  const Ref<AdminView> self(*this);
+  SimpleEmailSender::Send(to, info.emailSubject, fileName, CSVLocation,
+                          [self](SmtpClient* sender, const AsyncCompletedResult& result) {
+                            if (AdminView* view = self.Get()) view->SendCompletedCallback(sender, result);
+                          });
+}
+
+void AdminView::SendCompletedCallback(SmtpClient* /*sender*/, const AsyncCompletedResult& result) {
+  sending_ = false;
+  if (ui::Button* button = sendButton.Get()) button->interactable = true;
+  if (ui::Text* label = sendingText.Get()) label->gameObject().SetActive(false);
+  if (result.failed()) {
+    MailFailed(result.error.empty() ? std::string("the send was cancelled") : result.error);
+    return;
+  }
+  Log::Info("Email successfully sent.");
+  if (GameObject* popUp = SpawnPopUp(popUpMailSucces, transform()))
+    if (ui::Text* mail = ChildText(*popUp, "Panel/Mail")) mail->text = recipient_;
 }
 
 void AdminView::OnExportButtonPress() {

@@ -70,6 +70,8 @@ GameSession::~GameSession() {
   platform_.reset();
   if (http_) engine_->RemoveModule(*http_);
   http_.reset();
+  if (smtp_) engine_->RemoveModule(*smtp_);
+  smtp_.reset();
   data_.reset();
   engine_.reset();
 }
@@ -97,6 +99,8 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
       {kStartupScene, DWLoadingSceneManager::kFallbackScene, LoadingSceneManager::kDefaultLoadingScene});
   session->http_ = std::make_unique<CurlHttpClient>(HttpOptions(session->data_->settings()));
   session->engine_->AddModule(*session->http_);
+  session->smtp_ = std::make_unique<CurlSmtpClient>(CurlSmtpClient::Options{});
+  session->engine_->AddModule(*session->smtp_);
   session->platform_ = AppPlatform::Open(*session->engine_, platform);
   if (!session->platform_) {
     exitCode = 1;

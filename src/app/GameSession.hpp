@@ -9,6 +9,7 @@
 #include "SystemWebPageOpener.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/CurlSmtpClient.hpp"
 
 namespace dw {
 
@@ -49,6 +50,8 @@ class GameSession {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<DataServices> data_;
   std::unique_ptr<CurlHttpClient> http_;
+  /// The kiosk's export mail.
+  std::unique_ptr<CurlSmtpClient> smtp_;
   std::unique_ptr<SystemWebPageOpener> pages_ = std::make_unique<SystemWebPageOpener>();
   std::unique_ptr<AppPlatform> platform_;
   long long frames_ = -1;

@@ -273,7 +273,10 @@ namespace dw {
   KEY(Leaderboard_Share)                        \
   KEY(LeaderBoardSubmit_BirthDate_Placeholder)  \
   KEY(Leaderboard_Loading)                      \
-  KEY(EndScreenData_Lake_Breath_1)
+  KEY(EndScreenData_Lake_Breath_1)              \
+  KEY(Admin_Sending)                            \
+  KEY(Admin_RecipientPlaceholder)               \
+  KEY(Admin_MailServer)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

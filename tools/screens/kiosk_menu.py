@@ -234,29 +234,65 @@ def admin_view():
     rows = []
     for i in range(10):
         row = p + "/Table/Row%d" % i
-        rows.append(node("Row%d" % i, at((0, 215 - 52 * i), (1180, 48)),
-                         [image("sprites/common/ui_panel", CARD, sliced=True, border=PANEL_BORDER)],
-                         [node(name, at((x, 0), (w, 44)), [text(26, "MiddleLeft", bold=(name == "Pseudo"),
+        rows.append(node("Row%d" % i, at((0, 225 - 46 * i), (1180, 42)),
+                         [image("sprites/common/ui_panel", CARD, sliced=True, border=PANEL_BORDER),
+                          {"type": "AdminLeaderboardEntry", "fields": {"ContentTransform": view,
+                                                                       "DisplayPopUp": "PopUpAdminEntry"}}],
+                         [node(name, at((x, 0), (w, 40)), [text(26, "MiddleLeft", bold=(name == "Pseudo"),
                                                                 fit_min=14)])
                           for name, x, w, key in columns] + [
-                             node("Delete", at((555, 0), (44, 44)), [
+                             node("Details", at((500, 0), (40, 40)), [
+                                 image("sprites/common/map_icon_info", aspect=True, raycast=True),
+                                 {"type": "Button", "fields": {"targetGraphic": row + "/Details",
+                                                               "focusFrame": "ui/focus_frame",
+                                                               "colors": BUTTON_COLORS,
+                                                               "onClick": [{"target": row,
+                                                                            "method": "DisplayAllData"}]}}]),
+                             node("Delete", at((555, 0), (40, 40)), [
                                  image("sprites/common/ui_close", aspect=True, raycast=True),
                                  {"type": "Button", "fields": {"targetGraphic": row + "/Delete",
                                                                "focusFrame": "ui/focus_frame",
                                                                "colors": BUTTON_COLORS}}])], active=False))
+    # The export mail: its recipient and send button under the board, the server it goes through under the levels.
+    mail = p + "/Mail"
+    mail_row = node("Mail", at((200, -222), (1200, 96)), [], [
+        node("Label", at((-430, 0), (340, 60)), [text(32, "MiddleRight", color=MUTED, fit_min=18),
+                                                 localized("Admin_EmailSender")]),
+        node("Recipient", at((50, 0), (580, 82)), [
+            image("ui/input_field", sliced=True, raycast=True),
+            {"type": "InputField", "fields": {
+                "targetGraphic": mail + "/Recipient", "focusFrame": "ui/focus_frame",
+                "textComponent": mail + "/Recipient/Text", "placeholder": mail + "/Recipient/Placeholder",
+                "contentType": "EmailAddress", "characterLimit": 254,
+                "onSubmit": [{"target": view, "method": "OnSendButtonPress"}]}}], [
+            node("Placeholder", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]},
+                 [text(30, "MiddleLeft", color="#8a86a0", bold=False, italic=True),
+                  localized("Admin_RecipientPlaceholder")]),
+            node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]}, [typed_text()])]),
+        button("Send", mail + "/Send", at((480, 0), (240, 96)), "sprites/common/ui_button", view,
+               "OnSendButtonPress", "Admin_Send", size=36),
+    ])
+    server = node("Server", at((-690, -200), (380, 50)), [text(26, "MiddleLeft", color=MUTED, bold=False,
+                                                                  fit_min=14)])
+    sending = node("Sending", at((-690, -250), (380, 50)), [text(28, "MiddleLeft", color="#2a7d46", fit_min=14)],
+                   active=False)
     return node("AdminView", dict(STRETCH), [
         {"type": "AdminView", "fields": {
             "levelSelector": p + "/Levels", "leaderboardSA": p + "/Table",
             "leaderboardListSA": [p + "/Table/Row%d" % i for i in range(10)],
-            "exportButton": p + "/Export", "selectSound": "ui_select", "backSound": "ui_back",
+            "exportButton": p + "/Export", "EmailRecever": mail + "/Recipient", "sendButton": mail + "/Send",
+            "sendingText": p + "/Sending", "sendingMessage": {"key": "Admin_Sending", "keyName": "Admin_Sending"},
+            "serverText": p + "/Server", "selectSound": "ui_select", "backSound": "ui_back",
             "popUpExport": "PopUpAdminExport", "popUpDeleteAll": "PopUpAdminDeleteAll",
-            "popUpDelete": "PopUpAdminDelete"}}], [
+            "popUpDelete": "PopUpAdminDelete", "popUpMailFail": "PopUpAdminMailFail",
+            "popUpMailSucces": "PopUpAdminMailSuccess"}}], [
         node("Panel", at((0, -30), (1840, 940)), [image("sprites/common/ui_panel", sliced=True, border=PANEL_BORDER,
                                                         raycast=True)], [
             header("Admin_adminPanel", width=1000),
             node("Levels", at((-690, 60), (380, 520)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}],
                  toggles),
-            node("Table", at((200, 60), (1200, 620)), [], [node("Head", at((0, 275), (1180, 50)), [], heads)] + rows),
+            node("Table", at((200, 60), (1200, 560)), [], [node("Head", at((0, 275), (1180, 50)), [], heads)] + rows),
+            mail_row, server, sending,
             button("Export", p + "/Export", at((-300, -370), (440, 110)), "sprites/common/ui_button", view,
                    "OnExportButtonPress", "Admin_ExportCSV", size=38),
             button("Reset", p + "/Reset", at((200, -370), (440, 110)), "ui/button_orange", view,

@@ -205,12 +205,14 @@ def panels():
             "children": [win(), register(), leaderboard()]}
 
 
-def pop_up(name, title_key, body_key, icon, height=640, path_text=False):
-    """A message with a close button and an OK button, as the game's other pop-ups."""
+def pop_up(name, title_key, body_key, icon, height=640, detail=None):
+    """A message with a close button and an OK button, as the game's other pop-ups; `detail` names a text under the
+    message that the code fills (the export's path, the mail's recipient, why a mail failed)."""
     return {
         "name": name,
         "components": [{"type": "RectTransform", "fields": dict(STRETCH)},
-                       {"type": "PopUp", "fields": {"backButton": "Panel/Close", "text": "Panel/Body",
+                       {"type": "PopUp", "fields": {"backButton": "Panel/Close",
+                                                    "text": "Panel/Body" if body_key else "Panel/" + detail,
                                                     "OccureOneTime": False}}],
         "children": [
             node("Shade", dict(STRETCH), [image(color="#141a2ebf", raycast=True)]),
@@ -224,10 +226,14 @@ def pop_up(name, title_key, body_key, icon, height=640, path_text=False):
                      [image("sprites/common/ui_close", aspect=True, raycast=True),
                       {"type": "Button", "fields": {"targetGraphic": "Panel/Close", "focusFrame": "ui/focus_frame"}}]),
                 node("Icon", at((-420, 30), (180, 180)), [image(icon, aspect=True)]),
-                node("Body", at((110, 70 if path_text else 30), (820, height - (380 if path_text else 300))),
-                     [text(36, "MiddleLeft", color="#242639", bold=False, fit_min=20), localized(body_key)]),
-            ] + ([node("Path", at((0, -120), (1060, 90)), [text(26, color=MUTED, bold=False, fit_min=14)])]
-                 if path_text else []) + [
+            ] + ([node("Body", at((110, 70 if detail else 30), (820, height - (380 if detail else 300))),
+                       [text(36, "MiddleLeft", color="#242639", bold=False, fit_min=20), localized(body_key)])]
+                 if body_key else []) + ([node(detail, at((0, -120), (1060, 90)), [text(26, color=MUTED, bold=False,
+                                                                                        fit_min=14)])]
+                                         if detail and body_key else []) + (
+                [node(detail, at((110, 30), (820, height - 300)), [text(34, "MiddleLeft", color="#242639",
+                                                                        bold=False, fit_min=18)])]
+                if detail and not body_key else []) + [
                 node("Ok", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 90],
                             "sizeDelta": [360, 110]},
                      [image("ui/button_green", sliced=True, raycast=True),
@@ -261,7 +267,13 @@ def main():
     write("PopUpAdminDeleteAll", pop_up("PopUpAdminDeleteAll", "Admin_ResetAll", "PopUp_Delete_Texte2",
                                         "sprites/common/ui_close"))
     write("PopUpAdminExport", pop_up("PopUpAdminExport", "PopUp_ExportFile_Title", "PopUp_ExportFile_Text",
-                                     "sprites/common/ui_objective_finish", 700, path_text=True))
+                                     "sprites/common/ui_objective_finish", 700, detail="Path"))
+    write("PopUpAdminMailFail", pop_up("PopUpAdminMailFail", "PopUp_Mail_TitleFailde", "PopUp_Mail_TextFailde",
+                                       "sprites/common/ui_close", 700, detail="Reason"))
+    write("PopUpAdminMailSuccess", pop_up("PopUpAdminMailSuccess", "PopUp_Mail_TitleSucces", "PopUp_Mail_TextSucces",
+                                          "sprites/common/ui_objective_finish", 700, detail="Mail"))
+    write("PopUpAdminEntry", pop_up("PopUpAdminEntry", "Admin_PopUpEntryTitle", None, "sprites/common/ui_star", 640,
+                                    detail="Text"))
     write("PopUpConditionsStandAlone", pop_up("PopUpConditionsStandAlone", "WebglOrvane_Condition_title",
                                               "WebglLutte_ConditionText", "sprites/common/ui_objective_finish", 860))
 

@@ -99,6 +99,11 @@ TEXTS_C = {
     "Admin_ResetAll": ("Tout réinitialiser", "Reset all", "Alles zurücksetzen", "Azzera tutto"),
     "Admin_PopUpWait": ("Trop d'essais : réessaie dans {0} s", "Too many tries: try again in {0} s",
                         "Zu viele Versuche: noch {0} s warten", "Troppi tentativi: riprova tra {0} s"),
+    # The export mail: while it is under way ({0} is the recipient), the recipient field's hint, the test form.
+    "Admin_Sending": ("Envoi à {0}…", "Sending to {0}…", "Wird an {0} gesendet…", "Invio a {0}…"),
+    "Admin_RecipientPlaceholder": ("Adresse du destinataire", "Recipient's address", "Adresse des Empfängers",
+                                   "Indirizzo del destinatario"),
+    "Admin_MailServer": ("Tester l'envoi", "Test the mail settings", "Mailversand testen", "Prova l'invio"),
 
     # Kiosk registration: nickname taken (1), e-mail already used (2).
     "PopUp_RegisterLeaderboard_Title": ("Oups !", "Oops!", "Hoppla!", "Ops!"),

@@ -10,6 +10,7 @@
 #include "SaveProblemNotice.hpp"
 #include "ScrollByButtons.hpp"
 #include "SettingView.hpp"
+#include "admin/AdminLeaderboardEntry.hpp"
 #include "admin/AdminLogin.hpp"
 #include "admin/AdminView.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -30,6 +31,7 @@ void RegisterMainMenuComponents() {
   registry.Register<Info>();
   registry.Register<AdminLogin>();
   registry.Register<AdminView>();
+  registry.Register<AdminLeaderboardEntry>();
 }
 
 }  // namespace dw

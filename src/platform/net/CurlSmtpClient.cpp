@@ -145,18 +145,6 @@ std::string Refusal(const SmtpAccount& account, const MailMessage& message) {
 
 }  // namespace
 
-bool IsPlainMailAddress(const std::string& address) {
-  if (address.empty() || address.size() > 254) return false;
-  const std::size_t at = address.rfind('@');
-  if (at == 0 || at == std::string::npos || at + 1 == address.size()) return false;
-  for (const char c : address) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7f) return false;
-    if (c == '<' || c == '>' || c == ',' || c == ';' || c == '"' || c == '(' || c == ')' || c == '\\') return false;
-  }
-  return true;
-}
-
 /// One send: what it sends, its thread and its outcome, handed over once `finished` is set.
 struct CurlSmtpClient::Job {
   SmtpAccount account;
