@@ -50,6 +50,7 @@ void AdminView::DeclareMessages() {
   DefineMessage("OnExportButtonPress", &AdminView::OnExportButtonPress);
   DefineMessage("OnResetLeaderBoard", &AdminView::OnResetLeaderBoard);
   DefineMessage("OnSendButtonPress", &AdminView::OnSendButtonPress);
+  DefineMessage("OnMailTestButtonPress", &AdminView::OnMailTestButtonPress);
 }
 
 void AdminView::Start() {
@@ -102,6 +103,8 @@ void AdminView::Start() {
 
 void AdminView::OnEnable() {
   if (started_) {
+    // The view opens on its board, not on a mail test left open when staff went back.
+    if (GameObject* form = mailTest.Get()) form->SetActive(false);
     ShowServer();
     LoadLeaderBoard(currentLevelName);
     FocusFirstControl(gameObject());
@@ -222,6 +225,14 @@ std::string AdminView::GenerateCSVFile() {
     return {};
   }
   return path;
+}
+
+void AdminView::OnMailTestButtonPress() {
+  PlayMenuSound(selectSound, transform().position());
+  GameObject* form = mailTest.Get();
+  if (!form) return;
+  form->SetActive(true);
+  FocusFirstControl(*form);
 }
 
 void AdminView::MailFailed(const std::string& reason) {

@@ -45,6 +45,8 @@ class AdminView : public Behaviour {
   TranslatedText sendingMessage;
   /// The mail server the export goes through and how the connection is encrypted, for staff to check.
   Ref<ui::Text> serverText;
+  /// The form for trying mail settings by hand (`Example`), shown over the view.
+  Ref<GameObject> mailTest;
   AudioClipRef selectSound;
   AudioClipRef backSound;
   /// Export done (its text "Path" shows where), confirm reset-all, confirm delete.
@@ -74,6 +76,7 @@ class AdminView : public Behaviour {
     v("sendingText", sendingText);
     v("sendingMessage", sendingMessage);
     v("serverText", serverText);
+    v("mailTest", mailTest);
     v("selectSound", selectSound);
     v("backSound", backSound);
     v("popUpExport", popUpExport);
@@ -100,6 +103,8 @@ class AdminView : public Behaviour {
   /// How the send ended: the failure pop-up with the reason, or the success pop-up with the recipient; the send
   /// button is on again. The export file stays in the data folder either way.
   void SendCompletedCallback(SmtpClient* sender, const AsyncCompletedResult& result);
+  /// Shows the form for trying mail settings by hand.
+  void OnMailTestButtonPress();
   /// A mail is under way.
   [[nodiscard]] bool sending() const { return sending_; }
   /// Fills the rows with the level's ten best; a level without a board leaves them as they are.

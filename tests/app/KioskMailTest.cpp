@@ -154,6 +154,20 @@ TEST(KioskMail, StaffMailTheExportFromTheAdminScreenAndAFailedMailSaysWhyAndKeep
   EXPECT_EQ(view->serverText->text, "SMTP: 127.0.0.1:" + std::to_string(server->port()) + " (STARTTLS)");
   game.Keep("kiosk_admin_mail");
 
+  // A row's details: the whole entry in a pop-up.
+  Click(game, Object(game, "MenuCanvas/AdminView/Panel/Table/Row0/Details"));
+  EXPECT_EQ(PopUpText(*view, "Panel/Text"), "Email : zoe@example.org| Name : Zoë| NPA : 1950\nScore : 4200");
+  game.Keep("kiosk_admin_entry");
+  CloseThePopUp(game, *view);
+
+  // The mail test form opens over the view and closes again.
+  Click(game, Object(game, "MenuCanvas/AdminView/Panel/MailTest"));
+  GameObject& form = Object(game, "MenuCanvas/AdminView/MailTest");
+  EXPECT_TRUE(form.activeInTree());
+  game.Keep("kiosk_admin_mail_test");
+  Click(game, Object(game, "MenuCanvas/AdminView/MailTest/Panel/Close"));
+  EXPECT_FALSE(form.activeInTree());
+
   // The recipient, then Send: the view says it is sending and goes on drawing frames until the mail is through.
   GameObject& recipient = Object(game, "MenuCanvas/AdminView/Panel/Mail/Recipient");
   GameObject& send = Object(game, "MenuCanvas/AdminView/Panel/Mail/Send");

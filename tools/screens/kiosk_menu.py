@@ -282,7 +282,8 @@ def admin_view():
             "leaderboardListSA": [p + "/Table/Row%d" % i for i in range(10)],
             "exportButton": p + "/Export", "EmailRecever": mail + "/Recipient", "sendButton": mail + "/Send",
             "sendingText": p + "/Sending", "sendingMessage": {"key": "Admin_Sending", "keyName": "Admin_Sending"},
-            "serverText": p + "/Server", "selectSound": "ui_select", "backSound": "ui_back",
+            "serverText": p + "/Server", "mailTest": view + "/MailTest", "selectSound": "ui_select",
+            "backSound": "ui_back",
             "popUpExport": "PopUpAdminExport", "popUpDeleteAll": "PopUpAdminDeleteAll",
             "popUpDelete": "PopUpAdminDelete", "popUpMailFail": "PopUpAdminMailFail",
             "popUpMailSucces": "PopUpAdminMailSuccess"}}], [
@@ -293,12 +294,58 @@ def admin_view():
                  toggles),
             node("Table", at((200, 60), (1200, 560)), [], [node("Head", at((0, 275), (1180, 50)), [], heads)] + rows),
             mail_row, server, sending,
-            button("Export", p + "/Export", at((-300, -370), (440, 110)), "sprites/common/ui_button", view,
+            button("Export", p + "/Export", at((-290, -370), (420, 110)), "sprites/common/ui_button", view,
                    "OnExportButtonPress", "Admin_ExportCSV", size=38),
-            button("Reset", p + "/Reset", at((200, -370), (440, 110)), "ui/button_orange", view,
+            button("Reset", p + "/Reset", at((190, -370), (420, 110)), "ui/button_orange", view,
                    "OnResetLeaderBoard", "Admin_ResetAll", size=38),
             button("Back", p + "/Back", at((640, -370), (340, 110)), "sprites/common/ui_button_alt", CANVAS,
                    "BackButtonPress", "Commun_Back", size=38),
+            button("MailTest", p + "/MailTest", at((-700, -370), (320, 110)), "ui/button_blue", view,
+                   "OnMailTestButtonPress", "Admin_MailServer", size=32),
+        ]),
+        mail_test(),
+    ], active=False)
+
+
+def mail_test():
+    """The form for trying mail settings by hand (`Example`): two columns of labelled inputs, the outcome under
+    them, send and close. Its labels are the settings' technical names, the same in every language."""
+    path = CANVAS + "/AdminView/MailTest"
+    p = path + "/Panel"
+    fields = [("SMTPClient", "SMTP server", "Standard", 253), ("SMTPPort", "Port", "IntegerNumber", 5),
+              ("UserName", "Account", "EmailAddress", 254), ("UserPass", "Password", "Password", 256),
+              ("To", "To", "EmailAddress", 254), ("Subject", "Subject", "Standard", 200),
+              ("Body", "Body", "Standard", 1000), ("AttachFile", "Attachment (path of a file)", "Standard", 1024)]
+    rows = []
+    for i, (name, label, content, limit) in enumerate(fields):
+        x = -360 if i < 4 else 360
+        y = 230 - 140 * (i % 4)
+        field = p + "/" + name + "/Input"
+        rows.append(node(name, at((x, y), (640, 130)), [], [
+            node("Label", at((0, 40), (640, 44)), [text(30, "MiddleLeft", color=MUTED, fit_min=18, content=label)]),
+            node("Input", at((0, -20), (640, 76)), [
+                image("ui/input_field", sliced=True, raycast=True),
+                {"type": "InputField", "fields": {
+                    "targetGraphic": field, "focusFrame": "ui/focus_frame", "textComponent": field + "/Text",
+                    "contentType": content, "characterLimit": limit}}], [
+                node("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -16]}, [typed_text()])]),
+        ]))
+    return node("MailTest", dict(STRETCH), [
+        {"type": "Example", "fields": dict({name: p + "/" + name + "/Input" for name, _, _, _ in fields},
+                                           resultText=p + "/Result", sendButton=p + "/Send")},
+        {"type": "TabOrder", "fields": {"objectTabs": [{"tabObject": p + "/" + name + "/Input"}
+                                                       for name, _, _, _ in fields] +
+                                        [{"tabObject": p + "/Send"}, {"tabObject": p + "/Close"}]}}], [
+        node("Shade", dict(STRETCH), [image(color="#141a2ebf", raycast=True)]),
+        node("Panel", at((0, -20), (1560, 900)), [image("sprites/common/ui_panel", sliced=True, border=PANEL_BORDER,
+                                                        raycast=True)], [
+            header("Admin_MailServer", width=900),
+        ] + rows + [
+            node("Result", at((0, -300), (1400, 60)), [text(30, color=INK, bold=False, fit_min=16)]),
+            button("Close", p + "/Close", at((-220, -385), (380, 110)), "sprites/common/ui_button_alt", path, "Close",
+                   "Commun_Back", size=40),
+            button("Send", p + "/Send", at((220, -385), (380, 110)), "sprites/common/ui_button", path, "sendEmail",
+                   "Admin_Send", size=40),
         ]),
     ], active=False)
 

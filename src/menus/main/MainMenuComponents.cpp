@@ -13,6 +13,7 @@
 #include "admin/AdminLeaderboardEntry.hpp"
 #include "admin/AdminLogin.hpp"
 #include "admin/AdminView.hpp"
+#include "admin/Example.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
 
 namespace dw {
@@ -32,6 +33,7 @@ void RegisterMainMenuComponents() {
   registry.Register<AdminLogin>();
   registry.Register<AdminView>();
   registry.Register<AdminLeaderboardEntry>();
+  registry.Register<Example>();
 }
 
 }  // namespace dw

@@ -1,5 +1,5 @@
-// The admin panel's mail: the sender over the platform's mail client, and the admin view's send refusing, before
-// anything is written or sent, what cannot work.
+// The admin panel's mail: the sender over the platform's mail client, the admin view's send refusing, before
+// anything is written or sent, what cannot work, and the form staff try mail settings with.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,10 +8,13 @@
 #include <thread>
 
 #include "admin/AdminView.hpp"
+#include "admin/Example.hpp"
 #include "admin/SimpleEmailSender.hpp"
 #include "platform/assets/DataTestSupport.hpp"
 #include "platform/net/CurlSmtpClient.hpp"
 #include "platform/storage/DeploymentSettings.hpp"
+#include "platform/storage/Preferences.hpp"
+#include "platform/storage/SaveStore.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiWorld.hpp"
 #include "support/LogCapture.hpp"
@@ -117,6 +120,102 @@ TEST(AdminViewMail, SettingsOrARecipientThatCannotWorkEndTheSendAtOnceWithTheRea
     ASSERT_EQ(log.Count("Email not sent: "), 1);
     EXPECT_TRUE(log.Contains(c.reason)) << log.lines().back();
   }
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+/// The mail test form on its own, over a save store whose preferences it remembers its fields in.
+struct MailTestForm {
+  explicit MailTestForm(UiWorld& w) {
+    GameObject& panel = w.Element("MailTest", {0, 0}, {900, 600});
+    form = &panel.AddComponent<Example>();
+    const std::pair<Ref<ui::InputField>*, const char*> fields[] = {{&form->SMTPClient, "SMTPClient"},
+                                                                   {&form->SMTPPort, "SMTPPort"},
+                                                                   {&form->UserName, "UserName"},
+                                                                   {&form->UserPass, "UserPass"},
+                                                                   {&form->To, "To"},
+                                                                   {&form->Subject, "Subject"},
+                                                                   {&form->Body, "Body"},
+                                                                   {&form->AttachFile, "AttachFile"}};
+    float y = 250;
+    for (const auto& [field, name] : fields) {
+      GameObject& object = w.Element(name, {0, y -= 60}, {600, 50}, &panel);
+      object.AddComponent<ui::Image>();
+      auto& input = object.AddComponent<ui::InputField>();
+      input.textComponent = Ref<ui::Text>(w.Element("Text", {0, 0}, {580, 40}, &object).AddComponent<ui::Text>());
+      *field = Ref<ui::InputField>(input);
+    }
+    form->resultText = Ref<ui::Text>(w.Element("Result", {0, -260}, {800, 40}, &panel).AddComponent<ui::Text>());
+  }
+  Example* form = nullptr;
+};
+
+TEST(ExampleForm, ItRemembersWhatWasTypedButThePasswordAndSendsWithIt) {
+  LoopbackSmtpServer server({"starttls", kUser, kPassword, {}, false});
+  ASSERT_TRUE(server.ok()) << server.problem();
+  TempFolder folder;
+  std::ofstream(folder.path() / "defaults.json") << Json{{"admin", {{"smtpCaFile", server.certificate()}}}}.dump();
+  DeploymentSettings settings(folder.path() / "defaults.json", {});
+  const std::filesystem::path attachment = folder.Write("scores.csv", "Pseudo;Email\r\nZoë;z@b.ch\r\n\r\n");
+  auto store = std::make_unique<SaveStore>(folder.path() / "save.sqlite3");
+  auto preferences = std::make_unique<Preferences>(*store);
+  preferences->SetString("SMTPClient", "mail.example");
+  preferences->SetString("To", "staff@office.test");
+  CurlSmtpClient client({});
+  {
+    UiWorld w;
+    MailTestForm test(w);
+    Example& form = *test.form;
+    w.Step();
+    EXPECT_EQ(form.SMTPClient->text(), "mail.example") << "filled from the preferences";
+    EXPECT_EQ(form.To->text(), "staff@office.test");
+    EXPECT_EQ(form.UserPass->text(), "");
+
+    form.SMTPClient->SetTextQuietly(" 127.0.0.1 ");
+    form.SMTPPort->SetTextQuietly("25x");
+    form.UserName->SetTextQuietly(kUser);
+    form.UserPass->SetTextQuietly(kPassword);
+    form.Subject->SetTextQuietly("Try");
+    form.Body->SetTextQuietly("a test of the settings");
+    form.AttachFile->SetTextQuietly(attachment.string());
+    form.sendEmail();
+    EXPECT_FALSE(form.sending()) << "a port that is not a number sends nothing";
+    EXPECT_NE(form.resultText->text.find("the port '25x' is not a whole number"), std::string::npos)
+        << form.resultText->text;
+
+    form.SMTPPort->SetTextQuietly(std::to_string(server.port()));
+    form.sendEmail();
+    ASSERT_TRUE(form.sending());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (form.sending() && std::chrono::steady_clock::now() < deadline) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(form.resultText->text, "Email successfully sent.");
+    const std::vector<nlohmann::json> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]["headers"]["Subject"], "Try");
+    ASSERT_EQ(mails[0]["parts"].size(), 2u);
+    EXPECT_EQ(LoopbackSmtpServer::ReadFile(mails[0]["parts"][1]["file"].get<std::string>()),
+              TempFolder::Read(attachment));
+  }  // the form goes with its scene, as when the game closes
+
+  preferences.reset();
+  store.reset();
+  SaveStore reopened(folder.path() / "save.sqlite3");
+  Preferences remembered(reopened);
+  EXPECT_EQ(remembered.GetString("SMTPClient"), " 127.0.0.1 ") << "kept as typed";
+  EXPECT_EQ(remembered.GetString("SMTPPort"), std::to_string(server.port()));
+  EXPECT_EQ(remembered.GetString("UserName"), kUser);
+  EXPECT_EQ(remembered.GetString("Subject"), "Try");
+  EXPECT_EQ(remembered.GetString("AttachFile"), attachment.string());
+  EXPECT_FALSE(remembered.Has("UserPass"));
+  EXPECT_EQ(TempFolder::Read(folder.path() / "save.sqlite3").find(kPassword), std::string::npos)
+      << "the password is nowhere in the save file";
 }
 
 }  // namespace
