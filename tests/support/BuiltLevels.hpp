@@ -37,6 +37,8 @@ inline bool CountrySky(int r, int g, int b) { return r < 215 && g > 200 && b > 2
 inline bool MountainSkyAndSnow(int /*r*/, int g, int b) { return g > 200 && b > 215; }
 /// The store's picture: its pale mint-white aisle wall.
 inline bool StoreWall(int r, int g, int b) { return r > 200 && g > 215 && b > 190; }
+/// The festival page's dusk: its deep violet sky.
+inline bool FestivalDusk(int r, int g, int b) { return b > 90 && b > g + 40 && r < 110; }
 
 inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
@@ -46,11 +48,12 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
     BuiltLevel{"Lake", 1, 2, 0, 1, 60, LakeWater},
     BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
+    BuiltLevel{"Orvane", 1, 0, 1, 1, 60, FestivalDusk},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelOrvane", "LevelLutte"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelLutte"};
 
 }  // namespace dw::test

@@ -52,6 +52,7 @@ class Segment:
         self.theme = theme
         self.grounds = []      # (x0, x1, top)
         self.platforms = []    # (x0, x1, top)
+        self.crowds = []       # (x0, x1, top): a crowd to run on, solid like the ground, on the "Crowd" layer too
         self.hazards = []      # (kind, x, y)
         self.pickups = []      # (prefab, x, y)
         self.props = []        # (sprite, x, y, pivot)
@@ -66,6 +67,12 @@ class Segment:
     # -- layout -------------------------------------------------------------------------------------------
     def ground(self, x0, x1, top=0.0):
         self.grounds.append((x0, x1, top))
+        return self
+
+    def crowd(self, x0, x1, top):
+        """A packed crowd from x0 to x1 whose heads are at `top`: the runner stands on it as on ground, and the
+        festival runner's crowd test finds it on the "Crowd" layer and surfs it."""
+        self.crowds.append((x0, x1, top))
         return self
 
     def platform(self, x0, x1, top, one_way=False):
@@ -156,7 +163,7 @@ class Segment:
 
     # -- what the jump search sees ---------------------------------------------------------------------------
     def course(self):
-        solids = [(x0, x1, self.bottom, top) for x0, x1, top in self.grounds]
+        solids = [(x0, x1, self.bottom, top) for x0, x1, top in self.grounds + self.crowds]
         solids += [(p[0], p[1], p[2] - PLATFORM_THICKNESS, p[2]) for p in self.platforms]
         hazards = [kind.touch_box(x, y) for kind, x, y in self.hazards]
         # Every hazard that may be shown counts: a crossing must work whichever the draws leave out.
@@ -197,6 +204,19 @@ class Segment:
                                            "offset": [width / 2, (top + self.bottom) / 2]}}],
                 "children": tiles}
 
+    def crowd_node(self, index, x0, x1, top):
+        width = x1 - x0
+        columns = int(round(width))
+        tiles = [tile(f"Tile_{col}", col + 0.5, top, f"sprites/{self.theme}/{self.theme}_Crowd_{col % 3}",
+                      pivot=(0.5, 1.0)) for col in range(columns)]
+        box = {"size": [width, top - self.bottom], "offset": [width / 2, (top + self.bottom) / 2]}
+        return {"name": f"Crowd_{index}", "layer": "Ground", "transform": at(x0, 0),
+                "components": [{"type": "BoxCollider2D", "fields": dict(box)}],
+                # The crowd's mark for the runner's crowd test: a trigger, so nothing bumps into it twice.
+                "children": tiles + [{"name": "People", "layer": "Crowd",
+                                      "components": [{"type": "BoxCollider2D",
+                                                      "fields": {"isTrigger": True, **box}}]}]}
+
     def platform_node(self, index, x0, x1, top, one_way=False):
         width = x1 - x0
         columns = int(round(width))
@@ -232,6 +252,8 @@ class Segment:
             children.append(self.ground_node(i, *g))
         for i, p in enumerate(sorted(self.platforms)):
             children.append(self.platform_node(i, *p))
+        for i, c in enumerate(sorted(self.crowds)):
+            children.append(self.crowd_node(i, *c))
         for i, (kind, x, y) in enumerate(self.hazards):
             children.append({"prefab": kind.name, "name": f"{kind.name}_{i}", "transform": at(x, y)})
         for i, (prefab, x, y) in enumerate(self.pickups):

@@ -56,7 +56,15 @@ def coins_popup(level, runner_frames):
             letters = [c for c in node["children"] if c["name"] != "Points"]
             others = [c for c in node["children"] if c["name"] == "Points"]
             if len(word) > len(letters):
-                raise SystemExit(f"{level}: the model pop-up has room for {len(letters)} letters, not {len(word)}")
+                # A longer word gets more slots like the model's, the row centred again at the model's spacing.
+                rects = [component(c, "RectTransform")["fields"]["anchoredPosition"] for c in letters]
+                spacing = rects[1][0] - rects[0][0]
+                y = rects[0][1]
+                while len(letters) < len(word):
+                    letters.append(json.loads(json.dumps(letters[-1])))
+                for i, slot in enumerate(letters):
+                    x = (i - (len(word) - 1) / 2) * spacing
+                    component(slot, "RectTransform")["fields"]["anchoredPosition"] = [round(x), y]
             kept = letters[:len(word)]
             for slot, ch in zip(kept, word):
                 slot["name"] = ch

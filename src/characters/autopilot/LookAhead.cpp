@@ -5,11 +5,13 @@
 
 #include "JumpNumbers.hpp"
 #include "characters/DWJumper.hpp"
+#include "characters/festival/Umbrella.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/PowerUp.hpp"
 #include "objects/CollectableObjectBehavior.hpp"
 #include "objects/DWCoin.hpp"
 #include "objects/DWKillsPlayerOnTouch.hpp"
+#include "objects/Hat.hpp"
 #include "objects/Letter.hpp"
 #include "objects/PowerUpObject.hpp"
 #include "objects/Purchase.hpp"
@@ -31,6 +33,10 @@ constexpr float kCollectibleValue = 8.0f;
 constexpr float kPowerUpValue = 3.0f;
 constexpr float kCoinValue = 1.0f;
 constexpr float kPurchaseValue = 1.5f;
+// A hat for the festival runner's tower, and an umbrella that lifts it to the coins and letters above the crowd:
+// each worth a little more than a coin, so the autopilot jumps for them when that is safe.
+constexpr float kHatValue = 1.5f;
+constexpr float kUmbrellaValue = 2.0f;
 // A jump boost whose force is below the runner's own would leave it unable to clear what follows: kept away from.
 constexpr float kHarmfulValue = -12.0f;
 // How far behind its front the runner looks, so the column it stands on is in the picture.
@@ -73,6 +79,7 @@ float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
   if (TypeCast<const CollectableObjectBehavior>(&pickup)) return kCollectibleValue;
   if (TypeCast<const PowerUpObject>(&pickup)) return PowerUpWorth(runner);
   if (TypeCast<const Purchase>(&pickup)) return kPurchaseValue;
+  if (TypeCast<const Hat>(&pickup)) return kHatValue;
   return 0.0f;
 }
 }  // namespace
@@ -169,6 +176,12 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
     if (value != 0.0f && !pickup->wasCollected)
       pickups_.push_back(
           {b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), value, Ref<DWPickableObject>(pickup)});
+    return;
+  }
+  if (const Umbrella* umbrella = object.GetComponent<Umbrella>()) {
+    // An umbrella that can still take the runner is a ride worth touching.
+    if (!umbrella->playerAttach && collider.enabledInTree())
+      pickups_.push_back({b.center.x, b.center.y, std::max(b.extents.x, b.extents.y), kUmbrellaValue, {}});
     return;
   }
   if (collider.isTrigger() || object.GetComponentInParent<PlayableCharacter>()) return;

@@ -80,14 +80,16 @@ class FestivalTest : public ::testing::Test {
     return AssetRef<Prefab>(entry);
   }
 
-  /// A raised crowd from x0 to x1 with its top at `top`: solid ground to stand on, and the "Crowd" layer the
-  /// runner's crowd test looks for.
+  /// A raised crowd from x0 to x1 with its top at `top`: solid ground to stand on, and a trigger on the "Crowd"
+  /// layer that the runner's crowd test looks for.
   GameObject& AddCrowd(float x0, float x1, float top) {
     GameObject& crowd = w.AddGround(x0, x1, top);
     crowd.name = "Crowd";
     GameObject& people = w.scene().CreateObject("People", &crowd.transform());
     people.SetLayer(PhysicsLayers::LayerIndex("Crowd"));
-    people.AddComponent<BoxCollider2D>().SetSize({x1 - x0, 1.0f});
+    auto& mark = people.AddComponent<BoxCollider2D>();
+    mark.SetSize({x1 - x0, 1.0f});
+    mark.SetIsTrigger(true);
     return crowd;
   }
 
