@@ -5,8 +5,10 @@ floorball green. Hazards (the other team's players) wear the shared red-orange a
 the hall's decoration is hazed toward the air and set back from the running line.
 """
 
+import math
 import random
 
+import common
 import runner
 from level_art import (H, W, cloud, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens,
                        write_parallax, write_pictures, write_runner_frames, write_tiles)
@@ -76,6 +78,57 @@ def runner_frames(m):
         write_runner_frames(m, NAME, {key + "_run": [runner.run_pose(i) for i in range(6)],
                                       key + "_jump": runner.POSES["jump"],
                                       key + "_double_jump": runner.POSES["double_jump"]}, carried(sport))
+    # The sports' own moves: the floorball dash and shot, the dunk.
+    write_runner_frames(m, NAME, {"unihockey_dash": DASH, "unihockey_shot": SHOT}, move_gear("unihockey"))
+    write_runner_frames(m, NAME, {"basket_dunk": DUNK}, move_gear("basket"))
+
+
+# The floorball dash: low and far forward, the stick reaching ahead along the floor, the scarf streaming back.
+DASH = [runner.Pose(legs=runner.run_pose(i * 2).legs, arms=((30, 20), (12, 30)), lean=30, head=-14,
+                    lift=runner.run_pose(i * 2).lift, scarf=i / 3, scarf_up=38) for i in range(3)]
+# The shot: the stick drawn back, swung through the ball, and followed through high in front.
+SHOT = [runner.Pose(legs=((30, 20), (-30, 40)), arms=((-128, 30), (-110, 36)), lean=-4, head=-6, scarf_up=10),
+        runner.Pose(legs=((44, 30), (-36, 60)), arms=((40, 8), (26, 14)), lean=26, head=-12, scarf_up=30),
+        runner.Pose(legs=((40, 24), (-40, 56)), arms=((128, 10), (112, 18)), lean=12, head=-4, face="glee",
+                    scarf_up=24)]
+# The dunk: pulled up to the rim with the ball held high, then slammed down through it.
+DUNK = [runner.Pose(legs=((70, 104), (24, 70)), arms=((152, 0), (140, 8)), lean=-2, head=-10, face="glee",
+                    scarf_up=-40, ground=False, hip=(0, -84)),
+        runner.Pose(legs=((58, 90), (18, 64)), arms=((98, 10), (86, 16)), lean=12, head=6, face="glee",
+                    scarf_up=-20, ground=False, hip=(0, -84))]
+# The stick in each frame: its angle from straight down toward the front, and its length (None: down to the
+# floor, where the blade lies flat).
+STICK = {"dash": ((18, None), (14, None), (20, None)), "shot": ((-122, 78), (22, None), (150, 60))}
+FLOOR = 206
+
+
+def _stick(d, hand, angle, length):
+    """The floorball stick held at `hand`, pointing `angle` degrees from straight down toward the front."""
+    a = math.radians(angle)
+    if length is None:
+        length = (FLOOR - hand[1]) / math.cos(a)
+    tip = (hand[0] + math.sin(a) * length, hand[1] + math.cos(a) * length)
+    d.line([hand, tip], INK, 10)
+    d.line([hand, tip], STEEL, 5)
+    d.fill(rect(tip[0] - 6, tip[1] - 6, 32, 12, 4), TURF, 4)
+
+
+def move_gear(kind):
+    """What the runner holds in its moves: the stick (its angle per frame) or the basketball over its hands."""
+    def draw(d, name, i):
+        pose = (DASH if name.endswith("dash") else SHOT if name.endswith("shot") else DUNK)[i]
+        hx, hy = runner.hand(pose)
+        at = (common.RUNNER_W / 2 + hx, common.RUNNER_H - common.RUNNER_FOOT + hy)
+        if kind == "unihockey":
+            move = name.rsplit("_", 1)[1]
+            _stick(d, at, *STICK[move][i])
+            if move == "dash":
+                # speed lines behind the dash
+                for k, y in enumerate((96, 128, 160)):
+                    d.line([(8 + k * 6 + i * 4, y), (40 + k * 6 + i * 4, y)], WHITE, 6)
+        else:
+            ball(d, at[0] + 8, at[1] - (16 if i == 0 else 0), 17, "Basketball")
+    return draw
 
 
 # ---------------------------------------------------------------- tiles: the maple court

@@ -91,6 +91,15 @@ def solve_hip(pose):
     return (hx, -low - pose.lift)
 
 
+def hand(pose, near=True):
+    """Where the pose's near (or far) hand is, feet at (0, 0): for drawing what the runner holds."""
+    hip = solve_hip(pose)
+    up = (math.sin(math.radians(pose.lean)), -math.cos(math.radians(pose.lean)))
+    shoulder = _add(_add(hip, up, TORSO), up, -9)
+    sh, el = pose.arms[0 if near else 1]
+    return _add(_add(shoulder, _dir(sh), UPPER_ARM), _dir(sh + el), FOREARM)
+
+
 def draw(parent, pose, transform=None):
     """Write the figure into `parent` (a Doc) inside a group with `transform`."""
     d = Sub(parent)

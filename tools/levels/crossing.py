@@ -91,30 +91,40 @@ def crossable(course, model, speed, start_y=0.0, clear_exit=3.0, touch=None, ste
     frontier = {(model.key(first), touch is None): (first, touch is None, [])}
     furthest = 0.0
     t = 0.0
+    # The search's inner loop runs millions of times: the model's methods and the course's lists are looked up
+    # once, and a hazard is tested only when the body's box meets it.
+    actions, advance, box, x_of, key_of = model.actions, model.advance, model.box, model.x, model.key
+    resting, passes = model.resting, model.passes
+    hazards, kill_y, exit_x = course.hazards, course.kill_y, course.length - clear_exit
     while frontier and t < max_seconds:
         nxt = {}
         for state, touched, presses in frontier.values():
-            for action in model.actions(state):
-                new = model.advance(course, state, action, speed, step)
+            for action in actions(state):
+                new = advance(course, state, action, speed, step)
                 if new is None:
                     continue
-                body = model.box(new)
-                if any(course.overlaps(body, h[0], h[1], h[2], h[3]) and not model.passes(new, h)
-                       for h in course.hazards):
+                body = box(new)
+                hit = False
+                for h in hazards:
+                    if body[0] < h[1] and h[0] < body[1] and body[2] < h[3] and h[2] < body[3] and \
+                            not passes(new, h):
+                        hit = True
+                        break
+                if hit or body[2] < kill_y:
                     continue
-                if body[2] < course.kill_y:
-                    continue
-                nx = model.x(new)
-                furthest = max(furthest, nx)
+                nx = x_of(new)
+                if nx > furthest:
+                    furthest = nx
                 now_touched = touched or touches(body, touch)
-                step_presses = presses + ([(round(nx, 2), action)] if action != "none" else [])
-                if now_touched and model.resting(new) and nx >= course.length - clear_exit:
+                step_presses = presses + [(round(nx, 2), action)] if action != "none" else presses
+                if now_touched and nx >= exit_x and resting(new):
                     return True, step_presses
-                key = (model.key(new), now_touched)
-                if key not in nxt or len(step_presses) < len(nxt[key][2]):
+                key = (key_of(new), now_touched)
+                kept = nxt.get(key)
+                if kept is None or len(step_presses) < len(kept[2]):
                     nxt[key] = (new if exact else key[0], now_touched, step_presses)
         frontier = nxt
         t += step
-        if frontier and min(model.x(s) for s, _, _ in frontier.values()) > course.length + 5:
+        if frontier and min(x_of(s) for s, _, _ in frontier.values()) > course.length + 5:
             break
     return False, furthest

@@ -8,6 +8,10 @@ proving its segments (proofs.py).
     python3 tools/levels/write_level.py City --out DIR --unproved
                                                        # without the crossing proofs (half a minute): the test
                                                        # that the description still writes the shipped data
+    python3 tools/levels/write_level.py City --check --shard 2/6
+                                                       # the proofs of every sixth segment from the third on:
+                                                       # the six shards together prove what --check proves, each
+                                                       # in a few seconds (the tests run them side by side)
 
 A segment that fails is named with the speed (and the furthest point reached, or the pickup), and nothing is
 written.
@@ -48,6 +52,21 @@ def write(path, value):
 
 def main(argv):
     out = os.path.join(ROOT, "data")
+    shard = (0, 1)
+    if "--shard" in argv:
+        i = argv.index("--shard")
+        try:
+            k, count = (int(v) for v in argv[i + 1].split("/"))
+            if not 0 <= k < count:
+                raise ValueError
+        except (IndexError, ValueError):
+            print("--shard needs K/N with 0 <= K < N", file=sys.stderr)
+            return 2
+        if "--check" not in argv:
+            print("--shard proves a part of the segments: it goes with --check", file=sys.stderr)
+            return 2
+        shard = (k, count)
+        argv = argv[:i] + argv[i + 2:]
     if "--out" in argv:
         i = argv.index("--out")
         if i + 1 >= len(argv):
@@ -67,7 +86,8 @@ def main(argv):
     segments = level.segments(model)
     problems = proofs.check_structure(level, segments)
     if "--unproved" not in argv:
-        problems += proofs.check_crossings(level, segments, model, speeds)
+        k, count = shard
+        problems += proofs.check_crossings(level, segments[k::count], model, speeds)
     for p in problems:
         print(p, file=sys.stderr)
     if problems:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "ObjectsWorld.hpp"
 #include "characters/sports/IndoorSportsController.hpp"
@@ -47,6 +48,8 @@ class SportsHall {
     return done();
   }
   int Points() { return static_cast<int>(run.game->Points()); }
+  /// The state the runner's animation set shows now ("Run", "Dash" ...).
+  std::string Shown() { return Runner().animator()->currentStateName(); }
   /// Holds the runner still in the air at height y above its column: no gravity, no pull back to its column.
   void Float(float y) {
     IndoorSportsController& r = Runner();
@@ -68,6 +71,8 @@ struct SportCase {
   // The move, through the input layer.
   std::function<void(SportsHall&)> move;
   int points;
+  // The animation state the move shows on its way to the goal (none: the throws show the jump).
+  const char* moveShown;
 };
 
 TEST(IndoorSportsTable, EachPanelsMoveScoresItsGoalAndTheRunnerRunsAgain) {
@@ -76,7 +81,7 @@ TEST(IndoorSportsTable, EachPanelsMoveScoresItsGoalAndTheRunnerRunsAgain) {
        [](SportsHall& h, Vector3 feet) {
          h.run.Spawn("IndoorSports/BasketHoop", feet + Vector3{0.8f, 3.4f, 0.0f});
        },
-       [](SportsHall& h) { h.Press(); }, 5},
+       [](SportsHall& h) { h.Press(); }, 5, "Dunk"},
       {"StartPanel_Handball", IndoorSport::Handball,
        [](SportsHall& h, Vector3 feet) {
          h.run.Spawn("IndoorSports/HandballGoal", feet + Vector3{2.0f, 0.0f, 0.0f});
@@ -86,7 +91,7 @@ TEST(IndoorSportsTable, EachPanelsMoveScoresItsGoalAndTheRunnerRunsAgain) {
          h.run.world.StepSeconds(0.2);
          h.Tap();
        },
-       3},
+       3, nullptr},
       {"StartPanel_Volleyball", IndoorSport::Volleyball,
        [](SportsHall& h, Vector3 feet) {
          h.run.Spawn("IndoorSports/VolleyNet", feet + Vector3{2.0f, 0.0f, 0.0f});
@@ -96,13 +101,13 @@ TEST(IndoorSportsTable, EachPanelsMoveScoresItsGoalAndTheRunnerRunsAgain) {
          h.run.world.StepSeconds(0.2);
          h.Tap();
        },
-       3},
+       3, nullptr},
       {"StartPanel_Unihockey", IndoorSport::Unihockey,
        [](SportsHall& h, Vector3 feet) {
          h.run.Spawn("IndoorSports/FloorballCage", feet + Vector3{4.0f, 0.0f, 0.0f});
          h.run.Spawn("IndoorSports/FloorBall", feet);
        },
-       [](SportsHall&) {}, 3},
+       [](SportsHall&) {}, 3, "Shot"},
   };
   for (const SportCase& c : cases) {
     SCOPED_TRACE(c.panel);
@@ -114,9 +119,18 @@ TEST(IndoorSportsTable, EachPanelsMoveScoresItsGoalAndTheRunnerRunsAgain) {
     const int before = hall.Points();
     c.place(hall, feet);
     c.move(hall);
-    ASSERT_TRUE(hall.StepUntil([&] { return hall.Points() >= before + c.points; }, 3.0))
+    bool shown = false;
+    ASSERT_TRUE(hall.StepUntil(
+        [&] {
+          shown = shown || (c.moveShown && hall.Shown() == c.moveShown);
+          return hall.Points() >= before + c.points;
+        },
+        3.0))
         << "scored " << hall.Points() - before;
     EXPECT_EQ(hall.Points(), before + c.points) << "one goal";
+    if (c.moveShown) {
+      EXPECT_TRUE(shown) << "the move shows as " << c.moveShown;
+    }
     EXPECT_TRUE(hall.StepUntil([&] { return runner.indoorSport == IndoorSport::Running && runner.grounded; }, 3.0))
         << "back to running";
   }
@@ -197,13 +211,18 @@ TEST(IndoorSports, EachDashPressRestartsTheDashAndADashingRunnerLeavesTheFloorBa
   hall.Tap();
   ASSERT_TRUE(runner.IsBoosting());
   hall.run.world.Step(10);
+  EXPECT_EQ(hall.Shown(), "Dash");
   const float weight = runner.BoostWeight();
   hall.Tap();
   EXPECT_LT(runner.BoostWeight(), weight) << "the dash starts again";
+  hall.run.world.Step(30);
+  EXPECT_EQ(hall.Shown(), "Dash") << "a dash started again shows to its own end";
   GameObject& ball = hall.run.Spawn("IndoorSports/FloorBall", hall.Feet());
   hall.run.world.Step(3);
   EXPECT_TRUE(ball.activeFlag()) << "a dashing runner runs through the ball";
   EXPECT_FALSE(runner.ThrowBall);
+  ASSERT_TRUE(hall.StepUntil([&] { return !runner.IsBoosting(); }, 2.0));
+  EXPECT_TRUE(hall.StepUntil([&] { return hall.Shown() == "Run"; }, 0.3)) << "running again after the dash";
 }
 
 TEST(IndoorSports, AHoopDunksOnceAndGivesTwoJumpsBack) {
