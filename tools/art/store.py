@@ -596,3 +596,65 @@ def parallax(m):
     write_parallax(m, NAME, far_layer(), middle_layer(), near_layer(),
                    ("the back wall with its freezers and aisle banners", "rows of shelving across the shop floor",
                     "fruit crates and stacks of baskets"))
+
+
+# ---------------------------------------------------------------- the start screen's backdrop
+
+START_SKY = ("#8cc4ea", "#eaf5f0")
+START_NIGHT_HAZE = 0.4
+START_WINDOWS = [(80 + k * 330, 110, 230, 200) for k in range(6)]
+START_MOON = (500, 220)
+START_LAMPS = [(200 + k * 320, 360) for k in range(6)]
+
+
+def start_scene(d, night):
+    """The start screen's supermarket: high windows over the shelving, the drinks fridges, the check-out at the
+    right edge with its gold points sign, and the caddy waiting on the floor tiles."""
+    from start_backdrops import wall_with_windows
+    g = 800
+    wall_with_windows(d, P["wall"], 0, g, START_WINDOWS)
+    d.flat(rect(0, 0, W, 40), P["wall_sh"])
+    for x, y, w, h in START_WINDOWS:
+        d.line([(x + w / 2, y), (x + w / 2, y + h)], P["wall_sh"], 8, cap="butt")
+        d.fill(rect(x - 12, y + h, w + 24, 16, 4), P["wall_sh"], 4)
+    for x, y in START_LAMPS:
+        d.line([(x, 0), (x, y - 14)], P["chrome_sh"], 4)
+        d.fill(rect(x - 80, y - 16, 160, 26, 8), P["mint"], 4)
+        d.flat(rect(x - 60, y - 8, 120, 10, 5), "#fffbe8")
+    # the back wall's shelving and fridges, the runner's side kept calm
+    for k, x in enumerate((120, 300, 1000, 1180)):
+        shelf_unit(d, x, g, 1.7, INK, 4.5, seed=40 + k)
+    fridge(d, 1360, g, 1.5, INK, 4.5)
+    crates(d, 760, g, 1.3, INK, 4.5)
+    # the check-out at the right edge: its counter, till and the gold sign of the points it pays
+    cx = 1720
+    d.shaded(rect(cx - 190, g - 150, 380, 150, 12), P["counter"], P["counter_sh"], [rect(cx - 190, g - 40, 380, 40)],
+             OUT)
+    d.fill(rect(cx - 200, g - 168, 400, 24, 8), P["chrome"], OUT)
+    d.fill(rect(cx + 40, g - 240, 110, 72, 10), "#2b2f3f", OUT)
+    d.fill(rect(cx + 52, g - 228, 86, 40, 5), P["mint"], 4)
+    d.line([(cx - 90, g - 168), (cx - 90, g - 280)], INK, 7)
+    d.fill(rect(cx - 170, g - 360, 160, 90, 16), GOLD, OUT)
+    d.fill(circle(cx - 90, g - 315, 28), GOLD, 5)
+    d.fill(poly(star_points(cx - 90, g - 315, 17, 7.5)), WHITE, 4)
+    # the caddy in front of the shopper, its first purchases in it
+    c = caddy()
+    d.add('<g transform="translate(655 %d) scale(1.3)">%s</g>' % (g - 195, "".join(c.body)))
+    for k, fn in enumerate((apples, bread)):
+        p = fn()
+        d.add('<g transform="translate(%d %d) scale(0.9)">%s</g>' % (720 + k * 60, g - 185, "".join(p.body)))
+    # the floor tiles
+    d.flat(rect(0, g, W, H - g), P["floor"])
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    for k in range(0, W, 160):
+        d.line([(k, g), (k - 60, H)], P["floor_sh"], 4)
+    d.flat(rect(0, g + 130, W, 8), P["floor_sh"])
+
+
+def start_lights(d):
+    """After closing time: the strip lights glow, the fridges and the till's screen are lit."""
+    for x, y in START_LAMPS:
+        d.flat(ellipse(x, y + 30, 170, 60), "#fffbe8", fill_opacity="0.22")
+        d.flat(rect(x - 60, y - 8, 120, 10, 5), "#fffbe8")
+    d.flat(rect(1360 - 32 * 1.5, 800 - 170 * 1.5, 64 * 1.5, 150 * 1.5, 6), "#bfe8ff", fill_opacity="0.35")
+    d.flat(rect(1720 + 52, 800 - 228, 86, 40, 5), "#9fffe0", fill_opacity="0.8")
