@@ -6,6 +6,7 @@
 #include "characters/boost/ShoppingController.hpp"
 #include "objects/CarPurchase.hpp"
 #include "platform/engine/Behaviour.hpp"
+#include "platform/engine/Ref.hpp"
 
 namespace dw::test {
 namespace {
@@ -21,11 +22,21 @@ class PayoutWatch : public Behaviour {
   int mostPurchasesAtOnce = 0;
 
   void LateUpdate() override {
+    // Every few frames: an unloading lasts at least a tenth of a second, and searching the scene every frame
+    // would make the run several times longer under the sanitizers.
+    if (++frame_ % kEvery != 0) return;
     const GameManager* game = FindInstance<GameManager>();
     // The shopper running, not the level's inactive template of it.
-    const ShoppingController* shopper = nullptr;
-    for (const ShoppingController* s : gameObject().scene()->FindObjectsOfType<ShoppingController>())
-      if (s->gameObject().activeInTree()) shopper = s;
+    // A lost life may bring another one back; a weak reference forgets one that is gone.
+    const ShoppingController* shopper = shopper_.Get();
+    if (!shopper || !shopper->gameObject().activeInTree()) {
+      shopper = nullptr;
+      for (ShoppingController* s : gameObject().scene()->FindObjectsOfType<ShoppingController>())
+        if (s->gameObject().activeInTree()) {
+          shopper = s;
+          shopper_ = Ref<ShoppingController>(s);
+        }
+    }
     if (!game || !shopper) return;
     const auto now = static_cast<float>(Engine::Get().clock().time);
     bool unloading = false;
@@ -51,8 +62,11 @@ class PayoutWatch : public Behaviour {
     float pointsBefore = 0.0f;
     int count = 0;
   };
+  static constexpr int kEvery = 3;
   Open open_;
   bool wasUnloading_ = false;
+  int frame_ = 0;
+  Ref<ShoppingController> shopper_;
 };
 
 TEST(StoreRun, TheCheckOutsPayTheCaddyIntoTheRunsPoints) {
