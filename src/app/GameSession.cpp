@@ -7,6 +7,7 @@
 
 #include "StartChecks.hpp"
 #include "characters/Autopilot.hpp"
+#include "core/ControlBindings.hpp"
 #include "core/LevelList.hpp"
 #include "menus/main/Info.hpp"
 #include "menus/startup/DWLoadingSceneManager.hpp"
@@ -106,6 +107,8 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
     exitCode = 1;
     return nullptr;
   }
+  // The controls the player moved in the settings, before the first screen names any of them.
+  ControlBindings::ApplyStored(session->platform_->input());
   if (!session->BuildFirstScene()) {
     exitCode = 2;
     return nullptr;

@@ -17,6 +17,7 @@
 #include "platform/framework/SceneLoading.hpp"
 #include "platform/framework/SoundManager.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "presentation/ReducedMotion.hpp"
 #include "progress/PlayerData.hpp"
 
 namespace dw {
@@ -93,6 +94,9 @@ void DWLevelManager::ChooseCollectableObject() {
 
 void DWLevelManager::Start() {
   Physics2D::SetGravity(gravity);
+  assists = AssistOptions::Current();
+  GameManager::Instance().SetPaceFactor(assists.TimeFactor());
+  if (assists.reduceMotion) ReduceMotion(Engine::Get().scene());
   const int letters = LetterCount();
   if (letters == 0) Log::Error(name(), ": the level has no letters");
   currentLetterIndex = startRandomLetter && letters > 0 ? Engine::Get().random().Range(0, letters) : 0;
@@ -235,7 +239,7 @@ void DWLevelManager::PowerUpPickUp(int index) {
 }
 
 void DWLevelManager::KillCharacter(PlayableCharacter& player) {
-  if (godMode || !IsCurrentCharacter(player)) return;
+  if (godMode || assists.noDeaths || !IsCurrentCharacter(player)) return;
   const Ref<PlayableCharacter> earlier = characterBeingKilled_;
   characterBeingKilled_ = Ref<PlayableCharacter>(player);
   RaiseGameEvent(events::kKillPlayer);
@@ -291,12 +295,13 @@ void DWLevelManager::AllCharactersAreDead() {
   game.SetStatus(GameStatus::LifeLost);
   RaiseGameEvent(events::kLifeLost);
   runStartTime = std::chrono::system_clock::now();
-  game.LoseLives(1);
+  // Without deaths only a fall out of the level gets here, and it costs no life: the runner starts again.
+  if (!assists.noDeaths) game.LoseLives(1);
   if (game.CurrentLives() > 0) {
     ResetLevel();
     return;
   }
-  if (Endless) {
+  if (Endless && !AssistedRun()) {
     const int score = RecordedPoints(game.Points());
     if (PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName)) {
       if (record->maxScoreEndless < score) record->maxScoreEndless = score;
@@ -320,7 +325,12 @@ void DWLevelManager::AllCharactersAreDead() {
 void DWLevelManager::ReachGoal() {
   GameManager& game = GameManager::Instance();
   if (PlayerLevelData* record = PlayerData::GetPlayerLevelData(levelName)) {
-    if (!Endless) {
+    if (!Endless && AssistedRun()) {
+      // An assisted finish opens the way on like any finish, and the record says how it was earned; its
+      // points, its collectible and the achievement wait for a plain run.
+      if (!record->hasPassedFinishLine) record->finishedWithAssist = true;
+      record->hasPassedFinishLine = true;
+    } else if (!Endless) {
       const int points = RecordedPoints(game.Points());
       if (record->maxScoreNormal < points) record->maxScoreNormal = points;
       if (asPickUpCollectableObject && selectedCollectableObject) {
@@ -330,7 +340,8 @@ void DWLevelManager::ReachGoal() {
         if (names.size() == kCollectiblesPerLevel && !record->hasPickUpAllCollectible)
           record->hasPickUpAllCollectible = true;
       }
-      if (!record->hasPassedFinishLine) record->hasPassedFinishLine = true;
+      record->hasPassedFinishLine = true;
+      record->finishedWithAssist = false;
     }
     PlayerData::SetPlayerLevelData(*record);
   }

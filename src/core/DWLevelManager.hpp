@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssistOptions.hpp"
 #include "EndScreenData.hpp"
 #include "LevelData.hpp"
 #include "LevelLetter.hpp"
@@ -57,6 +58,8 @@ class DWLevelManager : public LevelManager {
   int currentPowerUpIndex = 0;
   /// Kills are ignored.
   bool godMode = false;
+  /// The player's assists and comfort settings for this run, read from the preferences when the level starts.
+  AssistOptions assists;
   /// A "KillPlayer" listener cancelled the kill of this frame.
   bool preventNextKill = false;
   /// The level's own end-screen contents, used when nothing else chose any.
@@ -119,6 +122,8 @@ class DWLevelManager : public LevelManager {
   virtual void KillCharacter(PlayableCharacter& player, bool force);
   Routine KillCharacterCo(Ref<PlayableCharacter> player) override;
   void AllCharactersAreDead() override;
+  /// Whether this run is played with an assist: its end is marked and its points count for no record or board.
+  [[nodiscard]] bool AssistedRun() const { return assists.AnyAssist(); }
   /// The goal line was reached: records the normal-mode progress and shows the goal screen.
   virtual void ReachGoal();
   /// One point of the letter reward.

@@ -1,5 +1,6 @@
 #include "LocalizationComponents.hpp"
 
+#include "BoundKeysTextLocalizer.hpp"
 #include "ImageFauxFixLocalizator.hpp"
 #include "ImageLocalizer.hpp"
 #include "Text2DLocalizer.hpp"
@@ -13,6 +14,7 @@ void RegisterLocalizationComponents() {
   ComponentRegistry& registry = Services::Get<ComponentRegistry>();
   registry.Register<UILocalizer>();
   registry.Register<TextLocalizer>();
+  registry.Register<BoundKeysTextLocalizer>();
   registry.Register<Text2DLocalizer>();
   registry.Register<ImageLocalizer>();
   registry.Register<ImageFauxFixLocalizator>();

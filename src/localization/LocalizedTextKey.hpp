@@ -276,7 +276,20 @@ namespace dw {
   KEY(EndScreenData_Lake_Breath_1)              \
   KEY(Admin_Sending)                            \
   KEY(Admin_RecipientPlaceholder)               \
-  KEY(Admin_MailServer)
+  KEY(Admin_MailServer)                         \
+  KEY(EndScreen_AssistedRun)                    \
+  KEY(OptionScreen_AssistsButton)               \
+  KEY(OptionScreen_AssistsTitle)                \
+  KEY(OptionScreen_GameSpeed)                   \
+  KEY(OptionScreen_NoDeaths)                    \
+  KEY(OptionScreen_ReduceMotion)                \
+  KEY(OptionScreen_AssistNote)                  \
+  KEY(OptionScreen_BindMainAction)              \
+  KEY(OptionScreen_BindPause)                   \
+  KEY(OptionScreen_BindBack)                    \
+  KEY(OptionScreen_BindWaiting)                 \
+  KEY(OptionScreen_BindTaken)                   \
+  KEY(OptionScreen_ResetControls)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

@@ -35,7 +35,7 @@ Routine CameraShaker::Shake(float duration, float amplitude) {
   float elapsed = 0.0f;
   while (elapsed < duration) {
     const Vector2 jolt = Engine::Get().random().InsideUnitCircle() * amplitude;
-    const Vector3 goal = restPosition_ + Vector3{jolt};
+    const Vector3 goal = shown_ ? restPosition_ + Vector3{jolt} : restPosition_;
     transform().SetLocalPosition(math::Lerp(transform().localPosition(), goal, (1.0f - elapsed / duration) * 0.4f));
     elapsed += Time::DeltaTime();
     co_await NextFrame{};

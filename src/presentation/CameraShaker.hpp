@@ -19,6 +19,9 @@ class CameraShaker : public Behaviour {
   /// that starts during another replaces it and keeps its rest position, so the object always ends at rest.
   virtual void ShakeCamera(float duration, float amplitude, float frequency);
 
+  /// Shakes still run their course (and draw their randomness, so a run stays the same run) but leave the
+  /// object at rest: for players who asked for less motion.
+  void SetShakeShown(bool shown) { shown_ = shown; }
   /// True while a shake runs.
   [[nodiscard]] bool Shaking() const { return shaking_; }
 
@@ -32,6 +35,7 @@ class CameraShaker : public Behaviour {
   RoutineHandle shakeRoutine_;
   Vector3 restPosition_;
   bool shaking_ = false;
+  bool shown_ = true;
 };
 
 }  // namespace dw

@@ -19,6 +19,9 @@ struct PlayerLevelData {
   /// Best score of an endless run.
   int maxScoreEndless = 0;
   bool hasPassedFinishLine = false;
+  /// The level was finished only with an assist on (a slower game, no deaths): it counts as finished for the
+  /// map, not for the level's achievement. A plain finish clears it.
+  bool finishedWithAssist = false;
   bool hasPickUpAllCollectible = false;
   /// An endless run reached the level's target score.
   bool hasBeatedTragetScore = false;
@@ -42,6 +45,7 @@ struct PlayerLevelData {
     v("hasBeatedTragetScore", hasBeatedTragetScore);
     v("hasUnlockAchivement", hasUnlockAchivement);
     v("collectableObjects", collectableObjects);
+    v("finishedWithAssist", finishedWithAssist);
   }
 };
 

@@ -25,32 +25,17 @@ namespace dw::test {
 class WindowGame {
  public:
   explicit WindowGame(std::string firstScene, Edition edition = Edition::Phone) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // SDL's software renderer, with no GL-backed window surface behind it: the offscreen driver's GL stack is
-    // unloaded before exit with allocations the leak checker can no longer attribute, so the sanitizer build
-    // would count them as ours. What the tests look at (input, focus, layout, window size) is the same.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    // An offscreen window never gets the keyboard focus, and SDL holds back controllers without it.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    Open(std::move(firstScene), edition);
+  }
+  /// The game quits and starts again on the same saves, as a player closing and reopening it.
+  void Restart(std::string firstScene, Edition edition = Edition::Phone) {
+    Unplug();
+    session.reset();
     DWLoadingSceneManager::ResetSharedState();
-    MenuGuiManager::firstTime = true;
-    ScreenMode::Reset();
-    DeviceLanguage::SetOverride("English");
-    CommandLine options;
-    options.frames = 1'000'000;
-    options.seed = 7;
-    options.dataDir = saves.path().string();
-    options.scene = std::move(firstScene);
-    options.edition = edition;
-    int exitCode = 0;
-    session = GameSession::Open(options, exitCode);
-    if (session && std::getenv("DASHWELL_SCREENSHOTS")) KeepWindowSize();
+    Open(std::move(firstScene), edition);
   }
   ~WindowGame() {
-    if (controller_) SDL_JoystickClose(controller_);
-    if (controllerDevice_ >= 0) SDL_JoystickDetachVirtual(controllerDevice_);
+    Unplug();
     session.reset();
     DeviceLanguage::SetOverride("");
     DWLoadingSceneManager::ResetSharedState();
@@ -124,6 +109,37 @@ class WindowGame {
   std::unique_ptr<GameSession> session;
 
  private:
+  void Open(std::string firstScene, Edition edition) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL's software renderer, with no GL-backed window surface behind it: the offscreen driver's GL stack is
+    // unloaded before exit with allocations the leak checker can no longer attribute, so the sanitizer build
+    // would count them as ours. What the tests look at (input, focus, layout, window size) is the same.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    // An offscreen window never gets the keyboard focus, and SDL holds back controllers without it.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    DWLoadingSceneManager::ResetSharedState();
+    MenuGuiManager::firstTime = true;
+    ScreenMode::Reset();
+    DeviceLanguage::SetOverride("English");
+    CommandLine options;
+    options.frames = 1'000'000;
+    options.seed = 7;
+    options.dataDir = saves.path().string();
+    options.scene = std::move(firstScene);
+    options.edition = edition;
+    int exitCode = 0;
+    session = GameSession::Open(options, exitCode);
+    if (session && std::getenv("DASHWELL_SCREENSHOTS")) KeepWindowSize();
+  }
+
+  void Unplug() {
+    if (controller_) SDL_JoystickClose(controller_);
+    if (controllerDevice_ >= 0) SDL_JoystickDetachVirtual(controllerDevice_);
+    controller_ = nullptr;
+    controllerDevice_ = -1;
+  }
   void KeepWindowSize() {
     int w = 0, h = 0;
     const char* size = std::getenv("DASHWELL_SCREENSHOT_WINDOW");

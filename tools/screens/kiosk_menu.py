@@ -148,6 +148,9 @@ def settings(phone):
     fields["adminButtonShown"] = True
     fields["PopUp"] = CANVAS + "/SettingsView/AdminLogin"
     panel = child(view, "Panel")
+    # The kiosk offers no assists: its settings have the admin button where the phone's have the assists one.
+    panel["children"] = [c for c in panel["children"] if c.get("name") != "AssistsButton"]
+    fields.pop("AssistsButton", None)
     back = child(panel, "BackButton")
     credits = child(panel, "CreditsButton")
     for button_node, x in ((credits, -380), (back, 380)):

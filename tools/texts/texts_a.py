@@ -257,9 +257,10 @@ TEXTS_A = {
     "PopUP_Tuto_Collectibles_Caption_3": ("Bats le score en mode Infini", "Beat the endless target",
                                           "Knack das Endlos-Punkteziel", "Batti l'obiettivo in modalità Infinita"),
     "LoadingScreen_Start": ("Appuie pour jouer !", "Tap to play!", "Tippen und los!", "Tocca per giocare!"),
+    # {key} and {pad}: the game writes in the keyboard key and the controller button the main action is on.
     "LoadingScreen_StartLong": (
-        "Touche l'écran, ou appuie sur Espace ou sur le bouton A de la manette pour commencer",
-        "Tap the screen, or press Space or a controller's A button to start",
-        "Tippe auf den Bildschirm oder drücke die Leertaste oder die A-Taste am Controller, um zu starten",
-        "Tocca lo schermo, o premi Spazio o il tasto A del controller per iniziare"),
+        "Touche l'écran, ou appuie sur {key} ou sur le bouton {pad} de la manette pour commencer",
+        "Tap the screen, or press {key} or a controller's {pad} button to start",
+        "Tippe auf den Bildschirm oder drücke {key} oder die {pad}-Taste am Controller, um zu starten",
+        "Tocca lo schermo, o premi {key} o il tasto {pad} del controller per iniziare"),
 }

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts_a import TEXTS_A  # noqa: E402
 from texts_b import TEXTS_B  # noqa: E402
 from texts_c import TEXTS_C  # noqa: E402
+from texts_d import TEXTS_D  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TABLE = os.path.join(ROOT, "data", "localization", "Texts.csv")
@@ -30,7 +31,7 @@ def french(text):
 
 def merged():
     texts = {}
-    for part in (TEXTS_A, TEXTS_B, TEXTS_C):
+    for part in (TEXTS_A, TEXTS_B, TEXTS_C, TEXTS_D):
         for key, cells in part.items():
             if key in texts:
                 raise SystemExit(f"{key}: written twice")

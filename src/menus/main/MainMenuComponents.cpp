@@ -1,5 +1,6 @@
 #include "MainMenuComponents.hpp"
 
+#include "AssistView.hpp"
 #include "ButtonBuzzerPress.hpp"
 #include "CreditDefilement.hpp"
 #include "DragSnapper.hpp"
@@ -23,6 +24,7 @@ void RegisterMainMenuComponents() {
   registry.Register<MenuGuiManager>();
   registry.Register<MenuGuiManagerWebgl>();
   registry.Register<SettingView>();
+  registry.Register<AssistView>();
   registry.Register<CreditDefilement>();
   registry.Register<PlayerProfilView>();
   registry.Register<DragSnapper>();

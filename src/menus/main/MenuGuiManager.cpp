@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "AssistView.hpp"
 #include "menus/map/StartLevelGuiStandAloneManager.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
@@ -42,6 +43,8 @@ void MenuGuiManager::DeclareMessages() {
   DefineMessage("PlayerProfilButtonPress", &MenuGuiManager::PlayerProfilButtonPress);
   DefineMessage("AdminPanelButtonPress", &MenuGuiManager::AdminPanelButtonPress);
   DefineMessage("OnCreditButtonPress", &MenuGuiManager::OnCreditButtonPress);
+  DefineMessage("OnAssistsButtonPress", &MenuGuiManager::OnAssistsButtonPress);
+  DefineMessage("AssistsBackButtonPress", &MenuGuiManager::AssistsBackButtonPress);
 }
 
 void MenuGuiManager::OnEnable() {
@@ -52,7 +55,7 @@ void MenuGuiManager::OnEnable() {
   firstTime = false;
   Show(startView);
   Hide({&playerProfilView, &scrollView, &startLevelView, &settingView, &adminView, &startLevelViewStandAlone,
-        &creditView});
+        &creditView, &assistView});
   backButton = &MenuGuiManager::Quit;
 }
 
@@ -159,6 +162,25 @@ void MenuGuiManager::AdminPanelButtonPress() {
   Show(adminView);
   Hide({&settingView, &scrollView, &startLevelView, &startView, &playerProfilView, &creditView});
   backButton = &MenuGuiManager::SettingButtonPress;
+}
+
+void MenuGuiManager::OnAssistsButtonPress() {
+  if (!assistView) {
+    Log::Error("menu: this menu has no assists page");
+    return;
+  }
+  PlaySelect();
+  Show(assistView);
+  Hide({&settingView, &creditView, &scrollView, &startLevelView, &playerProfilView, &startView});
+  backButton = &MenuGuiManager::AssistsBackButtonPress;
+}
+
+void MenuGuiManager::AssistsBackButtonPress() {
+  GameObject* page = assistView.Get();
+  if (AssistView* assists = page ? page->GetComponent<AssistView>() : nullptr; assists && assists->TakesBack()) return;
+  PlayBack();
+  Hide({&assistView});
+  SettingButtonPressCommun();
 }
 
 void MenuGuiManager::OnCreditButtonPress() {

@@ -34,6 +34,8 @@ class MenuGuiManager : public Behaviour {
   Ref<GameObject> startView;
   Ref<GameObject> adminView;
   Ref<GameObject> creditView;
+  /// The assists and controls page of the settings (the kiosk's menu has none).
+  Ref<GameObject> assistView;
   AudioClipRef selectSound;
   AudioClipRef backSound;
 
@@ -73,6 +75,9 @@ class MenuGuiManager : public Behaviour {
   void AdminPanelButtonPress();
   /// The credits; back returns to the settings.
   void OnCreditButtonPress();
+  /// The assists and controls; back returns to the settings, unless the page is waiting for a key.
+  void OnAssistsButtonPress();
+  void AssistsBackButtonPress();
 
   template <class V>
   void Fields(V& v) {
@@ -84,6 +89,7 @@ class MenuGuiManager : public Behaviour {
     v("startView", startView);
     v("adminView", adminView);
     v("creditView", creditView);
+    v("assistView", assistView);
     v("selectSound", selectSound);
     v("backSound", backSound);
   }

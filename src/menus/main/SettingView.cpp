@@ -1,5 +1,6 @@
 #include "SettingView.hpp"
 
+#include "core/AssistOptions.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/framework/SoundManager.hpp"
 #include "platform/services/LocalizationTable.hpp"
@@ -37,6 +38,7 @@ void SettingView::OnEnable() {
   UpdateSFXOptionText();
   UpdateMusiqueOptionText();
   if (GameObject* admin = AdminButton.Get()) admin->SetActive(adminButtonShown);
+  if (GameObject* assists = AssistsButton.Get()) assists->SetActive(AssistOptions::Offered());
 }
 
 void SettingView::OnMusiqueTogglePress() {

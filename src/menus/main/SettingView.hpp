@@ -40,6 +40,8 @@ class SettingView : public Behaviour {
   /// Hidden whenever the view opens, unless `adminButtonShown` (the kiosk's settings) asks for it.
   Ref<GameObject> AdminButton;
   bool adminButtonShown = false;
+  /// The way to the assists and controls, shown wherever assists are offered (not in the kiosk).
+  Ref<GameObject> AssistsButton;
   /// The language chosen last (its stored value).
   int counter = 0;
 
@@ -77,6 +79,7 @@ class SettingView : public Behaviour {
     v("PopUp", PopUp);
     v("AdminButton", AdminButton);
     v("adminButtonShown", adminButtonShown);
+    v("AssistsButton", AssistsButton);
   }
 
  protected:

@@ -78,7 +78,7 @@ Vector3 CameraBehavior::ShakeOffset() {
   if (shakeDuration <= 0.0f) return Vector3{};
   const Vector3 offset = Engine::Get().random().InsideUnitSphere() * shakeIntensity * shakeDuration;
   shakeDuration -= shakeDecay * Time::DeltaTime();
-  return offset;
+  return shakeShown_ ? offset : Vector3{};
 }
 
 void CameraBehavior::PlaceCamera(Vector3 shake) {

@@ -48,6 +48,9 @@ class CameraBehavior : public Behaviour {
   /// Recomputes the allowed range of the camera centre from the bounds and the main camera's view.
   void GetLevelBounds();
 
+  /// Shakes still run their course (and draw their randomness, so a run stays the same run) but do not move
+  /// the camera: for players who asked for less motion.
+  void SetShakeShown(bool shown) { shakeShown_ = shown; }
   /// Seconds of shake left.
   [[nodiscard]] float ShakeDuration() const { return shakeDuration; }
 
@@ -90,6 +93,7 @@ class CameraBehavior : public Behaviour {
   Vector3 newCameraPosition;
   float shakeIntensity = 0.0f;
   float shakeDecay = 0.0f;
+  bool shakeShown_ = true;
   float shakeDuration = 0.0f;
 };
 

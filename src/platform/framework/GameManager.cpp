@@ -39,7 +39,12 @@ bool GameManager::ResumedThisFrame() const { return resumedFrame_ >= 0 && resume
 
 void GameManager::SetTimeScale(float scale) {
   timeScale_ = scale < 0.0f ? 0.0f : scale;
-  Time::SetTimeScale(timeScale_);
+  Time::SetTimeScale(timeScale_ * paceFactor_);
+}
+
+void GameManager::SetPaceFactor(float factor) {
+  paceFactor_ = factor > 0.0f && factor <= 1.0f ? factor : 1.0f;
+  Time::SetTimeScale(timeScale_ * paceFactor_);
 }
 
 void GameManager::Reset() {

@@ -45,6 +45,10 @@ class GameManager : public Behaviour {
   [[nodiscard]] float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale);
   void ResetTimeScale() { SetTimeScale(normalTimeScale); }
+  /// A slower game for players who ask for one: the engine runs at every time scale the manager sets times
+  /// this factor (0.5 .. 1; 1 is the normal game), so the run is the same run, only at a slower pace.
+  void SetPaceFactor(float factor);
+  [[nodiscard]] float PaceFactor() const { return paceFactor_; }
 
   [[nodiscard]] float Points() const { return points_; }
   void AddPoints(float points) { points_ += points; }
@@ -72,6 +76,7 @@ class GameManager : public Behaviour {
   GameStatus status_ = GameStatus::BeforeGameStart;
   GameStatus statusBeforePause_ = GameStatus::BeforeGameStart;
   float timeScale_ = 1.0f;
+  float paceFactor_ = 1.0f;
   float points_ = 0.0f;
   int currentLives_ = 0;
   int64_t resumedFrame_ = -1;

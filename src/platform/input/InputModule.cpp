@@ -64,7 +64,57 @@ void InputModule::KeyEvent(int scancode, bool down) {
   if (!ValidKey(scancode) || keyHeld_[Key(scancode)] == down) return;
   keyHeld_[Key(scancode)] = down;
   (down ? keyPressed_ : keyReleased_)[Key(scancode)] = true;
+  if (down && pendingKeyDown_ == 0) pendingKeyDown_ = scancode;
   for (auto& player : players_) RefreshKeyboard(*player, scancode);
+  // The key back was moved to works as Escape, which is what every screen reads as back.
+  const int backKey = bindings_.key(BoundAction::Back);
+  if (backKey != 0 && backKey != keys::kEscape && scancode == backKey && backKeyHoldsEscape_ != down) {
+    backKeyHoldsEscape_ = down;
+    KeyEvent(keys::kEscape, down);
+  }
+}
+
+void InputModule::PadButton(int controller, int padButton, bool down) {
+  if (controller < 0 || padButton < 0 || padButton >= pad::kCount) return;
+  if (down && pendingPadButtonDown_ < 0) pendingPadButtonDown_ = padButton;
+  switch (padButton) {
+    case pad::kDpadLeft: ControllerButton(controller, buttons::IndexOf("Left"), down); return;
+    case pad::kDpadRight: ControllerButton(controller, buttons::IndexOf("Right"), down); return;
+    case pad::kDpadUp: ControllerButton(controller, buttons::IndexOf("Up"), down); return;
+    case pad::kDpadDown: ControllerButton(controller, buttons::IndexOf("Down"), down); return;
+    default: break;
+  }
+  if (bindings_.PadPresses(BoundAction::MainAction, padButton))
+    ControllerButton(controller, buttons::IndexOf("MainAction"), down);
+  if (bindings_.PadPresses(BoundAction::Pause, padButton))
+    ControllerButton(controller, buttons::IndexOf("Pause"), down);
+  if (bindings_.PadPresses(BoundAction::Back, padButton)) KeyEvent(keys::kEscape, down);
+}
+
+void InputModule::SetBindings(const InputBindings& bindings) {
+  // A key let go of under the old bindings must not stay pressed under the new ones.
+  if (backKeyHoldsEscape_) {
+    backKeyHoldsEscape_ = false;
+    KeyEvent(keys::kEscape, false);
+  }
+  bindings_ = bindings;
+  mainPlayer().SetKeyOverride(buttons::IndexOf("MainAction"), bindings_.key(BoundAction::MainAction));
+  mainPlayer().SetKeyOverride(buttons::IndexOf("Pause"), bindings_.key(BoundAction::Pause));
+  RefreshKeyboard(mainPlayer(), 0);
+}
+
+std::vector<int> InputModule::KeysOf(BoundAction action) {
+  switch (action) {
+    case BoundAction::MainAction: return mainPlayer().KeysOf(buttons::IndexOf("MainAction"));
+    case BoundAction::Pause: return mainPlayer().KeysOf(buttons::IndexOf("Pause"));
+    case BoundAction::Back: {
+      std::vector<int> keys{keys::kEscape};
+      if (const int moved = bindings_.key(BoundAction::Back); moved != 0 && moved != keys::kEscape)
+        keys.push_back(moved);
+      return keys;
+    }
+  }
+  return {};
 }
 
 void InputModule::RefreshPointerAction() {
@@ -142,6 +192,10 @@ void InputModule::PollInput() {
     RefreshKeyboard(*player, 0);  // maps may have changed since the keys went down
     player->Latch();
   }
+  firstKeyDown_ = pendingKeyDown_;
+  firstPadButtonDown_ = pendingPadButtonDown_;
+  pendingKeyDown_ = 0;
+  pendingPadButtonDown_ = -1;
   keyDownFrame_ = keyPressed_;
   keyUpFrame_ = keyReleased_;
   keyPressed_ = {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/input/InputBindings.hpp"
 #include "platform/input/InputPlayer.hpp"
 #include "platform/input/ScriptedInput.hpp"
 
@@ -43,6 +44,9 @@ class InputModule final : public EngineModule {
   void PointerMoved(int pointer, Vector2 screen);
   /// A controller source's named button (MainAction, Pause, directions) goes down or up.
   void ControllerButton(int controller, int button, bool down);
+  /// Controller `controller`'s button `padButton` (SDL's numbering) goes down or up: it presses the action the
+  /// bindings give it (back is the Escape key), or a direction for the D-pad.
+  void PadButton(int controller, int padButton, bool down);
   void ControllerRemoved(int controller);
   void TextEntered(std::string_view utf8);
   /// Losing the focus lets go of every key and button, so none stays stuck.
@@ -51,6 +55,16 @@ class InputModule final : public EngineModule {
   void SetPointerFilter(std::function<bool(Vector2)> overUi) { pointerOverUi_ = std::move(overUi); }
 
   void PollInput() override;
+
+  /// Where player 0 moved the main action, pause and back (see InputBindings); applied at once.
+  void SetBindings(const InputBindings& bindings);
+  [[nodiscard]] const InputBindings& bindings() const { return bindings_; }
+  /// The keys that press `action` for player 0 now.
+  [[nodiscard]] std::vector<int> KeysOf(BoundAction action);
+  /// The first key that went down this frame (0 when none did) and the first controller button (SDL's
+  /// numbering, -1 when none did): what a player presses to move an action there.
+  [[nodiscard]] int firstKeyDown() const { return firstKeyDown_; }
+  [[nodiscard]] int firstPadButtonDown() const { return firstPadButtonDown_; }
 
   // This frame's state.
   [[nodiscard]] bool GetKey(int scancode) const { return ValidKey(scancode) && keyHeld_[Key(scancode)]; }
@@ -103,6 +117,13 @@ class InputModule final : public EngineModule {
   bool pointerUsed_ = false;
   std::string pendingText_;
   std::string inputString_;
+  InputBindings bindings_;
+  // Keys of the back action held because of the bound back key, and the press-to-bind capture.
+  bool backKeyHoldsEscape_ = false;
+  int pendingKeyDown_ = 0;
+  int pendingPadButtonDown_ = -1;
+  int firstKeyDown_ = 0;
+  int firstPadButtonDown_ = -1;
 };
 
 }  // namespace dw

@@ -29,15 +29,31 @@ bool InputPlayer::LoadLayout(int layout) {
   return true;
 }
 
+void InputPlayer::SetKeyOverride(int button, int scancode) {
+  if (!Valid(button)) return;
+  keyOverride_[Slot(button)] = scancode > 0 && scancode < keys::kCount ? scancode : 0;
+}
+
+std::vector<int> InputPlayer::KeysOf(int button) const {
+  std::vector<int> keys;
+  if (!mapsEnabled_ || !Valid(button)) return keys;
+  if (const int moved = keyOverride_[Slot(button)]; moved != 0) return {moved};
+  for (const KeyboardMap& map : maps_)
+    for (int key : map.KeysOf(button)) keys.push_back(key);
+  return keys;
+}
+
 bool InputPlayer::Binds(int button, int scancode) const {
-  if (!mapsEnabled_) return false;
+  if (!mapsEnabled_ || !Valid(button)) return false;
+  if (const int moved = keyOverride_[Slot(button)]; moved != 0) return scancode == moved;
   for (const KeyboardMap& map : maps_)
     if (map.Maps(button, scancode)) return true;
   return false;
 }
 
 bool InputPlayer::AnyBoundKeyDown(int button, const std::array<bool, keys::kCount>& keyDown) const {
-  if (!mapsEnabled_) return false;
+  if (!mapsEnabled_ || !Valid(button)) return false;
+  if (const int moved = keyOverride_[Slot(button)]; moved != 0) return keyDown[static_cast<std::size_t>(moved)];
   for (const KeyboardMap& map : maps_)
     for (int key : map.KeysOf(button))
       if (keyDown[static_cast<std::size_t>(key)]) return true;

@@ -45,7 +45,14 @@ class InputPlayer {
   [[nodiscard]] bool mapsEnabled() const { return mapsEnabled_; }
   [[nodiscard]] const std::vector<KeyboardMap>& maps() const { return maps_; }
 
-  /// Whether an enabled map binds `scancode` to the button.
+  /// The one key that presses `button` instead of what the maps bind to it (the player moved it); 0 gives the
+  /// button back to the maps.
+  void SetKeyOverride(int button, int scancode);
+  [[nodiscard]] int keyOverride(int button) const { return Valid(button) ? keyOverride_[Slot(button)] : 0; }
+  /// The keys that press the button now: its override, or what the enabled maps bind to it.
+  [[nodiscard]] std::vector<int> KeysOf(int button) const;
+
+  /// Whether `scancode` presses the button: its override, or an enabled map binds it.
   [[nodiscard]] bool Binds(int button, int scancode) const;
   /// Whether any key bound to the button is down in `keyDown`.
   [[nodiscard]] bool AnyBoundKeyDown(int button, const std::array<bool, keys::kCount>& keyDown) const;
@@ -78,6 +85,7 @@ class InputPlayer {
   int currentLayout_ = 0;
   bool mapsEnabled_ = true;
   std::array<ButtonState, buttons::kCount> state_{};
+  std::array<int, buttons::kCount> keyOverride_{};
 };
 
 }  // namespace dw

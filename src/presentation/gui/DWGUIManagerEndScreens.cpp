@@ -39,6 +39,18 @@ void RecordAchievementUnlocked(const std::string& levelName) {
   Log::Info(PlayerData::Display());
 }
 
+/// Whether the run that ends was played with an assist: then it is marked and counts for no record or board.
+bool AssistedRun() {
+  const DWLevelManager* level = DWLevelManager::FindInstance();
+  return level && level->AssistedRun();
+}
+
+/// What an assisted run's end screen says in place of the best score.
+std::string AssistedRunMark() {
+  TranslatedText mark{LocalizedTextKey::EndScreen_AssistedRun, "EndScreen_AssistedRun"};
+  return mark.ToString();
+}
+
 }  // namespace
 
 void DWGUIManager::SetGameOverScreen(bool state) {
@@ -51,12 +63,16 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   }
   if (level && level->Endless) {
     SetText(gameOverEndlessScore, scoreTranslateText.ToString() + "  " + std::to_string(RecordedPoints(points)));
-    SetText(gameOverEndlessBestScore,
-            bestScoreTranslateText.ToString() + "  " + std::to_string(record ? record->maxScoreEndless : 0));
+    if (AssistedRun())
+      SetText(gameOverEndlessBestScore, AssistedRunMark());
+    else
+      SetText(gameOverEndlessBestScore,
+              bestScoreTranslateText.ToString() + "  " + std::to_string(record ? record->maxScoreEndless : 0));
     Show(gameOverEndlessView, state);
     Show(achivementScreen, false);
     Focus(gameOverEndlessView);
     SetBackButton("BackToMenu", [this] { BackToMenu(); });
+    if (AssistedRun()) return;
     if (level->levelData) {
       const std::string leaderboard(EnumToName(level->levelData->leaderboardName));
       if (GameObject* display = gameServicesDisplay.Get())
@@ -71,7 +87,8 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   Show(gameOverNormalView, state);
   Focus(gameOverNormalView);
   LoadEndScreenData(gameOverNormalText.Get(), gameOverNormalImage.Get());
-  SetText(gameOverNormalScore, std::to_string(RecordedPoints(points)));
+  const std::string score = std::to_string(RecordedPoints(points));
+  SetText(gameOverNormalScore, AssistedRun() ? score + "  " + AssistedRunMark() : score);
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
 }
 
@@ -87,19 +104,22 @@ void DWGUIManager::SetGoalReachedScreen(bool state) {
     button->gameObject().SetActive(offered);
   }
   UpdateCollectibles();
-  SetText(bestScoreText,
-          bestScoreTranslateText.ToString() + " : " + std::to_string(record ? record->maxScoreNormal : 0));
+  if (AssistedRun())
+    SetText(bestScoreText, AssistedRunMark());
+  else
+    SetText(bestScoreText,
+            bestScoreTranslateText.ToString() + " : " + std::to_string(record ? record->maxScoreNormal : 0));
   SetText(scoreText, std::to_string(RecordedPoints(GameManager::Instance().Points())));
   Show(winScreen, state);
   Show(achivementScreen, false);
   Focus(winScreen);
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
-  if (record) CheckAchievement(*record);
+  if (record && !AssistedRun()) CheckAchievement(*record);
 }
 
 void DWGUIManager::CheckAchievement(const PlayerLevelData& record) {
-  if (!record.hasPassedFinishLine || !record.hasPickUpAllCollectible || !record.hasBeatedTragetScore ||
-      record.hasUnlockAchivement)
+  if (!record.hasPassedFinishLine || record.finishedWithAssist || !record.hasPickUpAllCollectible ||
+      !record.hasBeatedTragetScore || record.hasUnlockAchivement)
     return;
   DWLevelManager* level = DWLevelManager::Instance();
   if (!level || !level->levelData) {

@@ -103,6 +103,13 @@ void DWGUIManagerWebgl::EndRun(bool state) {
     tutorials->CancelInvoke();  // a run that ends within its first seconds has the coins tutorial still to come
     tutorials->SetEnabled(false);
   }
+  if (const DWLevelManager* level = DWLevelManager::Instance(); level && level->AssistedRun()) {
+    // An assisted run is shown, never sent: the online boards take plain runs only.
+    GoToEndScreen({});
+    SetText(GameOverSubtitle,
+            TranslatedText{LocalizedTextKey::EndScreen_AssistedRun, "EndScreen_AssistedRun"}.ToString());
+    return;
+  }
   if (newPlayer || !RegisterScreenWebgl::SPD) {
     // A player not registered yet: the form takes over; it shows the remembered player, if any.
     RegisterScreenWebgl::SPD.reset();

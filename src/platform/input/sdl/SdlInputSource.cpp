@@ -18,18 +18,6 @@ constexpr int kStickRelease = 10000;
 int ButtonSource(int slot) { return slot * 2; }
 int StickSource(int slot) { return slot * 2 + 1; }
 
-int ButtonOf(Uint8 controllerButton) {
-  switch (controllerButton) {
-    case SDL_CONTROLLER_BUTTON_A: return buttons::IndexOf("MainAction");
-    case SDL_CONTROLLER_BUTTON_START: return buttons::IndexOf("Pause");
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return buttons::IndexOf("Left");
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return buttons::IndexOf("Right");
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return buttons::IndexOf("Up");
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return buttons::IndexOf("Down");
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 SdlInputSource::~SdlInputSource() {
@@ -143,13 +131,8 @@ void SdlInputSource::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP: {
       const int slot = SlotOf(event.cbutton.which);
       if (slot < 0) break;
-      const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-      // B and Back are the controller's Escape: the game's back action.
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
-        input_.KeyEvent(keys::kEscape, down);
-        break;
-      }
-      input_.ControllerButton(ButtonSource(slot), ButtonOf(event.cbutton.button), down);
+      // The input service knows which action each button presses (the player may have moved them).
+      input_.PadButton(ButtonSource(slot), event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
