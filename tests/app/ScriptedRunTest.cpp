@@ -107,6 +107,9 @@ TEST(ScriptedRunTest, FromTheStartViewThroughTheMapAndTheStartScreenIntoTheCityT
   ASSERT_NE(finishMark, nullptr);
   ASSERT_NE(finishMark->GetComponent<ui::Image>(), nullptr);
   EXPECT_EQ(finishMark->GetComponent<ui::Image>()->color, Color::Black());
+  // Not by its shade alone: the met mark carries a tick, the others none.
+  EXPECT_TRUE(Shown(game.scene(), "MenuCanvas/Map/LevelMap/Content/City/MapButton/Objectives/Objectif1/MetTick"));
+  EXPECT_FALSE(Shown(game.scene(), "MenuCanvas/Map/LevelMap/Content/City/MapButton/Objectives/Objectif2/MetTick"));
 }
 
 }  // namespace

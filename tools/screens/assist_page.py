@@ -4,7 +4,7 @@
 The page is built from the settings' own pieces (their toggles, state boxes, labels and buttons), so it looks
 like the settings wherever they change: the game's speed, no deaths and reduced motion, a line on what an
 assisted run counts for, the keys and controller buttons of the main action, pause and back, the message line,
-default controls and back. The settings gain an "Assists & controls" button between credits and back (the kiosk
+default controls and back. The settings gain an "Assists" button under their rows, above credits and back (the kiosk
 menu, copied from this one, drops it: the kiosk offers no assists). Running it again rebuilds the page.
 Laid out at the 1920 x 1080 reference resolution. Run from anywhere: python3 tools/screens/assist_page.py, then
 python3 tools/screens/kiosk_menu.py.
@@ -160,16 +160,22 @@ def page(settings):
             "children": [copy.deepcopy(child(settings, "Dim")), panel_node]}
 
 
+# The settings' rows move up to make room for the assists button between them and credits and back.
+SETTINGS_ROWS = {"MusicToggle": 270, "MusicState": 270, "SfxToggle": 150, "SfxState": 150, "GenderToggle": 30,
+                 "GenderState": 30, "LanguageLabel": -90, "LanguageButton": -90}
+
+
 def settings_button(settings):
     panel = child(settings, "Panel")
     credits, back = child(panel, "CreditsButton"), child(panel, "BackButton")
     panel["children"] = [c for c in panel["children"] if c["name"] != "AssistsButton"]
-    for button, x in ((credits, -380), (back, 380)):
-        place(button, (x, component(button, "RectTransform")["fields"]["anchoredPosition"][1]), (340, 110))
+    for name, y in SETTINGS_ROWS.items():
+        row = child(panel, name)
+        place(row, (component(row, "RectTransform")["fields"]["anchoredPosition"][0], y))
     assists = copy.deepcopy(credits)
     assists["name"] = "AssistsButton"
     assists = retarget(assists, SETTINGS + "/Panel/CreditsButton", SETTINGS + "/Panel/AssistsButton")
-    place(assists, (0, component(credits, "RectTransform")["fields"]["anchoredPosition"][1]))
+    place(assists, (0, -205), (560, 104))
     component(assists, "Button")["fields"]["onClick"] = [{"target": CANVAS, "method": "OnAssistsButtonPress"}]
     component(assists, "Image")["fields"]["sprite"] = "ui/button_blue"
     localize(child(assists, "Text"), "OptionScreen_AssistsButton")

@@ -31,7 +31,10 @@ void DWMapButton::UpdateObjectifs() {
 }
 
 void DWMapButton::ObjectifHasBeenCompleted(ui::Image* image, bool done) {
-  if (image) image->color = done ? Color::Black() : disaleColor;
+  if (!image) return;
+  image->color = done ? Color::Black() : disaleColor;
+  // Not by its shade alone: a met objective also carries a tick.
+  if (Transform* tick = image->transform().Find("MetTick")) tick->gameObject().SetActive(done);
 }
 
 void DWMapButton::PressMapButton() {

@@ -58,7 +58,8 @@ class DWMapButton : public Behaviour, public ui::MoveHandler {
   [[nodiscard]] bool unlocked() const { return unlocked_; }
   /// Reads the level's progress and colours the four objective marks.
   void UpdateObjectifs();
-  /// Black when done, else `disaleColor`.
+  /// Black when done, else `disaleColor`; a done mark also shows its "MetTick" child, so the two never differ
+  /// by shade alone.
   void ObjectifHasBeenCompleted(ui::Image* image, bool done);
 
   /// Up and Down move the map (the map then selects the new current button).

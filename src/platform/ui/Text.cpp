@@ -44,8 +44,9 @@ bool Text::Ensure(Layout& cache, float scale, float wrapUnits, float heightUnits
   key.maxHeight = heightUnits > 0.0f ? ToPixels(heightUnits, scale) : 0;
   key.lineSpacing = lineSpacing;
   key.align = AlignOf(alignment);
-  key.pixelSize = bestFit ? 0 : ToPixels(static_cast<float>(fontSize), scale);
-  const int bestMin = bestFit ? ToPixels(static_cast<float>(resizeTextMinSize), scale) : 0;
+  key.pixelSize = bestFit ? 0 : ToPixels(static_cast<float>(std::max(fontSize, kSmallestReadableSize)), scale);
+  const int bestMin =
+      bestFit ? ToPixels(static_cast<float>(std::max(resizeTextMinSize, kSmallestReadableSize)), scale) : 0;
   const int bestMax = bestFit ? std::max(bestMin, ToPixels(static_cast<float>(resizeTextMaxSize), scale)) : 0;
   const int fitWidth = bestFit ? ToPixels(widthUnits, scale) : 0;
   if (cache.valid && cache.source == text && SameSettings(cache.settings, key) && cache.bestMin == bestMin &&

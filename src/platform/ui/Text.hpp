@@ -34,7 +34,8 @@ DASHWELL_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAncho
                     {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
                     {TextAnchor::LowerRight, "LowerRight"})
 DASHWELL_ENUM_NAMES(HorizontalWrapMode, {HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"})
-DASHWELL_ENUM_NAMES(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"}, {VerticalWrapMode::Overflow, "Overflow"})
+DASHWELL_ENUM_NAMES(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"},
+                    {VerticalWrapMode::Overflow, "Overflow"})
 
 /// A text label: UTF-8 text in a font family, size and colour, aligned and wrapped in its rectangle, with rich-text
 /// colour tags (<color=red>word</color>, <color=#RRGGBB>). It is drawn at the screen's pixel size into a texture
@@ -57,6 +58,10 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;
   /// Reads colour and style tags; without it tags show as written.
   bool supportRichText = true;
+  /// The smallest size any text is drawn at, in canvas units: 21 at the 1920 x 1080 reference every screen is
+  /// laid out at, 14 pixels on a 720p screen, the least a player reads comfortably. A smaller font size or best-fit
+  /// minimum is drawn at this size.
+  static constexpr int kSmallestReadableSize = 21;
   /// Picks the largest size between the two limits that fits the rectangle.
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;

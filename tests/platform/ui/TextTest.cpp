@@ -185,8 +185,28 @@ TEST(Text, BadInputDrawsSafely) {
   t.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
   w.Step();
   EXPECT_LT(t.drawnFontSize(), 30.0f);
-  EXPECT_GE(t.drawnFontSize(), 10.0f);
+  EXPECT_GE(t.drawnFontSize(), static_cast<float>(ui::Text::kSmallestReadableSize));
   EXPECT_LE(t.preferredWidth(), 561.0f * 60.0f / 10.0f);
+}
+
+TEST(Text, NothingIsDrawnSmallerThanAPlayerCanRead) {
+  UiWorld w;
+  ui::Text& t = Line(w, "A sentence far too long to fit on one line of this label at any size a player can read");
+  t.resizeTextForBestFit = true;
+  t.resizeTextMinSize = 10;
+  t.resizeTextMaxSize = 60;
+  t.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+  w.Step();
+  EXPECT_FLOAT_EQ(t.drawnFontSize(), static_cast<float>(ui::Text::kSmallestReadableSize))
+      << "best fit stops at the smallest readable size";
+  t.text = "Short";
+  t.resizeTextForBestFit = false;
+  t.fontSize = 12;
+  w.Step();
+  EXPECT_FLOAT_EQ(t.drawnFontSize(), static_cast<float>(ui::Text::kSmallestReadableSize));
+  t.fontSize = 40;
+  w.Step();
+  EXPECT_FLOAT_EQ(t.drawnFontSize(), 40.0f) << "larger sizes are left as they are";
 }
 
 }  // namespace
