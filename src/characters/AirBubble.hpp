@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Ref.hpp"
@@ -21,7 +23,13 @@ class AirBubble : public Behaviour {
   /// Height at which a rising bubble pops by itself.
   static constexpr float kPopHeight = -0.5f;
 
+  ~AirBubble() override;
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  /// The bubbles in play (active and enabled), in the order they came into play: the autopilot reads them here
+  /// rather than searching the whole scene for them.
+  [[nodiscard]] static const std::vector<AirBubble*>& InPlay();
   /// Pops once it has risen to kPopHeight.
   void Update() override;
   /// A swimmer tagged "Player" gets the bonus, each time it touches the bubble during the pop too.

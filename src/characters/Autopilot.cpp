@@ -1,6 +1,7 @@
 #include "Autopilot.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "characters/AirBubble.hpp"
@@ -71,6 +72,12 @@ void Autopilot::FindManagers() {
 }
 
 void Autopilot::LateUpdate() {
+  const auto start = std::chrono::steady_clock::now();
+  Think();
+  secondsThinking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Autopilot::Think() {
   FindManagers();
   const GameManager* game = game_.Get();
   ClosePopUps(game);
@@ -342,13 +349,20 @@ constexpr int kSwimDecisionFrames = 3;
 constexpr float kSwimVerticalReach = 6.0f;
 }  // namespace
 
-void Autopilot::SenseAir() {
+void Autopilot::SenseAir(float swimmerLeft) {
   air_.clear();
-  for (const AirBubble* bubble : Engine::Get().scene().FindObjectsOfType<AirBubble>()) {
+  for (const AirBubble* bubble : AirBubble::InPlay()) {
     if (!bubble->gameObject().activeInTree() || bubble->asDie) continue;
     const Vector3 at = bubble->transform().position();
-    air_.push_back({at.x, at.y, 0.45f, bubble->breathingBonus});
+    constexpr float kRadius = 0.45f;
+    // The level only moves to the left: a bubble already behind the swimmer stays out of its reach.
+    if (at.x + kRadius < swimmerLeft) continue;
+    air_.push_back({at.x, at.y, kRadius, bubble->breathingBonus});
   }
+  // The planner reads them by their left edge, as it reads the rest of the look.
+  std::sort(air_.begin(), air_.end(), [](const autopilot::AirPocket& a, const autopilot::AirPocket& b) {
+    return a.x - a.radius < b.x - b.radius;
+  });
 }
 
 void Autopilot::Swim(const DWSwimmer& swimmer, float speed) {
@@ -358,7 +372,7 @@ void Autopilot::Swim(const DWSwimmer& swimmer, float speed) {
   const float needed = swimmer.GetPlayableCharacterBounds().max().x + speed * horizonSeconds_;
   if (frame - lastLook_ >= kSwimLookFrames || view_.reach() < needed) {
     Look(swimmer, speed);
-    SenseAir();
+    SenseAir(swimmer.GetPlayableCharacterBounds().min().x);
     // Air bubbles are looked at as they were at the look, as the rest of the picture is.
     for (autopilot::AirPocket& a : air_) a.seconds = a.seconds / std::max(swimmer.breathingTick, 1e-6f);
   }

@@ -52,6 +52,9 @@ class Autopilot : public Behaviour {
   [[nodiscard]] const autopilot::PressPlan& plan() const { return plan_; }
   /// Presses that started a jump.
   [[nodiscard]] int jumpsStarted() const { return jumpsStarted_; }
+  /// Wall seconds spent in its late updates (looking, planning, pressing) since it was made: what the
+  /// autopilot costs a run, for the benchmarks.
+  [[nodiscard]] double secondsThinking() const { return secondsThinking_; }
 
  private:
   void FindManagers();
@@ -69,13 +72,15 @@ class Autopilot : public Behaviour {
   void Decide(const DWJumper& runner, const autopilot::JumpNumbers& numbers);
   /// The swimmer's own planning: dives, rises and leaps against its breath.
   void Swim(const DWSwimmer& swimmer, float speed);
-  void SenseAir();
+  /// The air bubbles in play that the swimmer, its left edge at `swimmerLeft`, can still meet.
+  void SenseAir(float swimmerLeft);
   void Adopt(const autopilot::PressPlan& plan);
   void PlayPlan();
   /// The controller's own move: press now, or let the action go.
   void PlayOwnMove(bool press);
   void SetButton(bool down);
   void LetGo();
+  void Think();
 
   Ref<DWJumper> runner_;
   Ref<GameManager> game_;
@@ -101,6 +106,7 @@ class Autopilot : public Behaviour {
   bool warnedNoInput_ = false;
   bool escapeDown_ = false;
   int jumpsStarted_ = 0;
+  double secondsThinking_ = 0.0;
 };
 
 }  // namespace dw
