@@ -297,8 +297,10 @@ void Autopilot::Decide(const DWJumper& runner, const autopilot::JumpNumbers& num
   if (current.verdict.safe && current.verdict.harm >= 0.0f &&
       (!rest.empty() || !PickupsLeftBy(current.verdict, runnerLeft, view_.reach())))
     return;
-  const autopilot::Choice better = chooser.InAir(track, numbers, state);
-  if (better.score > current.score + 1e-3f) Adopt(better.plan);
+  // Only a plan clearly better than the one under way replaces it.
+  const float toBeat = current.score + 1e-3f;
+  const autopilot::Choice better = chooser.InAir(track, numbers, state, toBeat);
+  if (better.score > toBeat) Adopt(better.plan);
 }
 
 void Autopilot::Adopt(const autopilot::PressPlan& plan) {

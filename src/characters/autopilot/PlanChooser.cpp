@@ -19,6 +19,7 @@ constexpr float kTie = 1e-3f;
 // Frames the first jump may wait: acting a little later is judged too, so the autopilot only jumps now when
 // now is at least as good.
 constexpr int kWaits[] = {0, 3, 6};
+static_assert(kWaits[0] == 0, "the first wait is pressing now");
 // Frames the action is held for the first jump: a hop, a middle jump, and a full one (let go after the apex).
 constexpr int kHolds[] = {2, 9, 45};
 // Frames after the first press for the second jump (0: none).
@@ -55,70 +56,89 @@ Choice PlanChooser::Judge(const CourseTrack& track, const JumpNumbers& numbers, 
   return choice;
 }
 
-Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
-                             const Choice& runOn) const {
-  Choice best = runOn;
-  bool bestWaits = true;
+template <class Take>
+void PlanChooser::WeighJumps(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state, int wait,
+                             float bar, Take&& take) const {
   const bool boosts = numbers.boost.boosts;
   const int* secondJumps = boosts ? kBoostSeconds : kSecondJumps;
   const std::size_t secondsCount = boosts ? std::size(kBoostSeconds) : std::size(kSecondJumps);
   constexpr std::size_t kMostSeconds = std::size(kBoostSeconds);
-  for (int wait : kWaits) {
-    const bool waits = wait > 0;
-    for (std::size_t h = 0; h < std::size(kHolds); ++h) {
-      const int hold = boosts ? kBoostHolds[h] : kHolds[h];
-      // The plans with a second jump play what the one without it plays, up to their second press: that one is
-      // played first, and leaves where it stood before each of those presses for the plan that makes it.
-      std::array<std::optional<JudgeRun>, kMostSeconds> before;
-      std::array<bool, kMostSeconds> cannotWin{};
-      for (std::size_t k = 0; k < secondsCount; ++k) {
-        const int second = secondJumps[k];
-        if (second != 0 && ((!boosts && numbers.jumpsAllowed < 2) || second <= hold)) continue;
-        PressPlan plan;
-        plan.Add(wait, ButtonChange::Press);
-        plan.Add(wait + hold, ButtonChange::Release);
-        if (second != 0) {
-          // It ended as the plan without it did, before this press: the same failure, or a verdict it cannot beat.
-          if (cannotWin[k]) continue;
-          plan.Add(wait + second, ButtonChange::Press);
-          plan.Add(wait + second + kHolds[2], ButtonChange::Release);
-        }
-        const float needed = waits && !bestWaits ? -kTie : (!waits && bestWaits ? kTie : 0.0f);
-        // A plan that cannot beat the best so far by what it needs is given up as soon as that shows.
-        const float bar = best.score + needed;
-        JudgeRun run = before[k] ? *before[k] : JudgeRun(track, numbers, state, plan, settings_);
-        if (before[k]) run.ContinueAs(plan);
-        if (second == 0) {
-          for (std::size_t later = k + 1; later < secondsCount; ++later) {
-            if (secondJumps[later] <= hold) continue;
-            run.Play(wait + secondJumps[later], bar);
-            if (!run.unanswered()) break;  // the later plans play on their own
-            if (run.done())
-              cannotWin[later] = true;
-            else
-              before[later].emplace(run);
-          }
-        }
-        run.Play(std::numeric_limits<int>::max(), bar);
-        Choice c;
-        c.plan = plan;
-        c.verdict = run.verdict();
-        c.score = Score(c.verdict, plan.presses());
-        if (c.score > best.score + needed) {
-          best = c;
-          bestWaits = waits;
+  for (std::size_t h = 0; h < std::size(kHolds); ++h) {
+    const int hold = boosts ? kBoostHolds[h] : kHolds[h];
+    // The plans with a second jump play what the one without it plays, up to their second press: that one is
+    // played first, and leaves where it stood before each of those presses for the plan that makes it.
+    std::array<std::optional<JudgeRun>, kMostSeconds> before;
+    std::array<bool, kMostSeconds> cannotWin{};
+    for (std::size_t k = 0; k < secondsCount; ++k) {
+      const int second = secondJumps[k];
+      if (second != 0 && ((!boosts && numbers.jumpsAllowed < 2) || second <= hold)) continue;
+      PressPlan plan;
+      plan.Add(wait, ButtonChange::Press);
+      plan.Add(wait + hold, ButtonChange::Release);
+      if (second != 0) {
+        // It ended as the plan without it did, before this press: the same failure, or a verdict it cannot beat.
+        if (cannotWin[k]) continue;
+        plan.Add(wait + second, ButtonChange::Press);
+        plan.Add(wait + second + kHolds[2], ButtonChange::Release);
+      }
+      JudgeRun run = before[k] ? *before[k] : JudgeRun(track, numbers, state, plan, settings_);
+      if (before[k]) run.ContinueAs(plan);
+      if (second == 0) {
+        for (std::size_t later = k + 1; later < secondsCount; ++later) {
+          if (secondJumps[later] <= hold) continue;
+          run.Play(wait + secondJumps[later], bar);
+          if (!run.unanswered()) break;  // the later plans play on their own
+          if (run.done())
+            cannotWin[later] = true;
+          else
+            before[later].emplace(run);
         }
       }
+      run.Play(std::numeric_limits<int>::max(), bar);
+      Choice c;
+      c.plan = plan;
+      c.verdict = run.verdict();
+      c.score = Score(c.verdict, plan.presses());
+      const Weighing next = take(c);
+      if (!next.goOn) return;
+      bar = next.bar;
     }
   }
-  return best;
 }
 
-Choice PlanChooser::InAir(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state) const {
+Choice PlanChooser::OnGround(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                             const Choice& runOn) const {
+  // Only a plan that presses now is ever taken up: the ones that wait only tell whether pressing now is too soon.
+  // So the plans pressing now are weighed first, against running on (which waits too); those that wait are
+  // weighed only when one of them beats it, and only until one of those scores about as well (waiting wins ties).
+  Choice best = runOn;
+  bool pressesNow = false;
+  WeighJumps(track, numbers, state, kWaits[0], runOn.score + kTie, [&](const Choice& c) {
+    if (c.score > best.score + (pressesNow ? 0.0f : kTie)) {
+      best = c;
+      pressesNow = true;
+    }
+    return Weighing{best.score + (pressesNow ? 0.0f : kTie), true};
+  });
+  if (!pressesNow) return runOn;
+  const float toWait = best.score - kTie;
+  bool waitWins = false;
+  for (std::size_t w = 1; w < std::size(kWaits) && !waitWins; ++w)
+    WeighJumps(track, numbers, state, kWaits[w], toWait, [&](const Choice& c) {
+      waitWins = c.score > toWait;
+      return Weighing{toWait, !waitWins};
+    });
+  return waitWins ? runOn : best;
+}
+
+Choice PlanChooser::InAir(const CourseTrack& track, const JumpNumbers& numbers, const RunnerState& state,
+                          float toBeat) const {
   Choice best;
   bool first = true;
   auto consider = [&](const PressPlan& plan) {
-    const Choice c = Judge(track, numbers, state, plan, first ? -std::numeric_limits<float>::infinity() : best.score);
+    // A plan is worth finishing only while it may still beat both the best so far and what it must beat.
+    const float bar = first ? toBeat : std::max(best.score, toBeat);
+    const Choice c = Judge(track, numbers, state, plan, bar);
     if (first || c.score > best.score) best = c;
     first = false;
   };
