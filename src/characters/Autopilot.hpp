@@ -14,6 +14,21 @@
 
 namespace dw {
 
+/// How a controller is taught to the autopilot (src/characters/autopilot/):
+/// - A runner whose press is a jump (or a boost, a throw, a ride) describes itself in JumpNumbers, read by
+///   ReadJumpNumbers from its jumper, body and world, and RunnerMotion plays it frame by frame exactly as the
+///   controller moves: that is all the planner knows of it. A new kind of motion adds its numbers there, its
+///   state to RunnerState (read in Autopilot::ReadState) and its steps to RunnerMotion.
+/// - The planner then needs nothing more: CourseTrack lays out once per decision what every plan meets frame by
+///   frame; PlanChooser weighs the ways to press (OnGround: the plan to press now, if pressing now is best;
+///   InAir: when to let go and whether to press again) through JudgeRun, which plays plans that press alike at
+///   first only once and gives up a plan that can no longer beat the best. Keep the candidates' order: ties go
+///   to the first, so a change of order is a change of play.
+/// - A controller whose press is not always a jump plays its own moves, as PlaySports does for the sports hall:
+///   it says which press to make now, or how many jumps the planner may count on.
+/// - A body that does not run on ground (the swimmer) has its own planner (SwimPlanner), with the same sharing
+///   of first frames and the same giving up.
+///
 /// Plays the run like a player: it looks ahead of the player's runner (ray casts for the ground, the hazards and
 /// pickups in front), weighs the ways to jump from here, and presses and releases the main action through the
 /// input layer at the frames its plan says. It goes for coins, letters, the collectible and power-ups when that
