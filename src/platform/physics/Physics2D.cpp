@@ -196,6 +196,51 @@ std::vector<ProxyCollector::Part>& PartScratch() {
   return parts;
 }
 
+// The parts of a row of rays sorted into narrow columns along x, each column listing (in the parts' own order)
+// those whose boxes reach into it: a ray that goes straight up or down meets only the parts of its column.
+class PartColumns {
+ public:
+  static constexpr float kWidth = 0.5f;
+  static constexpr int kMost = 4096;
+
+  void Sort(const std::vector<ProxyCollector::Part>& parts, float left, float right) {
+    left_ = left;
+    count_ = std::clamp(static_cast<int>((right - left) / kWidth) + 1, 1, kMost);
+    scale_ = static_cast<float>(count_) / std::max(right - left, 1e-6f);
+    starts_.assign(static_cast<std::size_t>(count_) + 1, 0);
+    for (const ProxyCollector::Part& part : parts)
+      for (int c = Of(part.box.lowerBound.x); c <= Of(part.box.upperBound.x); ++c)
+        ++starts_[static_cast<std::size_t>(c) + 1];
+    for (int c = 0; c < count_; ++c) starts_[static_cast<std::size_t>(c) + 1] += starts_[static_cast<std::size_t>(c)];
+    items_.resize(static_cast<std::size_t>(starts_.back()));
+    fill_.assign(starts_.begin(), starts_.end() - 1);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      for (int c = Of(parts[i].box.lowerBound.x); c <= Of(parts[i].box.upperBound.x); ++c)
+        items_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(c)]++)] = static_cast<int>(i);
+  }
+  /// The parts, by their index, whose boxes may hold x.
+  [[nodiscard]] const int* begin(float x) const { return items_.data() + starts_[static_cast<std::size_t>(Of(x))]; }
+  [[nodiscard]] const int* end(float x) const { return items_.data() + starts_[static_cast<std::size_t>(Of(x)) + 1]; }
+
+ private:
+  // Rises with x, so a box's columns are those from its left edge's to its right edge's.
+  [[nodiscard]] int Of(float x) const { return std::clamp(static_cast<int>((x - left_) * scale_), 0, count_ - 1); }
+
+  float left_ = 0.0f, scale_ = 1.0f;
+  int count_ = 1;
+  std::vector<int> starts_, fill_, items_;
+};
+
+std::vector<int>& AllPartsScratch() {
+  static std::vector<int> all;
+  return all;
+}
+
+PartColumns& ColumnScratch() {
+  static PartColumns columns;
+  return columns;
+}
+
 template <class Test>
 Collider2D* FirstOverlap(Vector2 center, float halfWidth, float halfHeight, int layerMask, Test&& test,
                          std::vector<Collider2D*>* all = nullptr) {
@@ -255,6 +300,15 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
   ProxyCollector collector(broadPhase, FilterOf(*world, layerMask), parts);
   broadPhase.Query(&collector, swept);
 
+  // A row of rays straight up or down: each ray tests only the parts of its column, in the same order.
+  const bool upright = dir.x == 0.0f;
+  PartColumns& columns = ColumnScratch();
+  if (upright) columns.Sort(parts, swept.lowerBound.x, swept.upperBound.x);
+  std::vector<int>& all = AllPartsScratch();
+  if (!upright) {
+    all.resize(parts.size());
+    for (std::size_t k = 0; k < parts.size(); ++k) all[k] = static_cast<int>(k);
+  }
   for (std::size_t i = 0; i < origins.size(); ++i) {
     b2RayCastInput input;
     input.p1 = ToB2(origins[i]);
@@ -263,23 +317,27 @@ void Physics2D::RaycastEach(const std::vector<Vector2>& origins, Vector2 directi
     b2AABB rayBox;
     rayBox.lowerBound = b2Min(input.p1, input.p2);
     rayBox.upperBound = b2Max(input.p1, input.p2);
+    const int* first = upright ? columns.begin(input.p1.x) : all.data();
+    const int* last = upright ? columns.end(input.p1.x) : all.data() + all.size();
     if (world->queriesSeeFromInside) {
       // A ray that starts inside a collider hits it where it starts.
       b2AABB pointBox;
       pointBox.lowerBound = input.p1 - b2Vec2(1.0e-4f, 1.0e-4f);
       pointBox.upperBound = input.p1 + b2Vec2(1.0e-4f, 1.0e-4f);
-      const auto inside = std::find_if(parts.begin(), parts.end(), [&](const ProxyCollector::Part& part) {
+      const int* inside = std::find_if(first, last, [&](int k) {
+        const ProxyCollector::Part& part = parts[static_cast<std::size_t>(k)];
         return b2TestOverlap(part.box, pointBox) && part.fixture->TestPoint(input.p1);
       });
-      if (inside != parts.end()) {
-        results[i] = MakeHit(inside->fixture, input.p1, -dir, 0.0f, reach);
+      if (inside != last) {
+        results[i] = MakeHit(parts[static_cast<std::size_t>(*inside)].fixture, input.p1, -dir, 0.0f, reach);
         continue;
       }
     }
     const ProxyCollector::Part* nearest = nullptr;
     b2RayCastOutput best{};
     // As the world's own cast does: each hit shortens the ray, and a later one as near replaces it.
-    for (const ProxyCollector::Part& part : parts) {
+    for (const int* k = first; k != last; ++k) {
+      const ProxyCollector::Part& part = parts[static_cast<std::size_t>(*k)];
       if (!b2TestOverlap(part.box, rayBox)) continue;
       b2RayCastOutput output;
       if (!part.fixture->RayCast(&output, input, part.child)) continue;
