@@ -11,6 +11,7 @@
 #include "characters/autopilot/SportsPlay.hpp"
 #include "characters/boost/BoostController.hpp"
 #include "characters/boost/ChairRacingController.hpp"
+#include "characters/wrestling/LutteController.hpp"
 #include "core/DWLevelManager.hpp"
 #include "objects/props/Bubble.hpp"
 #include "platform/engine/Engine.hpp"
@@ -39,6 +40,8 @@ constexpr float kCloseSeconds = 0.35f;
 constexpr int kCalmFrames = 3;
 constexpr int kThreatFrames = 2;
 constexpr int kPickupFrames = 4;
+// Longer than any plan: the presses a blocked bull ride ignores.
+constexpr float kBlockedSeconds = 1000.0f;
 }  // namespace
 
 Autopilot& Autopilot::StartPersistent(Scene& scene) {
@@ -230,7 +233,14 @@ void Autopilot::ReadBoostState(const DWJumper& runner, autopilot::RunnerState& s
   const auto* booster = TypeCast<const BoostController>(&runner);
   if (!booster) return;
   s.boosting = booster->IsBoosting();
-  s.speedFactor = s.boosting ? booster->SpeedFactor() : 1.0f;
+  const auto* wrestler = TypeCast<const LutteController>(&runner);
+  if (wrestler && wrestler->BoostSpent()) {
+    // The bull's boost has run out by itself: no boost runs, and none starts before a ground jump.
+    s.boosting = false;
+    s.boostSpent = true;
+  }
+  const float rest = wrestler && wrestler->isOnTaurus ? wrestler->speedFactorOnTaurus : 1.0f;
+  s.speedFactor = s.boosting ? booster->SpeedFactor() : rest;
   s.boostClock = booster->BoostElapsed();
   s.boostReleased = booster->boostReleased;
   // Pushes are measured from where the runner is now.
@@ -240,6 +250,8 @@ void Autopilot::ReadBoostState(const DWJumper& runner, autopilot::RunnerState& s
   s.windingDown = booster->BoostWindingDown();
   s.windDownFrom = booster->BoostWindDownFromX() - x;
   if (const auto* racer = TypeCast<const ChairRacingController>(&runner)) s.stunLeft = racer->StunTimeLeft();
+  // Past the ring's rope the bull takes no press until the rider is off it.
+  if (wrestler && wrestler->TaurusDetach) s.stunLeft = kBlockedSeconds;
 }
 
 autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
@@ -251,7 +263,10 @@ autopilot::Course Autopilot::ReadCourse(const DWJumper& runner) const {
     course.speed = level->Speed;
     // A boost's raise of the speed is the judge's to play: the track runs at the speed without it.
     const auto* booster = TypeCast<const BoostController>(&runner);
-    if (booster && booster->IsBoosting() && factor > 0.0f) {
+    const auto* wrestler = TypeCast<const LutteController>(&runner);
+    // The bull's own speed factor is the judge's to play as well: it holds between boosts.
+    const bool riding = wrestler && wrestler->isOnTaurus;
+    if (booster && (booster->IsBoosting() || riding) && factor > 0.0f) {
       course.speed = level->Speed / factor;
       factor = 1.0f;
     }

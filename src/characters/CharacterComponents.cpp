@@ -27,6 +27,7 @@
 #include "platform/render/Animator.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "sports/IndoorSportsController.hpp"
+#include "wrestling/LutteController.hpp"
 
 namespace dw {
 
@@ -46,6 +47,7 @@ void RegisterCharacterComponents() {
   registry.Register<BoostController>();
   registry.Register<ChairRacingController>();
   registry.Register<ShoppingController>();
+  registry.Register<LutteController>();
   registry.Register<DWSwimmer>();
   registry.Register<OrvaneJumperController>();
   registry.Register<Umbrella>();

@@ -2,24 +2,24 @@
 
 #include "AIActionOnTouch.hpp"
 #include "ActivationProbability.hpp"
+#include "CarPurchase.hpp"
 #include "CollectableObjectBehavior.hpp"
 #include "DWActionOnTouch.hpp"
 #include "DWCoin.hpp"
 #include "DWKillsPlayerOnTouch.hpp"
 #include "DWPickableObject.hpp"
-#include "CarPurchase.hpp"
 #include "DoorController.hpp"
 #include "Letter.hpp"
 #include "Hat.hpp"
 #include "PickEffect.hpp"
 #include "PowerUpIndicator.hpp"
 #include "PowerUpObject.hpp"
+#include "Purchase.hpp"
 #include "ReachGoalOnTouch.hpp"
 #include "Sensor.hpp"
-#include "Purchase.hpp"
 #include "SlowPlayerOnTouch.hpp"
-#include "characters/AirBubble.hpp"
 #include "StickToHill.hpp"
+#include "characters/AirBubble.hpp"
 #include "effects/FloatEffect.hpp"
 #include "effects/InvulnerabilityEffect.hpp"
 #include "effects/InvulnerabilityTaurusEffect.hpp"
@@ -43,6 +43,10 @@
 #include "sports/SportsStartController.hpp"
 #include "sports/UniHockeyBall.hpp"
 #include "sports/VolleyNet.hpp"
+#include "wrestling/PantsController.hpp"
+#include "wrestling/TaurusEndController.hpp"
+#include "wrestling/TaurusStartController.hpp"
+#include "wrestling/TaurusStopJump.hpp"
 
 namespace dw {
 
@@ -93,6 +97,10 @@ void RegisterObjectComponents() {
   registry.Register<TrampolineJump>();
   registry.Register<CameraTrigger>();
   registry.Register<SledgeController>();
+  registry.Register<TaurusStartController>();
+  registry.Register<TaurusStopJump>();
+  registry.Register<TaurusEndController>();
+  registry.Register<PantsController>();
   registry.Register<StickToHill>();
   registry.Register<DWStickToHill>();
   registry.Register<ActivationProbability>();

@@ -19,7 +19,9 @@ namespace dw {
 
 PowerUpEffect* PowerUpEffect::ActiveOn(const GameObject& object) {
   for (const auto& component : object.components())
-    if (auto* effect = dynamic_cast<PowerUpEffect*>(component.get()); effect && !effect->isDestroying) return effect;
+    if (auto* effect = dynamic_cast<PowerUpEffect*>(component.get());
+        effect && !effect->isDestroying && effect->EndedByAnotherPickup())
+      return effect;
   return nullptr;
 }
 

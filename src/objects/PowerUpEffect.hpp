@@ -67,8 +67,12 @@ class PowerUpEffect : public Behaviour {
   /// Counts timeLeft down while the game is in progress and removes the effect at 0.
   virtual Routine RemoveAfterDelayRoutine(float delay);
 
-  /// The character's effect that is not already being removed, or nullptr.
+  /// The character's power-up effect that is not already being removed, or nullptr. Effects a pickup does not
+  /// replace (the bull ride's protection) are not counted.
   static PowerUpEffect* ActiveOn(const GameObject& object);
+  /// Whether a power-up picked up ends this effect (a character carries one power-up at a time). The bull
+  /// ride's protection belongs to the ride, which ends it itself.
+  [[nodiscard]] virtual bool EndedByAnotherPickup() const { return true; }
 
   /// Whether the effect's character is the player's ("Player"): only then may it change the player's lives or
   /// the whole game (its speed, the music). A computer-driven runner's effect acts on that runner alone.

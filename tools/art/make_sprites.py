@@ -22,13 +22,14 @@ import cyclist  # noqa: E402
 import slider  # noqa: E402
 import indoor_sports  # noqa: E402
 import lake  # noqa: E402
+import lutte  # noqa: E402
 import mountain  # noqa: E402
 import orvane  # noqa: E402
 import start_backdrops  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain, slider, lake, orvane]
+LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain, slider, lake, orvane, lutte]
 
 
 def palette_name(module):

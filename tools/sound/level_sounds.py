@@ -9,12 +9,14 @@ import song_country
 import song_house
 import song_indoorsports
 import song_lake
+import song_lutte
 import song_mountain
 import song_store
 import song_orvane
 import song_work
 
-LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work, song_house, song_lake, song_store, song_orvane]
+LEVELS = [song_city, song_country, song_indoorsports, song_mountain, song_work, song_house, song_lake, song_store,
+          song_orvane, song_lutte]
 
 
 def songs():

@@ -8,6 +8,7 @@
 #include "characters/DWJumper.hpp"
 #include "characters/boost/BoostController.hpp"
 #include "characters/slopes/SlopeRules.hpp"
+#include "characters/wrestling/LutteController.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/TypeCast.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -83,7 +84,16 @@ JumpNumbers ReadJumpNumbers(const DWJumper& runner) {
   const ColliderBounds bounds = runner.GetPlayableCharacterBounds();
   n.halfWidth = bounds.extents.x;
   n.height = bounds.extents.y * 2.0f;
-  if (const auto* booster = TypeCast<const BoostController>(&runner)) ReadBoostNumbers(*booster, n.boost);
+  if (const auto* wrestler = TypeCast<const LutteController>(&runner)) {
+    // On foot the wrestler jumps by the jump rules; only the bull jumps without them and boosts.
+    if (wrestler->isOnTaurus) {
+      ReadBoostNumbers(*wrestler, n.boost);
+      n.boost.restFactor = wrestler->speedFactorOnTaurus;
+      n.boost.spendsBoost = true;
+    }
+  } else if (const auto* booster = TypeCast<const BoostController>(&runner)) {
+    ReadBoostNumbers(*booster, n.boost);
+  }
   if (const auto* cyclist = TypeCast<const DWCycling>(&runner); cyclist && cyclist->bike) {
     n.bikeJumpForce = std::max(cyclist->bikeJumpForce, 1e-3f);
     n.footSpeedFactor = cyclist->speedFactorOnFoot;

@@ -57,6 +57,12 @@ struct JumpNumbers {
     float minDuration = 0.0f;
     float distance = 0.0f;
     float fallCap = -5.0f;
+    /// The speed factor the runner keeps when no boost runs (the bull ride's), which a jump and a boost's end
+    /// put back.
+    float restFactor = 1.0f;
+    /// A boost that ends by itself leaves the runner marked as boosting: the next air press waits for a ground
+    /// jump (the wrestler on the bull).
+    bool spendsBoost = false;
 
     /// The curve's weight at `fraction` of the boost, as the runner's curve gives it.
     [[nodiscard]] float Weight(float fraction) const;
@@ -77,7 +83,7 @@ struct JumpNumbers {
   [[nodiscard]] float TopSpeedFactor() const {
     // A rider in the air may run up to the descent's factor ahead of a track laid along a climb.
     if (rides) return std::max(descentFactor, 1.0f);
-    return boost.boosts ? std::max(boost.speedFactor, 1.0f) : 1.0f;
+    return boost.boosts ? std::max({boost.speedFactor, boost.restFactor, 1.0f}) : 1.0f;
   }
 };
 

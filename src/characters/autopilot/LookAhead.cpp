@@ -6,6 +6,7 @@
 #include "JumpNumbers.hpp"
 #include "characters/DWJumper.hpp"
 #include "characters/festival/Umbrella.hpp"
+#include "characters/wrestling/LutteController.hpp"
 #include "core/DWLevelManager.hpp"
 #include "core/PowerUp.hpp"
 #include "objects/CollectableObjectBehavior.hpp"
@@ -15,6 +16,8 @@
 #include "objects/Letter.hpp"
 #include "objects/PowerUpObject.hpp"
 #include "objects/Purchase.hpp"
+#include "objects/wrestling/PantsController.hpp"
+#include "objects/wrestling/TaurusEndController.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Instance.hpp"
 #include "platform/engine/TypeCast.hpp"
@@ -73,8 +76,27 @@ float PowerUpWorth(const DWJumper& runner) {
   return boost && boost->value < runner.JumpForce ? kHarmfulValue : kPowerUpValue;
 }
 
+// Up to where the bull ride protects the runner: the nearest ring gate in sight (the dismount starts there), or
+// everywhere ahead when none is in sight; nowhere when the runner is not on the bull.
+float ProtectedUntil(const DWJumper& runner, const std::vector<Collider2D*>& found) {
+  const auto* wrestler = TypeCast<const LutteController>(&runner);
+  // Once the dismount has started the protection may end any moment: the autopilot counts on it no longer.
+  if (!wrestler || !wrestler->ProtectedByTheRide() || wrestler->dismountRoutine)
+    return -std::numeric_limits<float>::infinity();
+  float gate = std::numeric_limits<float>::infinity();
+  const float rider = runner.GetPlayableCharacterBounds().min().x;
+  for (const Collider2D* collider : found) {
+    if (!collider || !collider->enabledInTree() || !collider->gameObject().GetComponent<TaurusEndController>())
+      continue;
+    const float x = collider->bounds().min().x;
+    if (x > rider) gate = std::min(gate, x);
+  }
+  return gate;
+}
+
 float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
   if (TypeCast<const DWCoin>(&pickup)) return kCoinValue;
+  if (TypeCast<const PantsController>(&pickup)) return kCoinValue;
   if (TypeCast<const Letter>(&pickup)) return kLetterValue;
   if (TypeCast<const CollectableObjectBehavior>(&pickup)) return kCollectibleValue;
   if (TypeCast<const PowerUpObject>(&pickup)) return PowerUpWorth(runner);
@@ -152,6 +174,7 @@ void LookAhead::SenseObjects(const DWJumper& runner, float fromX, float toX) {
   const float radius =
       verticalReach > 0.0f ? std::sqrt(halfWidth * halfWidth + verticalReach * verticalReach) : halfWidth;
   Physics2D::OverlapCircleAll(center, radius, ~GroundMask(), found_);
+  protectedUntil_ = ProtectedUntil(runner, found_);
   for (Collider2D* collider : found_)
     if (collider) Classify(runner, *collider);
   SortByLeftEdge();
@@ -168,7 +191,8 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   if (&object == &runner.gameObject() || object.transform().IsChildOf(runner.transform())) return;
   const ColliderBounds b = collider.bounds();
   if (const DWKillsPlayerOnTouch* hazard = object.GetComponentInParent<DWKillsPlayerOnTouch>()) {
-    if (hazard->enabledInTree()) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
+    const bool thrownByTheBull = !hazard->killEvenIfInvulnerable && b.min().x < protectedUntil_;
+    if (hazard->enabledInTree() && !thrownByTheBull) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
     return;
   }
   if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {

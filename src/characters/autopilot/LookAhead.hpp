@@ -102,6 +102,9 @@ class LookAhead {
   float scrolled_ = 0.0f;
   std::vector<Obstacle> obstacles_;
   std::vector<Pickup> pickups_;
+  // Hazards whose left edge is before this x (world x at the look) are thrown off by the bull: the ride protects
+  // its rider up to the ring's gate. -infinity when the runner is not protected.
+  float protectedUntil_ = -std::numeric_limits<float>::infinity();
   std::vector<Collider2D*> found_;
   // Scratch for the ground's rays, kept between looks.
   std::vector<int> rayColumns_;

@@ -44,6 +44,8 @@ struct RunnerState {
   float windDownFrom = 0.0f;
   /// Seconds the runner stays stunned: its presses do nothing until then.
   float stunLeft = 0.0f;
+  /// A boost ended by itself and no ground jump has come since: an air press does nothing.
+  bool boostSpent = false;
   /// A cyclist rides its bike; thrown, the bike is caught once the rider, having risen clear of its catch
   /// zone, comes down into it again.
   bool onBike = false;
@@ -274,12 +276,13 @@ inline void RunnerMotion::BoostPress() {
   s_.held = true;
   if (s_.stunLeft > motion::kTimeEpsilon) return;
   if (!pressedOnGround_) {
-    if (!s_.boosting) StartBoost();
+    if (!s_.boosting && !s_.boostSpent) StartBoost();
     return;
   }
   // The jump ends the boost: the speed is back to normal, the runner stays where the push left it.
   s_.boosting = false;
-  s_.speedFactor = 1.0f;
+  s_.boostSpent = false;
+  s_.speedFactor = n.boost.restFactor;
   --s_.jumpsLeft;
   s_.sinceJump = 0.0f;
   if (s_.verticalSpeed < 0.0f) s_.verticalSpeed = 0.0f;
@@ -325,7 +328,8 @@ inline void RunnerMotion::BoostFrameEnd() {
     }
     if (s_.boostClock > n.boost.maxDuration + motion::kTimeEpsilon) {
       s_.boosting = false;
-      s_.speedFactor = 1.0f;
+      s_.boostSpent = n.boost.spendsBoost;
+      s_.speedFactor = n.boost.restFactor;
       s_.shift = s_.boostStart;
     } else {
       BoostStep();
