@@ -2,6 +2,7 @@
 
 #include "core/DWLevelManager.hpp"
 #include "core/GameEvents.hpp"
+#include "objects/effects/InvulnerabilityTaurusEffect.hpp"
 #include "platform/framework/GameManager.hpp"
 
 namespace dw {
@@ -28,6 +29,8 @@ void LifeEffect::OnGameEvent(const GameEvent& gameEvent) {
   PowerUpEffect::OnGameEvent(gameEvent);
   if (isDestroying) return;
   if (gameEvent.EventName == events::kKillPlayer && KillIsOurs()) {
+    // On the bull the ride's protection spares the rider already: the extra life is kept for later.
+    if (InvulnerabilityTaurusEffect::Protects(gameObject())) return;
     DespawnIndicator();
     // The hit costs the extra life, once: further hits during the blink are spared for nothing.
     if (extraLifeHeld) {

@@ -14,6 +14,7 @@
 #include "objects/DWKillsPlayerOnTouch.hpp"
 #include "objects/effects/InvulnerabilityTaurusEffect.hpp"
 #include "objects/effects/JumpBoostEffect.hpp"
+#include "objects/effects/LifeEffect.hpp"
 #include "objects/props/SledgeController.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
@@ -281,6 +282,37 @@ TEST(WrestlingRide, APowerUpTakenOnTheBullLeavesTheRideProtectedAndTheDismountEn
   w.HazardOnTheWrestler(false);
   for (int i = 0; i < 6 && !r.IsDead(); ++i) w.run.world.Step();
   EXPECT_TRUE(r.IsDead());
+}
+
+// The extra life and the ride together: the bull spares the rider, so the hits it takes in the ring cost the
+// extra life nothing and do not blink the rider; the life is still there once the rider is on foot.
+TEST(WrestlingRide, AnExtraLifeTakenOnTheBullIsKeptForAfterTheRide) {
+  WrestlerWorld w(1);
+  LutteController& r = w.Wrestler();
+  w.Touch("TaurusStart");
+  Offer(w.run, {ValueRecord("LifeEffect", 1.0f, -1.0f)});
+  auto* life = dynamic_cast<LifeEffect*>(Take(w.run, 0));
+  ASSERT_NE(life, nullptr);
+  ASSERT_EQ(w.run.game->CurrentLives(), 2);
+  SpriteRenderer* sprite = r.ModelContainer->spriteRenderer.Get();
+  ASSERT_NE(sprite, nullptr);
+  for (int hit = 0; hit < 3; ++hit) {
+    w.HazardOnTheWrestler(false);
+    w.run.world.Step(4);
+  }
+  EXPECT_FALSE(r.IsDead());
+  EXPECT_EQ(w.run.game->CurrentLives(), 2) << "the ride's hits cost nothing";
+  EXPECT_TRUE(life->extraLifeHeld);
+  EXPECT_TRUE(sprite->enabled()) << "and blink nothing";
+
+  w.Touch("TaurusEnd");
+  w.run.world.StepSeconds(0.4);
+  ASSERT_FALSE(r.isOnTaurus);
+  w.run.Settle(r);
+  w.HazardOnTheWrestler(false);
+  for (int i = 0; i < 6 && w.run.game->CurrentLives() == 2; ++i) w.run.world.Step();
+  EXPECT_FALSE(r.IsDead()) << "on foot the extra life takes the hit";
+  EXPECT_EQ(w.run.game->CurrentLives(), 1);
 }
 
 TEST(WrestlingRide, AForcedHazardKillsTheRider) {
