@@ -35,6 +35,8 @@ inline bool WorkWall(int r, int g, int b) { return r > 150 && g > 150 && b > 170
 
 inline bool CountrySky(int r, int g, int b) { return r < 215 && g > 200 && b > 230; }
 inline bool MountainSkyAndSnow(int /*r*/, int g, int b) { return g > 200 && b > 215; }
+/// The wrestling fair's picture: the pale sky over the bull.
+inline bool FairSky(int r, int g, int b) { return r < 215 && g > 200 && b > 230; }
 /// The store's picture: its pale mint-white aisle wall.
 inline bool StoreWall(int r, int g, int b) { return r > 200 && g > 215 && b > 190; }
 /// The festival page's dusk: its deep violet sky.
@@ -49,11 +51,12 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"Lake", 1, 2, 0, 1, 60, LakeWater},
     BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
     BuiltLevel{"Orvane", 1, 0, 1, 1, 60, FestivalDusk},
+    BuiltLevel{"Lutte", 1, 1, 0, 1, 60, FairSky},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse", "LevelLutte"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse"};
 
 }  // namespace dw::test
