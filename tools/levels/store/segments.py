@@ -98,10 +98,10 @@ def end_segment(goal_x=12.0):
     # The last check-out stands before the goal line: whatever the caddy holds is paid before the run ends.
     s = Segment("Store_End", 56, tier=None)
     s.ground(0, 56)
-    s.place(CHECKOUT, goal_x - 7.0)
+    s.place(CHECKOUT, goal_x - 5.0)
     s.prop("End_Exit", goal_x + 2.0, pivot=(0.5, 0.03)).prop("Crates", 20).prop("Shelf", 26).prop("Fridge", 33)
     s.prop("Sign", 39).prop("Shelf", 45).prop("Crates", 51)
-    buy_line(s, 1.0, 3.0, spacing=1.0)
+    buy_line(s, 3.0, 5.0, spacing=1.0)
     s.pickups.append(("prefabs/objects/GoalLine", goal_x, 0.0))
     s.decor = [("sprites/common/goal_line", goal_x, -0.2)]
     return s
@@ -246,6 +246,9 @@ def hard(j):
 
 
 def fallbacks(j):
+    # A check-out empties the caddy when its unloading ends (up to a second); what is picked meanwhile goes with
+    # it. Each check-out stands 10 units or more before its segment's exit, so the next segment's first purchase
+    # (3 units in at the earliest) is 13 units on: 1.08 s at the top speed, after the longest unloading.
     bakery = Segment("Store_Calm_Bakery", 22, "fallback").ground(0, 22)
     bakery.prop("Shelf", 3).prop("Sign", 19)
     buy_line(bakery, 3, 7.5, spacing=1.5)
@@ -254,7 +257,7 @@ def fallbacks(j):
     produce = Segment("Store_Calm_Produce", 22, "fallback").ground(0, 22)
     produce.prop("Crates", 3).prop("Fridge", 19)
     buy_line(produce, 3, 6, spacing=1.5)
-    produce.coins_arc(j, 8.0, ARC_SPEED[0], spacing=1.3).place(CHECKOUT, 16.5)
+    produce.coins_arc(j, 6.5, ARC_SPEED[0], spacing=1.3).place(CHECKOUT, 12).coins_line(16, 19, 1.0)
     return [bakery, produce]
 
 
