@@ -111,6 +111,11 @@ class Level:
         the segment is played in a mode where the controller moves otherwise."""
         return model
 
+    def extra_checks(self, segments):
+        """Problems with the segment set that only this level's mechanic knows of (one line each); checked with
+        the structure, before anything is written."""
+        return []
+
     def extra_objects(self, endless):
         """Objects of the scene beyond the shared ones (placed after the background layers, before the GUI)."""
         return []

@@ -5,7 +5,8 @@
   model);
 - the segment set: a start and an end with the goal line, at least twelve segments over tiers 0, 1 and 2,
   at least two fallbacks, unique names, and successor lists that name segments of the level, leave no tier
-  without an entry; a tier-2 segment whose successors are all tier 2 is reported as a note (no breather).
+  without an entry; a tier-2 segment whose successors are all tier 2 is reported as a note (no breather);
+  and whatever the level's own mechanic asks (`Level.extra_checks`).
 """
 
 from crossing import crossable
@@ -74,4 +75,5 @@ def check_structure(level, segments, say=print):
         known = [by_name[o] for o in following if o in by_name]
         if by_name[name].tier == 2 and known and not any(o.tier in ("fallback", 0, 1) for o in known):
             say(f"note: {name} is hard and so are all its successors (no breather after it)")
+    problems += level.extra_checks(segments)
     return problems

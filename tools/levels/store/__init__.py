@@ -7,6 +7,31 @@ from level import Camera, FallEndScreen, Level
 
 from . import hazards, segments
 
+# The longest a check-out unloads (its purchaseDuration): the caddy is emptied when it ends.
+UNLOADING_SECONDS = 1.0
+
+
+def segments_checkout_room(all_segments, top_speed):
+    """A check-out empties the caddy when its unloading ends, and what was picked meanwhile goes with it: a
+    purchase the shopper may reach before that, at the top speed, after any check-out (in its own segment or, past
+    its exit, in whichever segment follows) is named."""
+    def purchases(s):
+        return [p[1] for p in s.pickups if "/Store/Purchase" in p[0]]
+
+    first_anywhere = min((min(purchases(s)) for s in all_segments if purchases(s)), default=None)
+    room = UNLOADING_SECONDS * top_speed
+    problems = []
+    for s in all_segments:
+        for _, x, _, _ in (o for o in s.objects if o[0] == segments.CHECKOUT):
+            late = [p for p in purchases(s) if x < p <= x + room]
+            # Nothing follows the end segment (tier None); any segment may follow the others.
+            if s.tier is not None and first_anywhere is not None and s.length + first_anywhere - x <= room:
+                late.append(s.length + first_anywhere)
+            for p in late:
+                problems.append(f"{s.name}: the purchase {p - x:.1f} units past the check-out at x {x} is reached "
+                                f"while it unloads at speed {top_speed} and is cleared with the caddy")
+    return problems
+
 
 class Store(Level):
     def segments(self, model):
@@ -24,6 +49,9 @@ class Store(Level):
     def proof_model(self, model, tier):
         # Tier 0 is crossed with floor jumps alone; from tier 1 on the boost may be needed.
         return model.without_boost() if tier == 0 else model
+
+    def extra_checks(self, segments):
+        return segments_checkout_room(segments + [self.end_segment()], self.maximum_speed)
 
 
 LEVEL = Store(
