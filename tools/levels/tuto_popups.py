@@ -1,6 +1,7 @@
 """Writes a level's two tutorial pop-ups and their manager (data/prefabs/ui/TutoPopUps<Name>, PopUpTutoCoins<Name>,
 PopUpTutoCollectibles<Name>) from the City's, which are the model: the level's word in its letters, its six
-collectibles, and its runner's frames in the animated picture.
+collectibles, its runner's frames in the animated picture and its own mechanic's text
+(LoadingScreen_<Name>_Mechanic, the loading page's).
 
     python3 tools/levels/tuto_popups.py Work --runner sprites/Work/chair_ride_0,sprites/Work/chair_ride_1,...
 
@@ -70,6 +71,15 @@ def coins_popup(level, runner_frames):
                 slot["name"] = ch
                 component(slot, "Image")["fields"]["sprite"] = f"sprites/common/letter_{ch}"
             node["children"] = kept + others
+        localizer = component(node, "Text2DLocalizer") or component(node, "TextLocalizer")
+        if localizer:
+            # The model's text tells the City's controller; each level's pop-up tells its own.
+            fields = localizer["fields"]
+            translation = fields.get("translation", fields)
+            if translation.get("key") == f"LoadingScreen_{MODEL}_Mechanic":
+                for field in ("key", "keyName"):
+                    if field in translation:
+                        translation[field] = f"LoadingScreen_{level}_Mechanic"
         if node.get("name") == "Runner" and runner_frames:
             component(node, "Image")["fields"]["sprite"] = runner_frames[0]
             anim = component(node, "FauxFixeAnimation")
