@@ -12,6 +12,7 @@
 #include "menus/map/StartlevelGuiManager.hpp"
 #include "platform/assets/SceneFileBuilder.hpp"
 #include "support/LogCapture.hpp"
+#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {
@@ -49,6 +50,13 @@ class MenuScene {
   void Shoot(const std::string& name) {
     std::filesystem::create_directories("screenshots");
     EXPECT_TRUE(world.ui.SavePng("screenshots/" + name + ".png")) << name;
+  }
+  /// A left click in the middle of `object`'s rectangle on the screen.
+  void Click(const GameObject& object) {
+    const auto* rect = object.GetComponent<ui::RectTransform>();
+    ASSERT_NE(rect, nullptr) << object.name;
+    world.ui.Click(rect->screenBounds().center() - world.ui.Screen({0, 0}));
+    world.Step();
   }
   template <class T>
   T* Find() {
@@ -144,6 +152,61 @@ TEST(MenuScene, EscapeLeavesTheStartScreenForTheMap) {
   EXPECT_EQ(menu.Find<StartlevelGuiManager>(), nullptr);
   ASSERT_NE(menu.Find<MapView>(), nullptr);
   EXPECT_TRUE(menu.world.loadedScenes.empty());
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// The festival's event window as the shipped map has it: from 12 August 2027 until the start of the 16th.
+TEST(MenuScene, InsideTheFestivalWindowTheEventTicketOpensTheEndlessFestivalOutsideItTheMapKeepsItsLocks) {
+  struct Case {
+    const char* when;
+    std::time_t now;
+    bool inside;
+    int reach;
+  };
+  const Case cases[] = {{"the day before the festival", Noon(2027, 8, 11), false, 8},
+                        {"its first morning", Noon(2027, 8, 12) - 11 * 3600, true, 8},
+                        {"its last day", Noon(2027, 8, 15), true, 8},
+                        {"the day it has ended", Noon(2027, 8, 16) - 12 * 3600, false, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    MenuScene menu;
+    MapWorld::Finish({"LevelCity"});
+    MenuClock::Fixed clock(c.now);
+    ASSERT_TRUE(menu.Load());
+    MapView* map = menu.Find<MapView>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->eventButton && map->startText);
+    EXPECT_EQ(map->eventButton->activeInTree(), c.inside);
+    EXPECT_EQ(map->startText->activeInTree(), !c.inside);
+    EXPECT_EQ(map->NumberOfLevelLower1, c.reach);
+    // The festival's own place on the map follows the unlock rules in and out of the window: one level
+    // finished opens the first two.
+    const LevelMapData& festival = map->levelMapDatas.at(7);
+    ASSERT_EQ(festival.LevelName, "LevelOrvane");
+    ASSERT_TRUE(festival.mapButton);
+    EXPECT_TRUE(festival.mapButton->LockScreen->activeInTree()) << "the festival stays locked on the map";
+    if (c.inside) {
+      menu.Click(*map->eventButton);
+      PopUp* popUp = menu.Find<PopUp>();
+      ASSERT_NE(popUp, nullptr) << "the ticket asks first";
+      Transform* proceed = popUp->transform().Find("Panel/Continue");
+      ASSERT_NE(proceed, nullptr);
+      EXPECT_TRUE(menu.world.loadedScenes.empty()) << "nothing loads before the player confirms";
+      menu.Click(proceed->gameObject());
+      EXPECT_EQ(menu.world.loadedScenes, std::vector<std::string>{"LevelOrvaneEndless"});
+    } else {
+      for (int i = 0; i < 7; ++i) menu.Pad("Down");
+      EXPECT_EQ(map->currentIndex, 7);
+      menu.Pad("MainAction");
+      EXPECT_EQ(menu.Find<StartlevelGuiManager>(), nullptr) << "a locked festival opens nothing";
+      EXPECT_TRUE(menu.world.loadedScenes.empty());
+    }
+  }
 }
 
 }  // namespace
