@@ -587,3 +587,49 @@ def build(m):
     end_screens(m)
     collectibles(m)
     parallax(m)
+
+
+# ---------------------------------------------------------------- start screen
+
+# The festival's evening: a violet sky warming to pink over the horizon, the moon clear of the title.
+START_SKY = ("#6a4cae", "#f6b3c8")
+START_MOON = (560, 250)
+START_NIGHT_HAZE = 0.55
+
+
+def start_scene(d, night):
+    """The start screen's festival: the main stage at the right edge with its truss and speakers, tents on the
+    far field, the crowd's heads and raised hands in front of the stage, and the trodden grass the runner stands
+    on."""
+    g = 800
+    for x, s in ((180, 0.9), (470, 0.7), (780, 0.8)):
+        tent(d, x, 700, s)
+    st = Sub(d)
+    stage(st)
+    st.into("translate(%d %d) scale(1.2)" % (1920 - 520 * 1.2 + 40, g - 370 * 1.2 + 10))
+    for x in (1000, 1180, 1360):
+        lantern(d, x, g - 10, 1.3)
+    rng = random.Random(12)
+    x = 1250
+    while x < 1940:
+        shirt = SHIRTS[rng.randrange(len(SHIRTS))]
+        top = g - 120 - rng.randint(0, 20)
+        d.fill(rounded_poly([(x - 30, g + 10), (x - 26, top + 44), (x + 26, top + 44), (x + 30, g + 10)], 14), shirt, 4)
+        d.fill(circle(x, top + 20, 20), SKINS[rng.randrange(len(SKINS))], 4)
+        if rng.random() < 0.5:
+            d.limb([(x + 14, top + 50), (x + 26, top - 40)], SKINS[rng.randrange(len(SKINS))], 10, 4)
+        x += rng.randint(48, 64)
+    d.flat(rect(0, g, W, H - g), P["grass"])
+    d.flat(rect(0, g + 26, W, H - g), P["earth"])
+    d.line([(0, g), (W, g)], INK, 5, cap="butt")
+    for k in range(4):
+        flag(d, 60 + k * 240, g, 0.9, colour=SHIRTS[k % len(SHIRTS)])
+
+
+def start_lights(d):
+    """At night the bulbs and the stage lamps glow."""
+    for x in (1000, 1180, 1360):
+        d.flat(circle(x + 39, 800 - 10 - 221, 44), P["bulb"], fill_opacity="0.35")
+    for k in range(4):
+        x = 1920 - 520 * 1.2 + 40 + (100 + k * 100) * 1.2
+        d.flat(circle(x, 800 - 370 * 1.2 + 10 + 75, 30), P["glow"], fill_opacity="0.45")
