@@ -22,6 +22,20 @@ void OrvaneJumperController::Initialize() {
   groundToCrowd = false;
   hanging_ = false;
   if (!hatsHandler) hatsHandler = Ref<HatsHandler>(GetComponentInChildren<HatsHandler>(true));
+  if (const HatsHandler* hats = hatsHandler.Get()) {
+    hatsStanding_ = hats->transform().localPosition();
+    if (const GameObject* head = hats->baseHat.Get()) headStanding_ = head->transform().localPosition();
+  }
+}
+
+void OrvaneJumperController::PlaceHats(bool surfing) {
+  HatsHandler* hats = hatsHandler.Get();
+  if (!hats) return;
+  // The handler eases after its base far too slowly to follow a change of pose: both move at once.
+  const Vector3 offset = surfing ? hatsWhileSurfing - hatsStanding_ : Vector3{};
+  hats->transform().SetLocalPosition(hatsStanding_ + offset);
+  if (GameObject* head = hats->baseHat.Get(); head && head->transform().IsChildOf(transform()))
+    head->transform().SetLocalPosition(headStanding_ + offset);
 }
 
 void OrvaneJumperController::Update() {
@@ -60,15 +74,18 @@ void OrvaneJumperController::DistanceToTheCrowd() {
 void OrvaneJumperController::EnterCrowndAnimation() {
   if (Animator* a = animator()) a->SetTrigger("EnterCrowd");
   groundToCrowd = true;
+  PlaceHats(true);
 }
 
 void OrvaneJumperController::QuitCrowndAnimation() {
   if (Animator* a = animator()) a->SetTrigger("ExitCrowd");
   groundToCrowd = false;
+  PlaceHats(false);
 }
 
 void OrvaneJumperController::PerformJump() {
   // No "ExitCrowd": the jump only forgets the crowd, and landing on it again enters it anew.
+  if (groundToCrowd) PlaceHats(false);
   groundToCrowd = false;
   jumpFrame_ = Time::FrameCount();
   StartJump(false);

@@ -23,6 +23,9 @@ class OrvaneJumperController : public DWJumper {
   bool groundToCrowd = false;
   /// The tower of collected hats on its head; none when empty.
   Ref<dw::HatsHandler> hatsHandler;
+  /// Where the tower stands (local to the runner) while it surfs: the surfing figure lies along the crowd, its
+  /// head behind and low.
+  Vector3 hatsWhileSurfing{-0.8f, 0.7f, 0.0f};
 
   /// Finds the hat tower when none is set.
   void Initialize() override;
@@ -51,10 +54,15 @@ class OrvaneJumperController : public DWJumper {
   void Fields(V& v) {
     DWJumper::Fields(v);
     v("hatsHandler", hatsHandler);
+    v("hatsWhileSurfing", hatsWhileSurfing);
   }
 
  private:
+  /// Puts the hat tower on the head of the surfing figure, or back on the standing one.
+  void PlaceHats(bool surfing);
   bool hanging_ = false;
+  Vector3 hatsStanding_;
+  Vector3 headStanding_;
   int64_t jumpFrame_ = -1;
 };
 

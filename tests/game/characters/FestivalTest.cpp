@@ -136,10 +136,14 @@ TEST_F(FestivalTest, LandingOnTheCrowdSurfsItAndLeavingItRunsAgain) {
   EXPECT_TRUE(r->groundToCrowd);
   EXPECT_EQ(State(), "Surf");
   EXPECT_EQ(r->groundObject.Get()->name, "People");
+  const Transform& tower = r->hatsHandler.Get()->transform();
+  EXPECT_LT((tower.localPosition() - r->hatsWhileSurfing).Magnitude(), 1e-5f)
+      << "the hat tower goes onto the lying figure's head";
 
   // A jump off the crowd forgets it without "ExitCrowd"; landing on it again surfs again.
   Jump();
   EXPECT_FALSE(r->groundToCrowd);
+  EXPECT_NEAR(tower.localPosition().y, 1.95f, 1e-5f) << "and back onto the standing one for the jump";
   w.world.StepSeconds(0.2);
   EXPECT_EQ(State(), "Air");
   w.world.StepSeconds(1.2);
