@@ -47,6 +47,15 @@ std::string Number(float v) {
   return text;
 }
 
+// Every slice of a line reaches up to the same height, a hair above the line's highest point (room for the
+// outline). The renderer puts each picture's edges on whole pixels; slices whose tops stood at different heights
+// were rounded differently, and the line stepped by a pixel where two of them met on a slope.
+float PictureTop(const std::vector<Vector2>& points) {
+  float top = points.front().y;
+  for (const Vector2& p : points) top = std::max(top, p.y);
+  return top + 0.1f;
+}
+
 // Pictures made from the same SVG text are one picture: every copy of a pooled segment shares its textures.
 std::shared_ptr<const Picture> SharedPicture(const std::string& svg, const std::string& name) {
   static std::map<std::string, std::weak_ptr<const Picture>> made;
@@ -60,9 +69,7 @@ std::shared_ptr<const Picture> SharedPicture(const std::string& svg, const std::
 
 std::string GroundLineSurface::SliceSvg(const std::vector<Vector2>& points, float x0, float x1) const {
   const std::vector<Vector2> line = Cut(points, x0, x1);
-  float top = line.front().y;
-  for (const Vector2& p : line) top = std::max(top, p.y);
-  top += 0.1f;  // room for the outline above the highest point
+  const float top = PictureTop(points);
   const float width = (x1 - x0) * kPixelsPerUnit, height = (top - bottom) * kPixelsPerUnit;
   // Picture space: x from the slice's left edge, y down from its top.
   auto px = [&](const Vector2& p) { return Number((p.x - x0) * kPixelsPerUnit); };
@@ -103,9 +110,7 @@ void GroundLineSurface::Awake() {
     const float x0 = first + step * static_cast<float>(i);
     const float x1 = std::min(last, x0 + step + kSliceOverlap);
     const std::string svg = SliceSvg(points, x0, x1);
-    float top = HeightAt(points, x0);
-    for (const Vector2& p : Cut(points, x0, x1)) top = std::max(top, p.y);
-    top += 0.1f;
+    const float top = PictureTop(points);
     SpriteOptions options;
     options.pixelsPerUnit = kPixelsPerUnit;
     options.pivot = {0.0f, 1.0f};  // the slice's top-left corner

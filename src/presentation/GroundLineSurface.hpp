@@ -10,7 +10,8 @@ namespace dw {
 /// Draws the ground line of its object's EdgeCollider2D as one smooth surface: a bright top band (snow on the
 /// Mountain) over a shaded body reaching down to `bottom`, with the game's dark outline along the top. The
 /// picture is drawn in slices a few units wide, made once per ground line and shared by every copy of the same
-/// segment, so pooled segments cost nothing more to show.
+/// segment, so pooled segments cost nothing more to show. Every slice reaches up to the same height (the line's
+/// highest point), so they are put on whole pixels alike and the line runs on where they meet.
 class GroundLineSurface : public Behaviour {
  public:
   DASHWELL_COMPONENT(GroundLineSurface)
