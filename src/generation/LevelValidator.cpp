@@ -13,10 +13,12 @@
 #include "FollowingChunkPooler.hpp"
 #include "LevelSpawner.hpp"
 #include "SegmentFloor.hpp"
+#include "SlideGround.hpp"
 #include "StunRoom.hpp"
 #include "SwimReach.hpp"
 #include "characters/DWCycling.hpp"
 #include "characters/DWSwimmer.hpp"
+#include "characters/SlidingController.hpp"
 #include "characters/boost/ChairRacingController.hpp"
 #include "characters/boost/ShoppingController.hpp"
 #include "characters/slopes/SlopeRules.hpp"
@@ -172,6 +174,7 @@ class SceneCheck {
     const DWLevelManager* levelManager = Find<DWLevelManager>(tops);
     const bool endless = levelManager && levelManager->Endless;
     if (levelManager) ReadHopReach(*levelManager);
+    slides_ = levelManager && FirstCharacterSlides(*levelManager);
     // The level's racer says how long a bump stuns; a level of other runners is checked with the default.
     if (const auto* racer = Find<ChairRacingController>(tops)) stunSeconds_ = racer->stunDuration;
     start_ = PoolerTemplate(spawner->startPooler.Get(), "startPooler", "start");
@@ -328,6 +331,14 @@ class SceneCheck {
     for (std::string& problem : FloorballSectionProblems(*segment, floor)) Problem(segment->name, std::move(problem));
     if (hopReach_) CheckGapsForTheBike(*segment, floor, linked->entryPoint.x, linked->exitPoint.x);
     for (std::string& problem : StunRoomProblems(*segment, stunSeconds_)) Problem(segment->name, std::move(problem));
+    if (slides_)
+      for (std::string& problem : SlideGroundProblems(*segment)) Problem(segment->name, std::move(problem));
+  }
+
+  // A sliding character's level: its ground must tell floors from stairs.
+  static bool FirstCharacterSlides(const DWLevelManager& level) {
+    const GameObject* character = level.playableCharacters.empty() ? nullptr : level.playableCharacters[0].Get();
+    return character && character->GetComponent<SlidingController>();
   }
 
   // A cyclist's level: how far the bike's hop carries the rider at the level's starting speed (held, from the
@@ -450,6 +461,7 @@ class SceneCheck {
   std::vector<ChunkEntry> entries_;
   std::map<GameObject*, SegmentEnds> ends_;
   std::optional<float> hopReach_;
+  bool slides_ = false;
   float stunSeconds_ = ChairRacingController{}.stunDuration;
 };
 

@@ -41,6 +41,8 @@ inline bool FairSky(int r, int g, int b) { return r < 215 && g > 200 && b > 230;
 inline bool StoreWall(int r, int g, int b) { return r > 200 && g > 215 && b > 190; }
 /// The festival page's dusk: its deep violet sky.
 inline bool FestivalDusk(int r, int g, int b) { return b > 90 && b > g + 40 && r < 110; }
+/// The House's picture: its warm cream wall.
+inline bool HouseWall(int r, int g, int b) { return r > 225 && g > 190 && b > 140 && r > b + 20; }
 
 inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"City", 7, 0, 1, 11, 60, CitySky},
@@ -52,11 +54,12 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
     BuiltLevel{"Orvane", 1, 0, 1, 1, 60, FestivalDusk},
     BuiltLevel{"Lutte", 1, 1, 0, 1, 60, FairSky},
+    BuiltLevel{"House", 2, 1, 0, 1, 60, HouseWall},
 };
 
 /// The levels of the game's list that are not built yet: each has a level record but no scenes, and the build
 /// list names both of its scenes. Building one without adding its scenes (or adding a level to the list) changes
 /// what the validator reports.
-inline const std::set<std::string> kLevelsNotBuiltYet = {"LevelHouse"};
+inline const std::set<std::string> kLevelsNotBuiltYet = {};
 
 }  // namespace dw::test

@@ -20,6 +20,7 @@ import work  # noqa: E402
 import country  # noqa: E402
 import cyclist  # noqa: E402
 import slider  # noqa: E402
+import house  # noqa: E402
 import indoor_sports  # noqa: E402
 import lake  # noqa: E402
 import lutte  # noqa: E402
@@ -29,7 +30,7 @@ import start_backdrops  # noqa: E402
 from svg import Manifest  # noqa: E402
 
 # The levels' art modules (and the art of characters a level brings), in the order they are written.
-LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain, slider, lake, orvane, lutte]
+LEVEL_ART = [city, work, cyclist, indoor_sports, country, store, mountain, slider, house, lake, orvane, lutte]
 
 
 def palette_name(module):

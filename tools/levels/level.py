@@ -30,6 +30,9 @@ class Camera:
     bottom_left: tuple = (-1000, -3)
     top_right: tuple = (1000, 16)
     position: tuple = (5, 2.5, -10)
+    # More of the camera behaviour's fields, for a level whose camera does more (the House's lower bound that
+    # follows the runner down to a lower floor).
+    extra: dict = field(default_factory=dict)
 
 
 def _default_layers():

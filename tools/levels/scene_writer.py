@@ -121,7 +121,7 @@ def camera(level, with_camera_component):
             "MaximumZoomOrthographic": c.maximum_zoom_orthographic,
             "FollowsPlayerX": c.follows_x, "FollowsPlayerY": c.follows_y, "CameraSpeed": c.speed,
             "CameraCanOnlyMoveWithinBounds": True, "BottomLeftBounds": list(c.bottom_left),
-            "TopRightBounds": list(c.top_right)}},
+            "TopRightBounds": list(c.top_right), **c.extra}},
         {"type": "CameraShaker"},
     ]
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": list(c.position)},

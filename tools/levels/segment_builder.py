@@ -41,8 +41,11 @@ def at(x, y):
 
 
 class Segment:
-    def __init__(self, name, length, tier, theme, surface=None, stick_props=False, bottom=GROUND_BOTTOM, floor=0):
+    def __init__(self, name, length, tier, theme, surface=None, stick_props=False, bottom=GROUND_BOTTOM, floor=0,
+                 ground_tag=None):
         self.name = name
+        # The tag of the floor runs, for a controller that tells floors from other ground (the House's "Floor").
+        self.ground_tag = ground_tag
         # How deep the ground runs reach (and where a body that drops lower is lost), and the height of the
         # entry and exit points: a level whose floor is not the running line (the lake's bed) sets both.
         self.bottom = bottom
@@ -60,6 +63,7 @@ class Segment:
         self.objects = []      # (prefab, x, y, name): the level's own placed prefabs (props with behaviour)
         self.zones = []        # (kind, x0, x1, y0, y1, extra): what the level's motion model reads
         self.lines = []        # [(x, y), ...]: ground lines (slopes), left to right
+        self.stairs = []       # (x0, y0, x1, y1): stair flights, solid from above, drawn as steps
         self.surface = surface or {}   # GroundLineSurface fields: how the level draws its ground lines
         self.chances = []      # (chance, [(prefab, x, y)], group): hazards and props shown by chance
         self.stick_props = stick_props  # decorations find the ground lines' surface themselves (DWStickToHill)
@@ -139,6 +143,13 @@ class Segment:
         self.zones.append(("line", points[0][0], points[-1][0], min(ys), max(ys), points))
         return self
 
+    def stair(self, x0, y0, x1, y1):
+        """A flight of stairs from (x0, y0) down (or up) to (x1, y1): one straight edge tagged "Stair" through the
+        steps' nosings, drawn as one step per unit; the motion model reads it as the zone ("stair", ...)."""
+        self.stairs.append((x0, y0, x1, y1))
+        self.zones.append(("stair", x0, x1, min(y0, y1), max(y0, y1), [(x0, y0), (x1, y1)]))
+        return self
+
     def height_at(self, x):
         """The top of the ground lines at x (None over a gap)."""
         best = None
@@ -198,10 +209,28 @@ class Segment:
                 suffix = "_Left" if left else "_Right" if right else ""
                 tiles.append(tile(f"Tile_{row}_{col}", col + 0.5, top - 0.5 - row,
                                   f"sprites/{self.theme}/{self.theme}_Ground_{base}{suffix}"))
-        return {"name": f"Ground_{index}", "layer": "Ground", "transform": at(x0, 0),
+        node = {"name": f"Ground_{index}", "layer": "Ground", "transform": at(x0, 0),
                 "components": [{"type": "BoxCollider2D",
                                 "fields": {"size": [width, top - self.bottom],
                                            "offset": [width / 2, (top + self.bottom) / 2]}}],
+                "children": tiles}
+        if self.ground_tag:
+            node["tag"] = self.ground_tag
+        return node
+
+    def stair_node(self, index, x0, y0, x1, y1):
+        """The flight's edge and its steps: each step's tread lies under the edge, its nosing on it, so the
+        body slides along the nosings and the steps show beneath it."""
+        steps = max(1, int(round(abs(x1 - x0))))
+        run, rise = (x1 - x0) / steps, (y1 - y0) / steps
+        tiles = []
+        for k in range(steps):
+            # The lower end of step k's stretch of the edge: its nosing.
+            nose = k + 1 if rise < 0 else k
+            tiles.append(tile(f"Step_{k}", (k + 0.5) * run, nose * rise,
+                              f"sprites/{self.theme}/{self.theme}_Stair_Step", pivot=(0.5, 1.0)))
+        return {"name": f"Stair_{index}", "layer": "Ground", "tag": "Stair", "transform": at(x0, y0),
+                "components": [{"type": "EdgeCollider2D", "fields": {"points": [[0, 0], [x1 - x0, y1 - y0]]}}],
                 "children": tiles}
 
     def crowd_node(self, index, x0, x1, top):
@@ -254,6 +283,8 @@ class Segment:
             children.append(self.platform_node(i, *p))
         for i, c in enumerate(sorted(self.crowds)):
             children.append(self.crowd_node(i, *c))
+        for i, st in enumerate(self.stairs):
+            children.append(self.stair_node(i, *st))
         for i, (kind, x, y) in enumerate(self.hazards):
             children.append({"prefab": kind.name, "name": f"{kind.name}_{i}", "transform": at(x, y)})
         for i, (prefab, x, y) in enumerate(self.pickups):

@@ -103,6 +103,12 @@ void CourseTrack::Rebuild(const JumpNumbers& numbers, const Course& course, cons
   for (std::size_t i = 0; i < pickupCount; ++i)
     pickupsNow_.push_back({pickups[i].x - shift, pickups[i].y, pickups[i].radius, pickups[i].value});
 
+  springsNow_.clear();
+  for (const Spring& s : view.springs()) {
+    if (springsNow_.size() >= RunnerMotion::kMaxSprings) break;
+    springsNow_.push_back({s.left - shift, s.right - shift, s.bottom, s.top, s.bounceSpeed});
+  }
+
   valueFrom_.assign(pickupCount + 1, 0.0f);
   for (std::size_t i = pickupCount; i-- > 0;) valueFrom_[i] = valueFrom_[i + 1] + std::max(pickups[i].value, 0.0f);
 }

@@ -62,6 +62,8 @@ class CourseTrack {
   /// are now (the first 64). Both in the look's order, which the frames' ranges index.
   [[nodiscard]] const std::vector<Obstacle>& obstaclesNow() const { return obstaclesNow_; }
   [[nodiscard]] const std::vector<PickupNow>& pickupsNow() const { return pickupsNow_; }
+  /// The look's trampolines where they are now (the first RunnerMotion::kMaxSprings).
+  [[nodiscard]] const std::vector<Spring>& springsNow() const { return springsNow_; }
   [[nodiscard]] const LookAhead& view() const { return *view_; }
   /// The most that the positive pickups from `first` on could still add.
   [[nodiscard]] float valueFrom(std::size_t first) const {
@@ -80,6 +82,7 @@ class CourseTrack {
   std::vector<Frame> frames_;
   std::vector<Obstacle> obstaclesNow_;
   std::vector<PickupNow> pickupsNow_;
+  std::vector<Spring> springsNow_;
   std::vector<float> valueFrom_;
 };
 

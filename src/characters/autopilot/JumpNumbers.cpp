@@ -6,6 +6,7 @@
 #include "characters/DWCycling.hpp"
 #include "characters/DWHillRider.hpp"
 #include "characters/DWJumper.hpp"
+#include "characters/SlidingController.hpp"
 #include "characters/boost/BoostController.hpp"
 #include "characters/slopes/SlopeRules.hpp"
 #include "characters/wrestling/LutteController.hpp"
@@ -102,6 +103,10 @@ JumpNumbers ReadJumpNumbers(const DWJumper& runner) {
       n.catchHeight = c->bounds().max().y - cyclist->bike->transform().position().y;
       break;
     }
+  }
+  if (const auto* slider = TypeCast<const SlidingController>(&runner); slider && !slider->IsGroundedToFloor) {
+    const float now = runner.SpeedFactor();
+    n.slideAirShare = now > 0.0f ? slopes::SpeedFactor(0.0f, slopes::kSlidingDescentFactor) / now : 0.0f;
   }
   if (TypeCast<const DWHillRider>(&runner)) {
     n.rides = true;

@@ -74,6 +74,10 @@ struct JumpNumbers {
   /// The rider's speed factor on the steepest descent, and the level's speed before the slope's factor.
   float descentFactor = 2.0f;
   float baseSpeed = 0.0f;
+  /// A sliding character off the floors: the share of the level's speed now that it runs at in the air (flat
+  /// ground's factor over the level's factor now); 0 for every other runner, and for one on the floors, whose
+  /// factor stays as it is through a jump.
+  float slideAirShare = 0.0f;
 
   /// How high a full (held) jump rises above its take-off.
   [[nodiscard]] float FullJumpHeight() const;

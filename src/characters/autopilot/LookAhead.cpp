@@ -18,12 +18,15 @@
 #include "objects/Purchase.hpp"
 #include "objects/wrestling/PantsController.hpp"
 #include "objects/wrestling/TaurusEndController.hpp"
+#include "objects/props/TrampolineJump.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Instance.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/TypeCast.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/LayerTable.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 
 namespace dw::autopilot {
 
@@ -92,6 +95,13 @@ float ProtectedUntil(const DWJumper& runner, const std::vector<Collider2D*>& fou
     if (x > rider) gate = std::min(gate, x);
   }
   return gate;
+}
+
+// The trampoline's bounce: a fresh ground jump, then its push, a force over one physics step.
+float BounceSpeed(const DWJumper& runner, const TrampolineJump& trampoline) {
+  const Rigidbody2D* body = runner.rigidBody();
+  const float mass = body && body->mass() > 0.0f ? body->mass() : 1.0f;
+  return runner.JumpForce + trampoline.JumpForce / mass * Time::StepDeltaTime();
 }
 
 float PickupValue(const DWJumper& runner, const DWPickableObject& pickup) {
@@ -167,6 +177,7 @@ void LookAhead::FinishGround() {
 void LookAhead::SenseObjects(const DWJumper& runner, float fromX, float toX) {
   obstacles_.clear();
   pickups_.clear();
+  springs_.clear();
   TriggerQueries withTriggers(true);
   const ColliderBounds body = runner.GetPlayableCharacterBounds();
   const float halfWidth = (toX - fromX) * 0.5f;
@@ -184,6 +195,7 @@ void LookAhead::SortByLeftEdge() {
   std::sort(obstacles_.begin(), obstacles_.end(), [](const Obstacle& a, const Obstacle& b) { return a.left < b.left; });
   std::sort(pickups_.begin(), pickups_.end(),
             [](const Pickup& a, const Pickup& b) { return a.x - a.radius < b.x - b.radius; });
+  std::sort(springs_.begin(), springs_.end(), [](const Spring& a, const Spring& b) { return a.left < b.left; });
 }
 
 void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
@@ -193,6 +205,12 @@ void LookAhead::Classify(const DWJumper& runner, Collider2D& collider) {
   if (const DWKillsPlayerOnTouch* hazard = object.GetComponentInParent<DWKillsPlayerOnTouch>()) {
     const bool thrownByTheBull = !hazard->killEvenIfInvulnerable && b.min().x < protectedUntil_;
     if (hazard->enabledInTree() && !thrownByTheBull) obstacles_.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
+    return;
+  }
+  if (const TrampolineJump* trampoline = object.GetComponent<TrampolineJump>()) {
+    // A used one does nothing until its segment comes round again.
+    if (trampoline->notYetUsed && trampoline->enabledInTree())
+      springs_.push_back({b.min().x, b.max().x, b.min().y, b.max().y, BounceSpeed(runner, *trampoline)});
     return;
   }
   if (DWPickableObject* pickup = object.GetComponent<DWPickableObject>()) {

@@ -20,6 +20,12 @@ struct Obstacle {
   float left, right, bottom, top;
 };
 
+/// A trampoline not used yet: its trigger box, and the upward speed its bounce gives the runner.
+struct Spring {
+  float left, right, bottom, top;
+  float bounceSpeed;
+};
+
 /// Something worth collecting on the way: where it is and what it is worth to the autopilot.
 struct Pickup {
   float x, y, radius;
@@ -70,6 +76,8 @@ class LookAhead {
   /// its left edge.
   [[nodiscard]] const std::vector<Obstacle>& obstacles() const { return obstacles_; }
   [[nodiscard]] const std::vector<Pickup>& pickups() const { return pickups_; }
+  /// Trampolines ahead that have not been used yet, sorted by their left edge (world coordinates at the look).
+  [[nodiscard]] const std::vector<Spring>& springs() const { return springs_; }
 
   /// For tests and the planner's own checks: a picture made by hand.
   void SetGround(float firstColumnLeft, std::vector<float> tops);
@@ -82,6 +90,10 @@ class LookAhead {
     SortByLeftEdge();
   }
   void ForgetPickups() { pickups_.clear(); }
+  void AddSpring(const Spring& spring) {
+    springs_.push_back(spring);
+    SortByLeftEdge();
+  }
 
  private:
   void SenseGround(float fromX, float toX, float rayTop);
@@ -105,6 +117,7 @@ class LookAhead {
   // Hazards whose left edge is before this x (world x at the look) are thrown off by the bull: the ride protects
   // its rider up to the ring's gate. -infinity when the runner is not protected.
   float protectedUntil_ = -std::numeric_limits<float>::infinity();
+  std::vector<Spring> springs_;
   std::vector<Collider2D*> found_;
   // Scratch for the ground's rays, kept between looks.
   std::vector<int> rayColumns_;

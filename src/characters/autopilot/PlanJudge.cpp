@@ -62,6 +62,13 @@ bool GoesWrong(const Box& box, const CourseTrack::Frame& f, float fallLine, cons
   return false;
 }
 
+// Whether the runner, its box's left edge at `left`, has passed a trampoline that did not bounce it.
+bool LeftBehindUnbounced(const std::vector<Spring>& springs, unsigned bounced, float left) {
+  for (std::size_t i = 0; i < springs.size() && i < RunnerMotion::kMaxSprings; ++i)
+    if ((bounced & (1u << i)) == 0u && springs[i].right < left) return true;
+  return false;
+}
+
 // Takes the frame's pickups that the box touches and the plan has not taken yet; true if it took any.
 bool TakePickups(const Box& box, const CourseTrack::Frame& f, const std::vector<CourseTrack::PickupNow>& pickups,
                  Verdict& verdict) {
@@ -110,6 +117,7 @@ void JudgeRun::Play(int stop, float bar) {
   const int lastEvent = plan_.lastFrame();
   const std::vector<Obstacle>& obstacles = track_->obstaclesNow();
   const std::vector<CourseTrack::PickupNow>& pickups = track_->pickupsNow();
+  const std::vector<Spring>& springs = track_->springsNow();
   const bool bounded = bar > -std::numeric_limits<float>::infinity();
   const std::vector<CourseTrack::Frame>& frames = track_->frames();
   // Frames past the horizon are there for a boost's lead only: plans are played for the horizon.
@@ -126,6 +134,7 @@ void JudgeRun::Play(int stop, float bar) {
   bool answered = answered_;
   float ahead = ahead_;
   std::size_t hint = hint_;
+  bool missedSpring = missedSpring_;
   CourseTrack::Frame shifted{};
   // The clearance so far, worked out again only when the closest gap changes.
   float room = std::min(settings.clearanceCap, std::sqrt(closest));
@@ -162,6 +171,10 @@ void JudgeRun::Play(int stop, float bar) {
     const int at = static_cast<int>(frame);
     const bool wasOnBike = motion.state().onBike;
     motion.Frame(f.support, ChangeAt(plan_, nextEvent, at));
+    if (!springs.empty()) {
+      motion.TouchSprings(springs, f.x - hw, f.x + hw);
+      if (!missedSpring) missedSpring = LeftBehindUnbounced(springs, motion.state().springsBounced, f.x - hw);
+    }
     if (wasOnBike && !motion.state().onBike) {
       ++throws_;
       cost_ += kThrowCost;
@@ -176,7 +189,8 @@ void JudgeRun::Play(int stop, float bar) {
     bool closer = false;
     if (GoesWrong(box, f, fallLine, obstacles, answerable, closest, closer)) {
       verdict.failTime = f.time;
-      failed_ = !answerable;
+      // What comes after a trampoline given away may need the bounce: no later answer can get it back.
+      failed_ = !answerable || missedSpring;
       ended = true;
       break;
     }
@@ -200,6 +214,7 @@ void JudgeRun::Play(int stop, float bar) {
   answered_ = answered;
   ahead_ = ahead;
   hint_ = hint;
+  missedSpring_ = missedSpring;
   if (ended || frame_ >= played) End();
 }
 

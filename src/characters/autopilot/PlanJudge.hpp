@@ -95,6 +95,8 @@ class JudgeRun {
   std::size_t hint_ = 0;
   // How many times the plan threw a cyclist's bike so far.
   int throws_ = 0;
+  // The runner has left a trampoline behind without a bounce (jumped over it, or met it rising fast).
+  bool missedSpring_ = false;
 };
 
 /// Plays a plan forward from the runner's state along the track of a look, frame by frame, with the same motion

@@ -1,8 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "JumpNumbers.hpp"
+#include "LookAhead.hpp"
 
 namespace dw::autopilot {
 
@@ -55,6 +59,10 @@ struct RunnerState {
   bool riding = false;
   float rideRate = 0.0f;
   float lastSupport = -std::numeric_limits<float>::infinity();
+  /// The trampolines of the look this runner has touched (a bit each): each works once.
+  unsigned springsUsed = 0;
+  /// Those of them that bounced it.
+  unsigned springsBounced = 0;
 };
 
 /// Mirrors, frame by frame, what the engine and the jumper do to the runner's height: the physics steps with
@@ -66,6 +74,13 @@ class RunnerMotion {
 
   /// One frame. `support` is the top of the ground under the feet, or -infinity where there is none.
   void Frame(float support, ButtonChange change);
+
+  /// The most trampolines one look keeps track of.
+  static constexpr std::size_t kMaxSprings = 16;
+  /// After a frame, the body between `left` and `right` meets the trampolines `springs` (where they are now): the
+  /// first touch of each uses it up, and bounces the runner unless it is rising faster than a trampoline lets
+  /// bounce (TrampolineJump's rule).
+  void TouchSprings(const std::vector<Spring>& springs, float left, float right);
 
   [[nodiscard]] const RunnerState& state() const { return s_; }
   /// A jump was performed in the last frame.
@@ -83,6 +98,7 @@ class RunnerMotion {
   void StartBoost();
   void BoostStep();
   void BoostFrameEnd();
+  void SlideFrameEnd(float support);
   [[nodiscard]] bool JumpAllowed() const;
 
   const JumpNumbers* numbers_;  // a pointer, so that a motion can be copied back and forth
@@ -100,6 +116,8 @@ constexpr float kTimeEpsilon = 1e-6f;
 constexpr float kContactSlop = 0.02f;
 // A rider rising faster than the ground by this much is leaving it, not landing.
 constexpr float kLeavingSpeed = 0.5f;
+// Ground under a sliding character that moves by more than this in a frame is a flight of stairs.
+constexpr float kSlopedStep = 0.01f;
 }  // namespace motion
 
 [[gnu::always_inline]] inline void RunnerMotion::Frame(float support, ButtonChange change) {
@@ -154,6 +172,22 @@ constexpr float kLeavingSpeed = 0.5f;
       s_.bleeding = false;
   }
   if (n.boost.boosts) BoostFrameEnd();
+  if (n.slideAirShare > 0.0f) SlideFrameEnd(support);
+}
+
+// A sliding character off the floors runs at flat ground's factor in the air and keeps it when it comes down on
+// flat ground; back on a flight (ground that falls as the level scrolls) it runs at the flight's factor, which
+// the track was laid at.
+inline void RunnerMotion::SlideFrameEnd(float support) {
+  const JumpNumbers& n = *numbers_;
+  const bool sawGround =
+      s_.lastSupport > -std::numeric_limits<float>::infinity() && support > -std::numeric_limits<float>::infinity();
+  const bool sloped = sawGround && std::fabs(support - s_.lastSupport) > motion::kSlopedStep;
+  if (!s_.grounded)
+    s_.speedFactor = n.slideAirShare;
+  else if (sloped)
+    s_.speedFactor = 1.0f;
+  s_.lastSupport = support;
 }
 
 inline void RunnerMotion::PhysicsStep(float support) {
@@ -338,6 +372,34 @@ inline void RunnerMotion::BoostFrameEnd() {
     s_.shift -= s_.shift * n.columnPull * n.frameTime;
   }
   if (s_.stunLeft > 0.0f) s_.stunLeft -= n.frameTime;
+}
+
+// The trampoline's own numbers: the fastest rise that still bounces.
+namespace motion {
+constexpr float kFastestBouncingRise = 2.0f;
+}
+
+inline void RunnerMotion::TouchSprings(const std::vector<Spring>& springs, float left, float right) {
+  const JumpNumbers& n = *numbers_;
+  const float bottom = s_.feet, top = s_.feet + n.height;
+  for (std::size_t i = 0; i < springs.size() && i < kMaxSprings; ++i) {
+    const unsigned bit = 1u << i;
+    const Spring& spring = springs[i];
+    if ((s_.springsUsed & bit) != 0u) continue;
+    if (spring.left >= right || left >= spring.right || spring.bottom >= top || bottom >= spring.top) continue;
+    s_.springsUsed |= bit;
+    if (s_.verticalSpeed > motion::kFastestBouncingRise) continue;
+    s_.springsBounced |= bit;
+    // A jump from the ground, forced: the jumps start again, one of them spent on the bounce.
+    s_.verticalSpeed = spring.bounceSpeed;
+    s_.grounded = false;
+    s_.riding = false;
+    s_.jumpsLeft = n.jumpsAllowed - 1;
+    s_.sinceJump = 0.0f;
+    s_.pushPending = false;
+    s_.bleedPending = false;
+    s_.bleeding = false;
+  }
 }
 
 }  // namespace dw::autopilot
