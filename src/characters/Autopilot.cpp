@@ -406,23 +406,7 @@ void Autopilot::Swim(const DWSwimmer& swimmer, float speed) {
   nextDecision_ = frame + kSwimDecisionFrames;
 
   const autopilot::SwimNumbers numbers = autopilot::ReadSwimNumbers(swimmer);
-  autopilot::SwimState s;
-  s.y = swimmer.transform().position().y;
-  const Rigidbody2D* body = swimmer.rigidBody();
-  s.vy = body ? body->velocity().y : 0.0f;
-  s.held = held_;
-  if (const auto dive = swimmer.DiveSeconds()) {
-    s.diving = true;
-    s.diveIn = -*dive;
-  }
-  if (const auto ascent = swimmer.AscentSeconds()) {
-    s.rise = *ascent < 0.0f ? 1 : 2;
-    s.riseIn = -*ascent;
-    s.riseT = std::max(0.0f, *ascent);
-  }
-  s.breath = swimmer.breathingCurrent / std::max(swimmer.breathingTick, 1e-6f);
-  s.jumps = swimmer.jumpsLeft;
-  s.sinceJump = static_cast<float>(Time::GameTime() - swimmer.lastJumpTime);
+  const autopilot::SwimState s = autopilot::ReadSwimState(swimmer, held_);
 
   autopilot::SwimPlanner::Input in;
   in.numbers = &numbers;

@@ -137,6 +137,7 @@ void DWSwimmer::StopAscendImpulsion() {
   if (ascendImpulsionRoutine) StopRoutine(ascendImpulsionRoutine);
   ascendImpulsionRoutine = {};
   ascentFrom_ = -1.0;
+  ascentCurveTime_ = 0.0f;
 }
 
 Routine DWSwimmer::AscendImpulsionRoutine(float delay) {
@@ -147,6 +148,7 @@ Routine DWSwimmer::AscendImpulsionRoutine(float delay) {
   while (Height() < waterLine) {
     const float dt = Time::DeltaTime();
     t += dt;
+    ascentCurveTime_ = t;
     if (Rigidbody2D* body = rigidBody())
       body->AddForce({0.0f, impulsionCurve.Evaluate(t) * ascendContinuousForce * factor * kImpulseScale * dt},
                      ForceKind::Impulse);

@@ -109,6 +109,8 @@ class DWSwimmer : public DWJumper {
   /// waits its delay), or nothing while it does not run.
   [[nodiscard]] std::optional<float> AscentSeconds() const;
   [[nodiscard]] std::optional<float> DiveSeconds() const;
+  /// Where the running ascent reads its curve (0 before its first push).
+  [[nodiscard]] float AscentCurveTime() const { return ascentCurveTime_; }
   /// The colour of the breath tint for `breath` left.
   [[nodiscard]] static Color BreathColor(float breath);
 
@@ -146,6 +148,7 @@ class DWSwimmer : public DWJumper {
   // Game times at which the running ascent and dive begin (or began) to push; below 0 when none runs.
   double ascentFrom_ = -1.0;
   double diveFrom_ = -1.0;
+  float ascentCurveTime_ = 0.0f;
   static void Show(const Ref<GameObject>& effect, bool shown);
 };
 

@@ -107,6 +107,8 @@ TEST(SwimPlanner, PicksWhatJudgingEveryCandidateOnItsOwnWouldPick) {
     state.breath = s.breath;
     state.held = s.held;
     state.jumps = 1;
+    state.above = numbers.Above(s.y);
+    state.inBand = numbers.InBand(s.y);
     // Under water the swimmer is on its way up, as it always is once it has gone under.
     if (!numbers.Above(s.y)) {
       state.rise = 2;
