@@ -49,7 +49,7 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"Work", 3, 1, 1, 4, 60, WorkWall},
     BuiltLevel{"IndoorSports", 3, 1, 0, 11, 60, HallWall},
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
-    BuiltLevel{"Mountain", 4, 1, 0, 2, 60, MountainSkyAndSnow},
+    BuiltLevel{"Mountain", 4, 1, 1, 2, 60, MountainSkyAndSnow},
     BuiltLevel{"Lake", 1, 2, 0, 2, 60, LakeWater},
     BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
     BuiltLevel{"Orvane", 1, 0, 1, 1, 60, FestivalDusk},
