@@ -50,6 +50,10 @@ constexpr float kAirValue = 6.0f;
 constexpr float kBoundSlack = 1e-3f;
 // Scores of safe plans start at 1000; a best score above this is a safe plan's.
 constexpr float kSafeScores = 500.0f;
+// A one-way ledge stays solid under a swimmer whose bottom is no further below its top than this.
+constexpr float kLedgeSlop = 0.05f;
+// The middle share of the swimmer's width that rests on a ledge.
+constexpr float kStandingShare = 0.6f;
 // Ties: a plan must beat the best so far by this much to take its place.
 constexpr float kTie = 1e-4f;
 
@@ -143,7 +147,9 @@ void SwimPlanner::Run::Play(int stop, float bar) {
         v_.value += kAirValue * (1.0f - before.breath / std::max(n.breathSeconds, 1e-3f));
       }
     }
-    if (!motion_.Frame(plan_.At(frame_), bonus, bedTop_)) {
+    // A ledge or a jetty holds up a swimmer that comes down onto it, and lets one through from below.
+    const float floor = before.y - n.halfHeight >= f.ground - kLedgeSlop ? f.ground : bedTop_;
+    if (!motion_.Frame(plan_.At(frame_), bonus, std::max(floor, bedTop_))) {
       Fail(t);
       return;
     }
@@ -249,6 +255,8 @@ void SwimPlanner::LayTrack(const Input& in) {
     for (std::size_t i = firstAir; i < airCount; ++i)
       if (air[i].x - scrolled - f.ahead + air[i].radius >= l) airAhead += kAirValue;
     f.valueAhead = pickupsFrom_[firstPickup] + airAhead;
+    const float stand = n.halfWidth * kStandingShare;
+    f.ground = view.GroundTop(in.x + f.ahead - stand, in.x + f.ahead + stand);
     track_.push_back(f);
   }
 }

@@ -71,6 +71,8 @@ class SwimPlanner {
     std::size_t firstObstacle, endObstacle, firstPickup, endPickup, firstAir, endAir;
     /// The most that pickups and air bubbles not yet passed could still add to a plan's value.
     float valueAhead;
+    /// The top of the ground under the swimmer (a ledge, a jetty, the bed), -infinity where there is none.
+    float ground;
   };
   class Run;
   void LayTrack(const Input& in);

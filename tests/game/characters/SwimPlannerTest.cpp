@@ -132,5 +132,30 @@ TEST(SwimPlanner, PicksWhatJudgingEveryCandidateOnItsOwnWouldPick) {
   }
 }
 
+// A jetty's ledge under the surface holds up a swimmer that dives onto it: a rock under the ledge is out of its
+// reach there, and in its way where the ledge is not.
+TEST(SwimPlanner, ADiveOntoALedgeStopsOnIt) {
+  const EasingCurve rise{{{0.0f, 10.0f}, {0.5f, 18.0f}, {1.2f, 26.0f}, {3.0f, 26.0f}}};
+  const autopilot::SwimNumbers numbers = LakeSwimmer(rise);
+  for (const bool ledge : {true, false}) {
+    SCOPED_TRACE(ledge ? "over the ledge" : "open water");
+    LookAhead view;
+    std::vector<float> tops;
+    for (float x = -5.0f; x < 45.0f; x += LookAhead::kColumn) tops.push_back(ledge && x < 20.0f ? -0.9f : -5.0f);
+    view.SetGround(-5.0f, std::move(tops));
+    view.AddObstacle({-2.0f, 12.0f, -2.2f, -1.6f});  // a rock standing up under the ledge
+    autopilot::SwimState state;
+    state.breath = 4.0f;
+    state.jumps = 1;
+    const std::vector<AirPocket> air;
+    SwimPlanner::Input in{&numbers, state, 0.0f, 7.0f, &view, &air, 90};
+    PressPlan dive;
+    dive.Add(0, ButtonChange::Press);
+    dive.Add(40, ButtonChange::Release);
+    SwimPlanner planner;
+    EXPECT_EQ(planner.Judge(in, dive).safe, ledge);
+  }
+}
+
 }  // namespace
 }  // namespace dw::test
