@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 RUN_ARGS ?=
 
-.PHONY: run test bench asan fuzz deps configure build format clean
+.PHONY: run test bench asan fuzz fuzz-lan deps configure build format clean
 
 deps:
 	@scripts/install-deps
@@ -48,6 +48,14 @@ fuzz: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt \
 	  tests/fuzz/json_readers_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
 	  $(CURDIR)/tests/fuzz/corpus/json
+
+# The race's wire decoder under libFuzzer the same way; its kept corpus is tests/fuzz/corpus/lan.
+fuzz-lan: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDASHWELL_SANITIZE=ON \
+	  -DDASHWELL_FUZZ=ON -DDASHWELL_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target lan_wire_fuzz
+	cd $(FUZZ_DIR) && tests/fuzz/lan_wire_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=10 \
+	  $(CURDIR)/tests/fuzz/corpus/lan
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
