@@ -7,6 +7,7 @@
 #include "menus/main/MainMenuComponents.hpp"
 #include "menus/map/MapComponents.hpp"
 #include "menus/startup/StartupComponents.hpp"
+#include "multiplayer/MultiplayerComponents.hpp"
 #include "objects/ObjectComponents.hpp"
 #include "online/OnlineComponents.hpp"
 #include "platform/assets/ComponentRegistry.hpp"
@@ -48,6 +49,7 @@ void RegisterComponentTypes() {
   RegisterMapComponents();
   RegisterMainMenuComponents();
   RegisterOnlineComponents();
+  RegisterMultiplayerComponents();
 }
 
 }  // namespace dw

@@ -289,7 +289,16 @@ namespace dw {
   KEY(OptionScreen_BindBack)                    \
   KEY(OptionScreen_BindWaiting)                 \
   KEY(OptionScreen_BindTaken)                   \
-  KEY(OptionScreen_ResetControls)
+  KEY(OptionScreen_ResetControls)              \
+  KEY(Lobby_Title)                            \
+  KEY(Lobby_Address)                          \
+  KEY(Lobby_Join)                             \
+  KEY(Lobby_Host)                             \
+  KEY(Lobby_Players)                          \
+  KEY(Lobby_Start)                            \
+  KEY(Lobby_TestStart)                        \
+  KEY(Lobby_ResetCounter)                     \
+  KEY(Lobby_PressReady)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

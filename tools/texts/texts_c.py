@@ -350,4 +350,13 @@ TEXTS_C = {
     'Leaderboard_Share': ('Partager', 'Share', 'Teilen', 'Condividi'),
     'LeaderBoardSubmit_BirthDate_Placeholder': ('jj.mm.aaaa', 'dd.mm.yyyy', 'TT.MM.JJJJ', 'gg.mm.aaaa'),
     'Leaderboard_Loading': ('Chargement du classement…', 'Loading the rankings…', 'Rangliste wird geladen…', 'Caricamento della classifica…'),
+    'Lobby_Title': ('Course en réseau', 'Local race', 'Netzwerk-Rennen', 'Gara in rete'),
+    'Lobby_Address': ("Adresse de l'hôte", "Host's address", 'Adresse des Hosts', "Indirizzo dell'host"),
+    'Lobby_Join': ('Rejoindre', 'Join', 'Beitreten', 'Partecipa'),
+    'Lobby_Host': ('Héberger', 'Host', 'Hosten', 'Ospita'),
+    'Lobby_Players': ('Joueurs', 'Players', 'Spieler', 'Giocatori'),
+    'Lobby_Start': ('Lancer la course', 'Start the race', 'Rennen starten', 'Avvia la gara'),
+    'Lobby_TestStart': ('Essai', 'Trial run', 'Testlauf', 'Prova'),
+    'Lobby_ResetCounter': ('Remettre à zéro', 'Reset the counter', 'Zähler zurücksetzen', 'Azzera il contatore'),
+    'Lobby_PressReady': ('Appuie sur ta touche quand tu es prêt !', "Press your key when you're ready!", 'Drück deine Taste, wenn du bereit bist!', 'Premi il tuo tasto quando sei pronto!'),
 }

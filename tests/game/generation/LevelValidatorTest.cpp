@@ -46,8 +46,6 @@ TEST(LevelValidator, TheShippedDataMissesExactlyTheLevelsNotBuiltYet) {
     for (const LevelProblem& p : listed.problems) missing.insert(p.level);
     std::set<std::string> expected;
     for (const std::string& level : kLevelsNotBuiltYet) expected.insert({level, level + "Endless"});
-    // The kiosk's race lobby comes with the local-network race.
-    if (std::string(edition) == "kiosk") expected.insert("Lobby");
     EXPECT_EQ(missing, expected) << Lines(listed.problems);
     EXPECT_EQ(listed.problems.size(), expected.size());
   }
