@@ -55,7 +55,7 @@ def start_screen():
                 button("Host", connect + "/Host", at((220, -80), (400, 130)), "ui/button_orange", CANVAS,
                        "OnClickHost", "Lobby_Host", size=50),
             ]),
-            node("TapToStart", at((0, 60), (300, 300)), [image("sprites/lobby/press_ready", aspect=True)],
+            node("TapToStart", at((0, 70), (190, 190)), [image("sprites/lobby/press_ready", aspect=True)],
                  active=False),
             node("Prompt", at((0, -250), (1100, 70)), [text(44, color=INK, fit_min=24), localized("Lobby_PressReady")],
                  active=False),
