@@ -12,6 +12,7 @@
 #include "menus/main/Info.hpp"
 #include "menus/startup/DWLoadingSceneManager.hpp"
 #include "menus/startup/PlayerSettingsLoad.hpp"
+#include "multiplayer/LobbyAutopilot.hpp"
 #include "platform/framework/ScreenMode.hpp"
 #include "platform/ui/UiGallery.hpp"
 
@@ -115,6 +116,8 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options, const
   }
   // --autoplay: the autopilot plays the player's runner of whichever level opens.
   if (options.autoplay) Autopilot::StartPersistent(session->engine_->scene());
+  // In the kiosk it also says ready in the race's lobby.
+  if (options.autoplay && options.edition == Edition::Kiosk) LobbyAutopilot::StartPersistent(session->engine_->scene());
   session->stats_.Loaded(*session->engine_);
   session->frames_ = FrameLimit(options);
   session->last_ = SDL_GetPerformanceCounter();

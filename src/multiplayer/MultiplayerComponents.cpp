@@ -1,6 +1,7 @@
 #include "MultiplayerComponents.hpp"
 
 #include "InkboltLobbyManager.hpp"
+#include "LobbyAutopilot.hpp"
 #include "MultiplayerLobbyMenu.hpp"
 #include "NetworkGameManager.hpp"
 #include "PlayerLobby.hpp"
@@ -20,6 +21,7 @@ void RegisterMultiplayerComponents() {
   registry.Register<PlayerLobby>();
   registry.Register<NetworkGameManager>();
   registry.Register<PlayerObject>();
+  registry.Register<LobbyAutopilot>();
 }
 
 }  // namespace dw

@@ -80,11 +80,7 @@ void MultiplayerLobbyMenu::Start() {
     for (LobbyPlayer* player : slots) {
       if (!player) continue;
       Log::Info(player->name());
-      if (GameObject* panel = FirstHiddenPanel()) {
-        panel->SetActive(true);
-        ++panelsShown_;
-        Clients.push_back(::dw::Clients{Ref<LobbyPlayer>(player), Ref<GameObject>(panel)});
-      }
+      if (GameObject* panel = FirstHiddenPanel()) ShowPanel(*panel, *player);
     }
   }
   ShowCounter(gameCounter_);
@@ -118,11 +114,16 @@ void MultiplayerLobbyMenu::Update() {
     const LobbyPlayer* player = entry.lobbyPlayer.Get();
     if (auto* mark = panel->GetComponentInChildren<ui::Image>(true)) mark->SetEnabled(player && player->readyToBegin);
   }
-  if (shown == kPanelsToStart) {
-    const bool appearing = ButtonReady && !ButtonReady->activeFlag();
+  // At least two rather than exactly two: devices that join in the same frame would skip the count of two, and the
+  // host could never start.
+  if (shown >= kPanelsToStart) {
     Show(ButtonReady, true);
     Show(ButtonReadyTest, true);
-    if (appearing) Focus(ButtonReady);
+  }
+  // The host's keys press its start button unless they are on another control of its screen.
+  if (ui::EventSystem* events = ui::EventSystem::current(); events && ButtonReady && ButtonReady->activeInTree()) {
+    const GameObject* selected = events->selected();
+    if (!selected || !selected->activeInTree()) Focus(ButtonReady);
   }
 }
 
@@ -138,9 +139,15 @@ void MultiplayerLobbyMenu::AddClientToClientList(LobbyPlayer* player) {
     if (entry.lobbyPlayer.Get() == player) return;
   GameObject* panel = FirstHiddenPanel();
   if (!panel) return;
-  panel->SetActive(true);
+  ShowPanel(*panel, *player);
+}
+
+void MultiplayerLobbyMenu::ShowPanel(GameObject& panel, LobbyPlayer& player) {
+  panel.SetActive(true);
   ++panelsShown_;
-  Clients.push_back(::dw::Clients{Ref<LobbyPlayer>(player), Ref<GameObject>(panel)});
+  // Its ready mark is right from the first frame it shows.
+  if (auto* mark = panel.GetComponentInChildren<ui::Image>(true)) mark->SetEnabled(player.readyToBegin);
+  Clients.push_back(::dw::Clients{Ref<LobbyPlayer>(&player), Ref<GameObject>(&panel)});
 }
 
 void MultiplayerLobbyMenu::OnClickHost() {

@@ -110,6 +110,7 @@ class MultiplayerLobbyMenu : public Behaviour {
 
  private:
   [[nodiscard]] GameObject* FirstHiddenPanel() const;
+  void ShowPanel(GameObject& panel, LobbyPlayer& player);
   void ShowCounter(int counter);
   void ShowOnly(GameObject* screen);
   int gameCounter_ = 0;

@@ -1,5 +1,7 @@
 #include "NetworkGameManager.hpp"
 
+#include <algorithm>
+
 #include "NetworkRaceLevel.hpp"
 #include "PlayerLobby.hpp"
 #include "RaceCalls.hpp"
@@ -80,14 +82,32 @@ Routine NetworkGameManager::ServerGameLoop() {
   SendClientCall(RaceCalls::RpcStartCountDown, lan::Values{static_cast<std::uint32_t>(course)});
 }
 
-void NetworkGameManager::ReadyToStartGame() {
+namespace {
+// Whether `id` is new to `seen` (and from now on in it).
+bool FirstTime(std::vector<std::uint32_t>& seen, std::uint32_t id) {
+  if (std::find(seen.begin(), seen.end(), id) != seen.end()) return false;
+  seen.push_back(id);
+  return true;
+}
+}  // namespace
+
+void NetworkGameManager::ReadyToStartGame(std::uint32_t id) {
   Log::Info("CmdReadyToStart");
+  if (!FirstTime(readyPlayers_, id)) {
+    Log::Warning(name(), ": player ", id, " said it is ready again; it counts once");
+    return;
+  }
   ++startIndex;
   Log::Info("startIndex ", startIndex);
 }
 
 void NetworkGameManager::PlayerLost(int points, std::uint32_t id) {
   Log::Info("PlayerLost");
+  // A second report of one run would give a place to nobody's run, and the winner's screen too early.
+  if (!FirstTime(rankedPlayers_, id)) {
+    Log::Warning(name(), ": the run of player ", id, " was reported again; it is ranked once");
+    return;
+  }
   scoresList.push_back(points);
   const int index = static_cast<int>(scoresList.size());
   SendClientCall(RaceCalls::RpcPlayerLost, lan::Values{static_cast<std::uint32_t>(index), id});

@@ -50,9 +50,9 @@ class NetworkGameManager : public NetworkBehaviour {
   /// Starts the ready handshake again.
   void ReadyToStart();
 
-  /// Host: a device said it is ready (CmdReadyToStart).
-  void ReadyToStartGame();
-  /// Host: the run of PlayerObject `id` ended with `points` (CmdPlayerLost).
+  /// Host: the PlayerObject `id` said it is ready (CmdReadyToStart); each counts once.
+  void ReadyToStartGame(std::uint32_t id);
+  /// Host: the run of PlayerObject `id` ended with `points` (CmdPlayerLost); each run is ranked once.
   void PlayerLost(int points, std::uint32_t id);
 
   void Awake() override;
@@ -66,6 +66,10 @@ class NetworkGameManager : public NetworkBehaviour {
   Routine ServerGameLoop();
   [[nodiscard]] PlayerObject* FindLocalPlayer() const;
   [[nodiscard]] NetworkRaceLevel* RaceLevel() const;
+
+  // The players that said they are ready and whose runs were ranked: a device cannot count twice.
+  std::vector<std::uint32_t> readyPlayers_;
+  std::vector<std::uint32_t> rankedPlayers_;
 };
 
 }  // namespace dw

@@ -15,7 +15,7 @@ void PlayerObject::Start() {
 bool PlayerObject::OnCommand(std::uint32_t callId, const lan::Values& arguments) {
   NetworkGameManager* manager = NetworkGameManager::Instance();
   if (callId == RaceCalls::CmdReadyToStart) {
-    if (manager) manager->ReadyToStartGame();
+    if (manager) manager->ReadyToStartGame(netId());
     return true;
   }
   if (callId == RaceCalls::CmdPlayerLost) {

@@ -2,17 +2,22 @@
 // with three devices joining it over the loopback (bare sessions of the race's network layer, as a device's game
 // speaks it). Join, ready, the start, the game flow in the play scene, and back to the lobby.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "GameSession.hpp"
 #include "menus/main/Info.hpp"
@@ -210,6 +215,8 @@ TEST(LobbyRace, AHostAndThreeDevicesJoinRaceAreRankedAndComeBackToTheLobby) {
   for (Device* d : devices) d->session.ReportSceneLoaded(1);
   ASSERT_TRUE(host.StepUntil([&] { return a.owned.size() == 2 && b.owned.size() == 2 && c.owned.size() == 2; }));
   for (Device* d : devices) d->session.SendCommand(d->owned[1], RaceCalls::CmdReadyToStart, {});
+  // A device that says so twice counts once.
+  a.session.SendCommand(a.owned[1], RaceCalls::CmdReadyToStart, {});
   NetworkGameManager* flow = NetworkGameManager::Instance();
   ASSERT_TRUE(flow);
   const auto countdownCourse = [](const Device& d) -> int {
@@ -245,6 +252,13 @@ TEST(LobbyRace, AHostAndThreeDevicesJoinRaceAreRankedAndComeBackToTheLobby) {
   EXPECT_EQ(placeOf(c), 2);
   EXPECT_EQ(placeOf(a), 3);
   EXPECT_EQ(flow->scoresList, (std::vector<int>{150, 200, 250}));
+  // A run reported twice is ranked once: nobody gets the place after it.
+  b.session.SendCommand(b.owned[1], RaceCalls::CmdPlayerLost, {900});
+  host.StepUntil([] { return false; }, 30);
+  EXPECT_EQ(flow->scoresList.size(), 3u);
+  for (const Device* d : devices)
+    for (const lan::ClientCall& call : d->calls)
+      EXPECT_FALSE(call.callId == RaceCalls::RpcPlayerLost && call.arguments[0] == 4);
   // The host's own run is never ranked: another device's place is not the host's.
   EXPECT_EQ(flow->place, 0);
 
@@ -265,6 +279,157 @@ TEST(LobbyRace, AHostAndThreeDevicesJoinRaceAreRankedAndComeBackToTheLobby) {
   b.session.Stop();
   EXPECT_FALSE(host.StepUntil([] { return false; }, 600));
   EXPECT_TRUE(host.session->engine().quitRequested());
+}
+
+/// A network namespace of its own for one device, joined to this one by a pair of virtual interfaces:
+/// 10.231.<n>.1 on this side, 10.231.<n>.2 on the device's.
+class DeviceNamespace {
+ public:
+  explicit DeviceNamespace(int n) : n_(n) {
+    const std::string id = std::to_string(getpid() % 10000) + "x" + std::to_string(n);
+    name_ = "dwlan" + id;
+    outside_ = "dwo" + id;
+    inside_ = "dwi" + id;
+    const std::string in = "ip netns exec " + name_ + " ";
+    const std::string net = "10.231." + std::to_string(n) + ".";
+    made_ = Run("ip netns add " + name_) && Run("ip link add " + outside_ + " type veth peer name " + inside_) &&
+            Run("ip link set " + inside_ + " netns " + name_) && Run("ip addr add " + net + "1/30 dev " + outside_) &&
+            Run("ip link set " + outside_ + " up") && Run(in + "ip addr add " + net + "2/30 dev " + inside_) &&
+            Run(in + "ip link set " + inside_ + " up") && Run(in + "ip link set lo up");
+  }
+  ~DeviceNamespace() {
+    Run("ip link del " + outside_);
+    Run("ip netns del " + name_);
+  }
+  [[nodiscard]] bool made() const { return made_; }
+  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] std::string hostAddress() const { return "10.231." + std::to_string(n_) + ".1"; }
+
+ private:
+  static bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+  int n_;
+  bool made_ = false;
+  std::string name_, outside_, inside_;
+};
+
+/// The game's own program as a joining stand, in its namespace: `dashwell --edition kiosk -CLIENT --autoplay`.
+class StandProcess {
+ public:
+  StandProcess(const DeviceNamespace& where, std::uint16_t port, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "config" / "dashwell");
+    std::ofstream(folder / "config" / "dashwell" / "settings.json")
+        << R"({"lan": {"port": )" << port << R"(, "hostAddress": ")" << where.hostAddress() << R"("}})";
+    output = folder / "output.txt";
+    const std::string config = (folder / "config").string();
+    const std::string saves = (folder / "saves").string();
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 1);
+      dup2(out, 2);
+      setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      execlp("ip", "ip", "netns", "exec", where.name().c_str(), DASHWELL_GAME_PROGRAM, "--edition", "kiosk",
+             "--headless", "-CLIENT", "--autoplay", "--frames", "2000000", "--stats", "--seed", "3", "--data-dir",
+             saves.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~StandProcess() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  /// Waits up to `seconds` for the program to end; its exit code, or -1 if it is still running.
+  int WaitForExit(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+  }
+  [[nodiscard]] std::string Output() const {
+    std::ifstream in(output);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::path output;
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+TEST(LobbyRace, StandsInTheirOwnNetworkNamespacesRaceTheHostAcrossRealInterfaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "making network namespaces needs root; the race across interfaces is not tried";
+  std::vector<std::unique_ptr<DeviceNamespace>> places;
+  for (int n = 1; n <= 3; ++n) {
+    places.push_back(std::make_unique<DeviceNamespace>(n));
+    if (!places.back()->made())
+      GTEST_SKIP() << "cannot make network namespace " << places.back()->name()
+                   << " (ip netns and veth interfaces): the race across interfaces is not tried";
+  }
+  const std::uint16_t port = FreePort();
+  KioskHost host(port);
+  ASSERT_TRUE(host.session);
+  ASSERT_TRUE(host.StepUntil([&] { return host.lobby() && host.lobby()->isServer() && host.PanelsShown() == 1; }));
+
+  // Three stands join from their namespaces and say they are ready (their autopilot presses the main action).
+  TempFolder folders;
+  std::vector<std::unique_ptr<StandProcess>> stands;
+  for (int n = 0; n < 3; ++n)
+    stands.push_back(std::make_unique<StandProcess>(*places[n], port, folders.path() / ("stand" + std::to_string(n))));
+  const auto wallClock = std::chrono::steady_clock::now();
+  const auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallClock).count();
+  };
+  // Their programs take a while to start: the host's frames are paced in real time meanwhile.
+  const auto stepFor = [&](const std::function<bool()>& done, double limit) {
+    const double until = seconds() + limit;
+    while (seconds() < until) {
+      if (!host.StepUntil(done, 1)) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+        continue;
+      }
+      return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(
+      stepFor([&] { return host.PanelsShown() == 4 && host.ReadyMarksShown() == 3 && host.Selected() == "Start"; }, 60))
+      << "panels " << host.PanelsShown() << ", ready " << host.ReadyMarksShown() << "\n"
+      << stands[0]->Output();
+  const std::set<std::string> joined = [&] {
+    std::set<std::string> seen;
+    for (const lan::Slot& slot : host.lobby()->session().slots())
+      if (slot.occupied() && slot.owner != lan::kHostConnection) seen.insert(std::to_string(slot.owner));
+    return seen;
+  }();
+  EXPECT_EQ(joined.size(), 3u);
+
+  // The host starts; every stand loads the race's scene and reports in, and the countdown goes out.
+  ASSERT_TRUE(host.PressWithKeys("Start")) << host.Selected();
+  ASSERT_TRUE(stepFor([&] { return host.scene().name() == "LevelNetwork"; }, 30));
+  ASSERT_TRUE(
+      stepFor([&] { return NetworkGameManager::Instance() && NetworkGameManager::Instance()->levelSelect != 0; }, 60));
+  EXPECT_EQ(NetworkGameManager::Instance()->startIndex, 4) << "the three stands' reports and the host's own\n"
+                                                           << stands[0]->Output();
+
+  // Back to the lobby, then the host closes: each stand notices, closes too, and did so from the lobby it came
+  // back to.
+  host.lobby()->ServerReturnToLobby();
+  ASSERT_TRUE(stepFor([&] { return host.scene().name() == "Lobby" && host.PanelsShown() == 4; }, 30));
+  host.StepUntil([] { return false; }, 60);
+  host.session.reset();
+  for (auto& stand : stands) {
+    EXPECT_EQ(stand->WaitForExit(30), 0) << stand->Output();
+    EXPECT_NE(stand->Output().find("FIGURE scene Lobby scene"), std::string::npos) << stand->Output();
+  }
 }
 
 }  // namespace

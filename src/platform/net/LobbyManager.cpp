@@ -147,8 +147,16 @@ void LobbyManager::Update() {
   if (sceneLoad_ && sceneLoad_->done()) {
     const bool loaded = sceneLoad_->error().empty();
     sceneLoad_.reset();
-    if (loaded && loadingScene_ >= 0) session_->ReportSceneLoaded(static_cast<std::uint8_t>(loadingScene_));
+    const int scene = loadingScene_;
     loadingScene_ = -1;
+    if (loaded && scene >= 0) {
+      session_->ReportSceneLoaded(static_cast<std::uint8_t>(scene));
+      std::vector<lan::ConnectionId> waiting;
+      waiting.swap(waitingPlayers_);
+      for (const lan::ConnectionId connection : waiting)
+        if (session_->scene() == scene) OnServerSceneLoaded(connection, static_cast<std::uint8_t>(scene));
+    }
+    waitingPlayers_.clear();
   }
 }
 
@@ -183,6 +191,12 @@ void LobbyManager::OnLobbyServerPlayersReady() {
 
 void LobbyManager::OnServerSceneLoaded(lan::ConnectionId connection, std::uint8_t scene) {
   if (scene != kPlaySceneNumber || !gamePlayerPrefab) return;
+  // A device quicker than the host waits for the host's own scene: its player would be made in the scene that
+  // is about to go.
+  if (sceneLoad_) {
+    waitingPlayers_.push_back(connection);
+    return;
+  }
   session_->SpawnObject(kGamePlayerPrefab, connection, lan::kNoSlot, true, SendIntervalOf(gamePlayerPrefab));
 }
 
@@ -232,6 +246,7 @@ void LobbyManager::OnSceneChange(std::uint8_t scene) {
   }
   Log::Info(name(), ": every device goes to ", SceneName(scene));
   loadingScene_ = scene;
+  waitingPlayers_.clear();
   sceneLoad_ = scenes->LoadSceneAsync(SceneName(scene));
 }
 

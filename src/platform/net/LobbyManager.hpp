@@ -70,6 +70,7 @@ class LobbyManager : public Behaviour, public lan::SessionListener {
   void ServerReturnToLobby();
 
   [[nodiscard]] lan::LanSession& session() { return *session_; }
+  [[nodiscard]] const lan::LanSession& session() const { return *session_; }
   [[nodiscard]] bool isServer() const { return session_->isHost(); }
   [[nodiscard]] bool isClient() const { return session_->role() != lan::LanSession::Role::None; }
   /// The lobby players by slot; nullptr for a free slot. Empty while not in a race.
@@ -133,6 +134,8 @@ class LobbyManager : public Behaviour, public lan::SessionListener {
   Spawning spawning_;
   std::shared_ptr<SceneLoad> sceneLoad_;
   int loadingScene_ = -1;
+  /// Host: devices that loaded the play scene before the host did, whose game players wait for it.
+  std::vector<lan::ConnectionId> waitingPlayers_;
   std::string lastError_;
   bool duplicate_ = false;
 };
