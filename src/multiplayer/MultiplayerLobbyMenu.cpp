@@ -102,6 +102,8 @@ void MultiplayerLobbyMenu::Update() {
     if (!connecting) {
       if (ui::EventSystem* events = ui::EventSystem::current()) events->SetSelected(nullptr);
     } else {
+      // Out of the race again (turned away): the ready prompt goes with it.
+      Show(TapToStart, false);
       FocusFirstControl(*panel);
     }
   }

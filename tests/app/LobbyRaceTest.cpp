@@ -73,10 +73,12 @@ struct Device : lan::SessionListener {
   void OnJoined() override { joined = true; }
 };
 
-/// The kiosk as `dashwell --edition kiosk -SERVER` opens it on a stand whose settings give the race's port.
+/// The kiosk as `dashwell --edition kiosk -SERVER` (or -CLIENT) opens it on a stand whose settings give the race's
+/// port.
 class KioskHost {
  public:
-  explicit KioskHost(std::uint16_t port) {
+  /// `role`: "-SERVER" hosts the race, "-CLIENT" joins the host on this machine.
+  explicit KioskHost(std::uint16_t port, const std::string& role = "-SERVER") {
     std::filesystem::create_directories(config.path() / "dashwell");
     std::ofstream(config.path() / "dashwell" / "settings.json") << R"({"lan": {"port": )" << port << "}}";
     const char* previous = std::getenv("XDG_CONFIG_HOME");
@@ -93,7 +95,7 @@ class KioskHost {
     options.frames = 1'000'000;
     options.seed = 5;
     options.dataDir = saves.path().string();
-    options.raw = {"--edition", "kiosk", "-SERVER"};
+    options.raw = {"--edition", "kiosk", role};
     PlatformOptions platform = GameSession::PlatformOptionsFor(options);
     platform.headlessSize = {1280, 720};
     platform.drawHeadless = true;
@@ -430,6 +432,30 @@ TEST(LobbyRace, StandsInTheirOwnNetworkNamespacesRaceTheHostAcrossRealInterfaces
     EXPECT_EQ(stand->WaitForExit(30), 0) << stand->Output();
     EXPECT_NE(stand->Output().find("FIGURE scene Lobby scene"), std::string::npos) << stand->Output();
   }
+}
+
+// A stand that cannot join (here the lobby is full) stays on the lobby screen, which says why, ready to try again.
+TEST(LobbyRace, AStandTurnedAwaySaysWhyAndStaysInTheLobby) {
+  struct Quiet : lan::SessionListener {
+  } heard;
+  lan::LanSession fullHost(heard);
+  std::string error;
+  // A lobby of one seat, taken by the host's own player.
+  ASSERT_TRUE(fullHost.StartHost(FreePort(), 1, error)) << error;
+  fullHost.SpawnObject(0, lan::kHostConnection, fullHost.FreeSlot(), false, 0.0f);
+  KioskHost stand(fullHost.port(), "-CLIENT");
+  ASSERT_TRUE(stand.session);
+  ASSERT_TRUE(stand.StepUntil([&] {
+    fullHost.Poll(0.0);
+    const MultiplayerLobbyMenu* menu = stand.menu();
+    return menu && menu->statusText && menu->statusText->text.find("lobby is full") != std::string::npos;
+  })) << (stand.menu() && stand.menu()->statusText ? stand.menu()->statusText->text : std::string("no lobby"));
+  stand.StepUntil([] { return false; }, 30);
+  EXPECT_FALSE(stand.session->engine().quitRequested());
+  EXPECT_TRUE(stand.Shown(stand.menu()->connectPanel));
+  EXPECT_TRUE(stand.Shown(stand.menu()->startScreen));
+  EXPECT_FALSE(stand.Shown(stand.menu()->TapToStart));
+  stand.Shot("lobby-stand-turned-away.png");
 }
 
 }  // namespace
