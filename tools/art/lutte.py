@@ -652,3 +652,32 @@ def build(m):
     end_screens(m)
     collectibles(m)
     parallax(m)
+
+
+# ---------------------------------------------------------------- start screen
+
+START_SKY = ("#8cc8ee", "#e8f5fc")
+
+
+def start_scene(d, night):
+    """The start screen's fair: the alps behind, the grandstand and the flags around the sawdust ring, and the bull
+    waiting by its post at the right edge."""
+    g = 800
+    far = Sub(d)
+    far.fill(poly([(0, 620), (260, 330), (470, 560), (760, 300), (1040, 560), (1320, 320), (1620, 560),
+                   (1920, 380), (1920, 700), (0, 700)]), mixed(P["rock"], P["sky"], 0.2), 0)
+    for x, y in ((260, 330), (760, 300), (1320, 320), (1920, 380)):
+        far.flat(poly([(x - 80, y + 100), (x, y), (x + 80, y + 100), (x + 20, y + 80), (x - 25, y + 92)]), P["snow"])
+    far.flat(path("M0 700 Q480 640 960 690 Q1440 740 1920 690 V%d H0 Z" % g), mixed(P["fir"], P["sky"], 0.3))
+    far.into()
+    for x in (80, 1240):
+        fir(d, x, g - 10, 1.6, INK, 4.5)
+    stand(d, 300, g - 4, 1.7, INK, 4.5)
+    for x, colour in ((1110, P["flag"]), (1390, "#f7c531")):
+        flag_pole(d, x, g, 1.5, INK, 4.5, colour)
+    d.flat(rect(0, g, 1920, 1080 - g), P["sawdust"])
+    d.flat(rect(0, g, 1920, 18), P["sawdust_sh"])
+    d.line([(0, g), (1920, g)], INK, 5)
+    b = Sub(d)
+    bull(b, phase=20, head_down=0.5, dust=0.5)
+    b.into("translate(1680 %d) scale(1.25)" % (g + 4))
