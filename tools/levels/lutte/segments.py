@@ -9,6 +9,7 @@ gate (TaurusEnd) the ride, with room after it for the hop off the bull. Tier 0 t
 ring has no ditch; tier 1 combines two and its ring has one ditch for the bull's jump; tier 2 asks for the double
 jump on foot and the boost over the wide ditches of its ring. Coins trace the line, letters sit on the harder
 line, the collectible hides off it, pants hang along the way, and power-ups come before the stretch they help.
+The rings carry coins only: the bull throws off everything in them, so letters there would ask nothing.
 """
 
 from functools import partial
@@ -106,13 +107,13 @@ def medium(j):
 
     gap = Segment("Lutte_Medium_Gap", 28, 1).ground(0, 10).ground(15, 28)
     gap.prop("Fir", 4).prop("Flag", 24)
-    gap.hazard(TRASH, 22).coins_arc(j, 8.6, v).coins_arc(j, 19.2, v).power_up(3, 1.2)
+    gap.hazard(TRASH, 22).coins_arc(j, 8.6, v).coins_arc(j, 19.2, v).power_up(3, 1.2).letter(12.5, 3.6)
 
     # A ditch in the ring: the bull's jump carries the rider over, the crowd beyond it is thrown off.
     ditch_ring = ring("Lutte_Medium_Ring", 48, 1, 5, 28, 31).ground(0, 16).ground(20, 48)
     ditch_ring.prop("Stand", 26).prop("Fir", 40)
     ditch_ring.hazard(COW, 11).hazard(ROCK, 23).hazard(FLAG, 26)
-    ditch_ring.coins_arc(j, 13.2, v * RIDE, spacing=1.5).letter(18.0, 4.6).coins_line(35, 42, 1.0)
+    ditch_ring.coins_arc(j, 13.2, v * RIDE, spacing=1.5).coins_line(35, 42, 1.0)
     return [cows, stands, stones, gap, ditch_ring]
 
 
@@ -137,13 +138,13 @@ def hard(j):
     horns = Segment("Lutte_Hard_Horns", 30, 2).ground(0, 30)
     horns.prop("Hut", 3).prop("Bell", 27)
     horns.hazard(HORN, 8).hazard(HORNUS, 15.5).hazard(HORN, 23).coins_arc(j, 5.2, v).coins_arc(j, 12.4, v)
-    horns.coins_arc(j, 20.0, v).power_up(27, 1.2)
+    horns.coins_arc(j, 20.0, v).power_up(27, 1.2).letter(15.9, 4.3)
 
     # Two wide ditches in the ring: the bull's jump and a boost in the air over each.
     arena = ring("Lutte_Hard_Ring", 58, 2, 5, 40, 43).ground(0, 14).ground(23, 30).ground(39, 58)
     arena.prop("Stand", 26).prop("Fir", 50)
     arena.hazard(TRASH, 11).hazard(FLAG, 26.5).hazard(COW, 47)
-    arena.coins_line(7, 12, 1.0).letter(18.5, 5.0).coins_line(46, 54, 1.0)
+    arena.coins_line(7, 12, 1.0).coins_line(46, 54, 1.0)
     return [parade, herd, benches, horns, arena]
 
 
