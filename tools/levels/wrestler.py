@@ -25,7 +25,9 @@ DISMOUNT_LIFT = 2.0
 # The dismount checks every 0.05 s, then waits 0.05 s twice before the hop.
 DISMOUNT_DELAY = 0.15
 
-FOOT, RIDE, BLOCKED, DISMOUNT = "foot", "ride", "blocked", "dismount"
+# "hop": the hop off the bull, on foot, until it lands; the proofs let it land without pressing (the ring's room
+# after its gate holds nothing to jump), which keeps the search from branching on every step of the fall.
+FOOT, RIDE, BLOCKED, DISMOUNT, HOP = "foot", "ride", "blocked", "dismount", "hop"
 
 
 class Wrestler(MotionModel):
@@ -66,13 +68,13 @@ class Wrestler(MotionModel):
         return (FOOT, self.foot.start(y), False, 0.0)
 
     def _inner(self, mode):
-        return self.foot if mode == FOOT else self.bull
+        return self.foot if mode in (FOOT, HOP) else self.bull
 
     def actions(self, state):
         mode, inner, spent, _ = state
         if mode == FOOT:
             return self.foot.actions(inner)
-        if mode in (BLOCKED, DISMOUNT):
+        if mode in (BLOCKED, DISMOUNT, HOP):
             return ["none"]
         actions = self.bull.actions(inner)
         return ["none"] + [a for a in actions if a != "none" and not (spent and a == "boost")]
@@ -84,7 +86,7 @@ class Wrestler(MotionModel):
         return self._inner(state[0]).box(state[1])
 
     def resting(self, state):
-        return state[0] == FOOT and self.foot.resting(state[1])
+        return state[0] in (FOOT, HOP) and self.foot.resting(state[1])
 
     def key(self, state):
         mode, inner, spent, delay = state
@@ -95,7 +97,7 @@ class Wrestler(MotionModel):
 
     def passes(self, state, hazard):
         # Mounted, every hazard is thrown off harmlessly; the dismount keeps the protection until the hop.
-        return state[0] != FOOT
+        return state[0] not in (FOOT, HOP)
 
     def _reached(self, course, kind, x):
         # A segment holds one ring, so a trigger behind the rider has been met (a crossing test would miss the
@@ -104,6 +106,11 @@ class Wrestler(MotionModel):
 
     def advance(self, course, state, action, speed, dt):
         mode, inner, spent, delay = state
+        if mode == HOP:
+            new = self.foot.advance(course, inner, action, speed, dt)
+            if new is None:
+                return None
+            return (FOOT if self.foot.resting(new) else HOP, new, False, 0.0)
         if mode == FOOT:
             new = self.foot.advance(course, inner, action, speed, dt)
             if new is None:
@@ -135,5 +142,5 @@ class Wrestler(MotionModel):
             if delay >= DISMOUNT_DELAY:
                 x, y = new[0], new[1]
                 hop = (x, round(y + DISMOUNT_LIFT, 3), self.foot.jump_speed, self.foot.jumps - 1, None, False)
-                return (FOOT, (hop[0], hop[1], hop[2], self.foot.jumps, hop[4], hop[5]), False, 0.0)
+                return (HOP, (hop[0], hop[1], hop[2], self.foot.jumps, hop[4], hop[5]), False, 0.0)
         return (mode, new, spent, delay)

@@ -141,7 +141,7 @@ def hard(j):
     horns.coins_arc(j, 20.0, v).power_up(27, 1.2).letter(15.9, 4.3)
 
     # Two wide ditches in the ring: the bull's jump and a boost in the air over each.
-    arena = ring("Lutte_Hard_Ring", 58, 2, 5, 40, 43).ground(0, 14).ground(23, 30).ground(39, 58)
+    arena = ring("Lutte_Hard_Ring", 58, 2, 5, 40, 43).ground(0, 14).ground(22, 30).ground(38, 58)
     arena.prop("Stand", 26).prop("Fir", 50)
     arena.hazard(TRASH, 11).hazard(FLAG, 26.5).hazard(COW, 47)
     arena.coins_line(7, 12, 1.0).coins_line(46, 54, 1.0)
