@@ -117,5 +117,43 @@ TEST(AutopilotTrampoline, TheJudgeBouncesOverTheWallAndKnowsAJumpOntoTheTrampoli
   }
 }
 
+// A plan that goes wrong long after the runner is back on its feet is the next plan's business, unless it left a
+// trampoline behind without a bounce: the floor further on may need that bounce, and no later plan gets it back.
+TEST(AutopilotTrampoline, APlanThatLeavesATrampolineBehindUnbouncedIsNotSafeWhenSomethingGoesWrongLater) {
+  const autopilot::JumpNumbers numbers = Slider();
+  autopilot::JudgeSettings settings;
+  settings.horizonFrames = 170;
+  RunnerState start;
+  start.grounded = true;
+  start.jumpsLeft = numbers.jumpsAllowed;
+  PressPlan nothing;
+  // A held jump at once, over the trampoline just ahead; the runner is down again long before the wall.
+  PressPlan hopOver;
+  hopOver.Add(0, ButtonChange::Press);
+  hopOver.Add(50, ButtonChange::Release);
+  struct Case {
+    const char* name;
+    bool trampoline;
+    const PressPlan* plan;
+    bool safe;
+  } cases[] = {
+      {"bounced, then the wall", true, &nothing, true},
+      {"hopped over it, then the wall", true, &hopOver, false},
+      {"a hop with no trampoline to miss, then the wall", false, &hopOver, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LookAhead view;
+    std::vector<float> tops;
+    for (float x = -2.0f; x < 40.0f; x += LookAhead::kColumn) tops.push_back(x >= 22.0f ? 3.0f : 0.0f);
+    view.SetGround(-2.0f, std::move(tops));
+    if (c.trampoline) view.AddSpring({1.0f, 3.0f, 0.0f, 0.35f, kBounce});
+    const autopilot::CourseTrack track(numbers, {0.0f, 8.0f, 0.0f, 8.0f}, view, settings);
+    const autopilot::Verdict verdict = autopilot::JudgePlan(track, numbers, start, *c.plan, settings);
+    EXPECT_FALSE(std::isinf(verdict.failTime)) << "the wall is met within the look";
+    EXPECT_EQ(verdict.safe, c.safe);
+  }
+}
+
 }  // namespace
 }  // namespace dw::test
