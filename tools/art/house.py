@@ -1,4 +1,4 @@
-"""The House's sprites: Dash sliding on its seat down the stairs and riding the sledge, the hall's floorboards and
+"""The House's sprites: Dash sliding on its seat down the stairs (and on the sledge), the hall's floorboards and
 the stair steps, the trampoline (still, pushed, released), the three hazards (an upright piano, an armchair and
 a suitcase, each with a red-orange accent) and their end pictures, the rooms' props (lamps, plants, shelves,
 a clock, the front door and the garden door), the six collectibles and three parallax layers: striped wallpaper
@@ -45,21 +45,12 @@ def seated(bob=0.0, arms=None, face="run"):
                        scarf=0.5, scarf_up=30, ground=False, hip=(-6, -22 + bob))
 
 
-def sledge_under(d, name, i):
-    """The sledge under the seated figure, on the ride frames."""
-    if not name.startswith("sledge"):
-        return
-    import slider
-    s = Sub(d)
-    slider.draw_sledge(s)
-    s.into("translate(%d %d) scale(0.9)" % (common.RUNNER_W // 2 - 63, common.RUNNER_H - common.RUNNER_FOOT - 50))
-
-
 def character(m):
+    # One set of sliding frames serves the stairs and the sledge (the controller gives both the same animator set);
+    # the sledge itself is the prop the character picks up and leaves behind.
     write_runner_frames(m, NAME, {
         "slide": [seated(0.0), seated(-2.0, arms=((-50, 30), (-36, 42)))],
-        "sledge": [seated(-14.0, arms=((40, 60), (30, 70))), seated(-16.0, arms=((46, 60), (34, 70)))],
-    }, extra=sledge_under)
+    })
 
 
 # ---------------------------------------------------------------- floors and stairs
