@@ -81,6 +81,7 @@ void DWCycling::DissociateBike() {
   b->DissociateFromPlayer();
   if (DWSoundManager* sound = DWSoundManager::Instance())
     sound->PlaySound(detachSound.Get(), transform().position(), false, kDetachVolume);
+  if (PuffEmitter* dust = dustParticles.Get()) dust->Burst(dustPuffs);
 }
 
 void DWCycling::AttacheBike() {
@@ -94,6 +95,7 @@ void DWCycling::AttacheBike() {
   b->AttacheToPlayer();
   if (DWSoundManager* sound = DWSoundManager::Instance())
     sound->PlaySound(catchSound.Get(), transform().position(), false, kDetachVolume);
+  if (PuffEmitter* dust = dustParticles.Get()) dust->Burst(dustPuffs);
 }
 
 void DWCycling::ReturnBike() {

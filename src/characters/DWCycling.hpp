@@ -7,6 +7,7 @@
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/framework/AudioClipRef.hpp"
+#include "presentation/PuffEmitter.hpp"
 
 namespace dw {
 
@@ -34,6 +35,9 @@ class DWCycling : public DWJumper {
   /// Played where the rider is when the bike is thrown, and when the rider is back on it.
   AudioClipRef detachSound;
   AudioClipRef catchSound;
+  /// The road's dust, thrown up in a burst of `dustPuffs` when the bike is thrown and when it is caught.
+  Ref<PuffEmitter> dustParticles;
+  int dustPuffs = 6;
 
   /// The jumper's set-up, the animator controllers, and the level back at full speed.
   void Initialize() override;
@@ -68,6 +72,8 @@ class DWCycling : public DWJumper {
     v("bike", bike);
     v("detachSound", detachSound);
     v("catchSound", catchSound);
+    v("dustParticles", dustParticles);
+    v("dustPuffs", dustPuffs);
   }
 
  private:

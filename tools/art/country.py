@@ -44,6 +44,16 @@ def build(m):
     end_screens(m)
     collectibles(m)
     parallax(m)
+    dust(m)
+
+
+def dust(m):
+    """One puff of the farm road's dust, thrown up when the bike is thrown and when it is caught."""
+    d = Doc(60, 60)
+    d.flat(circle(30, 32, 22), WHEAT, opacity="0.9")
+    d.flat(circle(22, 26, 10), CREAM)
+    d.add(circle(30, 32, 22).el(fill="none", stroke=EARTH_SH, stroke_width=4.0))
+    m.write("Country/DustPuff.svg", d, (0.5, 0.5), "one puff of the road's dust at the bike's throw and catch")
 
 
 # ---------------------------------------------------------------- tiles

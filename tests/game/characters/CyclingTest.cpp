@@ -4,6 +4,7 @@
 #include "characters/BikeCollideWithPlayer.hpp"
 #include "characters/BikeController.hpp"
 #include "characters/DWCycling.hpp"
+#include "presentation/PresentationComponents.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -11,6 +12,8 @@ namespace {
 
 class CyclingWorld : public CharacterWorld {
  public:
+  // The rider's dust is a presentation piece.
+  CyclingWorld() { RegisterPresentationComponents(); }
   DWCycling& Build() {
     BuildLevel({.prefab = "prefabs/characters/Cyclist"});
     auto* rider = dynamic_cast<DWCycling*>(Character());
@@ -126,10 +129,14 @@ TEST(CyclingTest, TheThrownBikeFallsFreeAndTheRidersLandingOnItCatchesIt) {
   BikeController& bike = *rider.bike;
   w.HopToApex(rider);
   const float throwHeight = rider.transform().position().y;
+  ASSERT_TRUE(rider.dustParticles);
+  PuffEmitter& dust = *rider.dustParticles;
+  EXPECT_EQ(dust.liveCount(), 0);
 
   w.input.PressMainAction();
   w.world.Step();
   EXPECT_TRUE(bike.detached);
+  EXPECT_EQ(dust.liveCount(), rider.dustPuffs) << "the throw throws up the road's dust";
   EXPECT_EQ(bike.transform().parent(), nullptr) << "let loose at the scene's root";
   EXPECT_EQ(bike.rigidBody()->bodyType(), BodyKind::Dynamic);
   w.world.Step();
@@ -142,16 +149,19 @@ TEST(CyclingTest, TheThrownBikeFallsFreeAndTheRidersLandingOnItCatchesIt) {
   EXPECT_FALSE(bike.GetComponent<BikeCollideWithPlayer>()->firstTime);
 
   // The bike tumbles as it falls under the rider; the rider comes down on it and is back on the bike.
-  bool bikeLanded = false;
+  bool bikeLanded = false, dustSettled = false;
   float tumble = 0.0f;
   for (int i = 0; i < 240 && bike.detached; ++i) {
     w.world.Step();
+    dustSettled = dustSettled || (bike.detached && dust.liveCount() == 0);
     bikeLanded = bikeLanded || (bike.detached && bike.grounded);
     if (bike.detached) tumble = std::max(tumble, std::fabs(bike.transform().GetChild(0)->localRotation()));
   }
   EXPECT_GT(tumble, 10.0f) << "the thrown bike's model tumbles";
   EXPECT_TRUE(bikeLanded) << "the thrown bike lands before its rider, who was higher";
   ASSERT_FALSE(bike.detached) << "the landing caught the bike";
+  EXPECT_TRUE(dustSettled) << "the throw's dust settles while the rider falls";
+  EXPECT_EQ(dust.liveCount(), rider.dustPuffs) << "and the catch throws up its own";
   EXPECT_GT(throwHeight, 1.0f);
   EXPECT_FLOAT_EQ(w.SpeedFactor(), 1.0f);
   EXPECT_EQ(bike.transform().parent(), &rider.ModelContainer->transform());
