@@ -7,9 +7,14 @@ House        F major, 96 BPM, 32 bars (80 s). Cosy and playful, a rainy afternoo
 
 house_slide  the sliding character's seat rubbing down a staircase: a soft wooden rumble with a tick for each
              step edge, made to loop seamlessly (it plays for as long as the slide lasts).
+
+house_trampoline  a trampoline throwing the character up to the next floor: a springy "boing" that rises and
+             wobbles as the mat lets go, over the soft thud of the landing on the mat.
 """
 
-from dsp import add, apply, env_points, noise, samples, svf
+import math
+
+from dsp import add, apply, env_points, glide, mix, noise, osc, samples, svf
 from effects import thump
 from instruments import Bass, Bell, Hat, Kick, Pad, Pluck, Shaker
 from sequencer import Song, bass_note, chord_notes
@@ -105,8 +110,22 @@ def slide(sr, rng):
     return out
 
 
+def trampoline(sr, rng):
+    """The mat's thud, then the spring's rise with a wobble that dies away (about 0.45 s)."""
+    n = samples(0.45, sr)
+    rise = samples(0.12, sr)
+    base = glide(170.0, 430.0, rise) + [430.0] * (n - rise)
+    wobble = [f * (1.0 + 0.035 * math.sin(2.0 * math.pi * 9.0 * i / sr)) for i, f in enumerate(base)]
+    spring = apply(osc("sine", wobble, n, sr), env_points([(0, 0), (0.01, 1), (0.15, 0.7), (0.45, 0)], n, sr))
+    thud = thump(120.0, 60.0, 0.12, sr, 0.04, sweep=0.05)
+    rustle = svf(noise(samples(0.06, sr), rng), 900.0, 0.7, sr, "low")
+    rustle = apply(rustle, env_points([(0, 0), (0.004, 1), (0.06, 0)], len(rustle), sr))
+    return mix((spring, 0.7), (thud, 0.6), (rustle, 0.2))
+
+
 # The level's music clip (named as the scene's DWBackgroundMusic plays it), what it is for, and its recipe.
 SONG = ("House", "House level: cosy and playful, a rainy afternoon indoors", house)
 EFFECTS = [
     ("house_slide", "the sliding character slides down stairs or on its sledge (looped)", slide, "movement"),
+    ("house_trampoline", "a trampoline throws the character up to the next floor", trampoline, "movement"),
 ]

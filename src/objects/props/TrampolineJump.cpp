@@ -29,6 +29,7 @@ void TrampolineJump::OnTriggerBegin(Collider2D& other) {
 
 Routine TrampolineJump::ApplyTrampolineForce(Ref<DWJumper> jumper) {
   if (Animator* a = animator.Get()) a->SetTrigger("Push");
+  PlaySound(bounceSound);
   co_await WaitSeconds{pushToRealiseTime};
   if (DWJumper* target = jumper.Get())
     if (Rigidbody2D* body = target->rigidBody()) body->AddForce(Vector2{0.0f, JumpForce}, ForceKind::Force);

@@ -26,6 +26,8 @@ class TrampolineJump : public Behaviour {
   float JumpForce = 30.0f;
   /// Seconds between the trampoline's push and its release.
   float pushToRealiseTime = 0.02f;
+  /// Played at the push. The trampoline plays it itself: an animation event cannot hand a clip to PlaySound.
+  AudioClipRef bounceSound;
   Ref<Animator> animator;
 
   void Awake() override;
@@ -34,7 +36,7 @@ class TrampolineJump : public Behaviour {
   /// A "Player" runner's first touch since enabling: a bounce when it is not rising fast, and the trampoline is
   /// used up either way.
   void OnTriggerBegin(Collider2D& other) override;
-  /// "Push", the push after pushToRealiseTime, then "Release".
+  /// "Push" and the bounce sound, the push after pushToRealiseTime, then "Release".
   Routine ApplyTrampolineForce(Ref<DWJumper> jumper);
   /// Plays `clip` once at the trampoline (bound to the animation in the scene).
   void PlaySound(const AudioClipRef& clip);
@@ -43,6 +45,7 @@ class TrampolineJump : public Behaviour {
   void Fields(V& v) {
     v("JumpForce", JumpForce);
     v("pushToRealiseTime", pushToRealiseTime);
+    v("bounceSound", bounceSound);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "core/DWInputManager.hpp"
 #include "objects/props/CameraTrigger.hpp"
 #include "objects/props/TrampolineJump.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/render/Camera.hpp"
 #include "presentation/DWCameraBehavior.hpp"
 
@@ -45,6 +46,14 @@ float JumpAndMeasure(ObjectsWorld& w) {
   return HighestFeet(w, 1.6);
 }
 
+/// Sounds started with `clip` that are still there (each goes when its clip has played).
+int Playing(ObjectsWorld& w, const AudioClipRef& clip) {
+  int n = 0;
+  for (AudioSource* source : w.scene().FindObjectsOfType<AudioSource>())
+    n += source->clip && source->clip == clip.Get();
+  return n;
+}
+
 void Reenable(ObjectsWorld& w, Component& prop) {
   prop.gameObject().SetActive(false);
   w.world.Step();
@@ -56,6 +65,9 @@ TEST(HousePropsTest, ATrampolineThrowsUpAStandingRunnerOnceUntilItIsEnabledAgain
   BuildHouseLevel(w);
   // The trampoline comes under the runner's feet as its segment scrolls in.
   TrampolineJump& trampoline = AddTriggerProp<TrampolineJump>(w, "Trampoline", 0.1f, 0.4f);
+  trampoline.bounceSound = AudioClipRef("house_trampoline");
+  w.world.Step(3);
+  EXPECT_EQ(Playing(w, trampoline.bounceSound), 1) << "the bounce is heard";
   EXPECT_GT(HighestFeet(w, 1.6), 2.0f);
   EXPECT_FALSE(trampoline.notYetUsed);
   ASSERT_TRUE(w.Character()->grounded);
