@@ -5,7 +5,7 @@
   ready prompt the main action answers), the host's screen (a panel per participant with its ready mark, the game
   counter, the start buttons, the administration button) and the administration screen (the counter's reset), on
   the kiosk menu's backdrop, sound and music; and the object "LobbyManager" that runs the race;
-- data/scenes/LevelNetwork.json, the scene the race plays in: the City's normal scene without its tutorial
+- data/scenes/LevelNetwork.json, the scene the race plays in: the wrestling fair's normal scene without its tutorial
   pop-ups (they stop the clock), with the race's game flow (NetworkGameManager, scene id 1) added, until the wrestling course's networked level takes its place.
 
 Laid out at the 1920 x 1080 reference resolution. Run from anywhere: python3 tools/screens/lobby_scene.py
@@ -21,7 +21,7 @@ from kiosk_panels import (INK, MUTED, CARD, PANEL_BORDER, STRETCH, at, button, h
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 KIOSK_MENU = os.path.join(ROOT, "data", "scenes", "MenuStandAlone.json")
-CITY = os.path.join(ROOT, "data", "scenes", "LevelCity.json")
+LUTTE = os.path.join(ROOT, "data", "scenes", "LevelLutte.json")
 LOBBY_OUT = os.path.join(ROOT, "data", "scenes", "Lobby.json")
 PLAY_OUT = os.path.join(ROOT, "data", "scenes", "LevelNetwork.json")
 CANVAS = "LobbyCanvas"
@@ -143,14 +143,14 @@ def lobby_scene():
 
 
 def play_scene():
-    with open(CITY, encoding="utf-8") as source:
-        city = json.load(source)
+    with open(LUTTE, encoding="utf-8") as source:
+        level = json.load(source)
     # A race is not stopped for the tutorial's pop-ups: every device's clock runs on.
-    city["objects"] = [o for o in city["objects"] if not o.get("prefab", "").startswith("prefabs/ui/TutoPopUps")]
-    city["objects"].append({"name": "NetworkGameManager", "components": [
+    level["objects"] = [o for o in level["objects"] if not o.get("prefab", "").startswith("prefabs/ui/TutoPopUps")]
+    level["objects"].append({"name": "NetworkGameManager", "components": [
         {"type": "NetworkObject", "fields": {"sceneId": 1, "sendInterval": 0.01}},
         {"type": "NetworkGameManager", "fields": {"maxTime": 10}}]})
-    return city
+    return level
 
 
 def write(path, scene):
