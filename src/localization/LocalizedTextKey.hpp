@@ -298,7 +298,13 @@ namespace dw {
   KEY(Lobby_Start)                            \
   KEY(Lobby_TestStart)                        \
   KEY(Lobby_ResetCounter)                     \
-  KEY(Lobby_PressReady)
+  KEY(Lobby_PressReady)                       \
+  KEY(Lobby_NoHost)                          \
+  KEY(Lobby_Full)                            \
+  KEY(Lobby_RaceUnderWay)                    \
+  KEY(Lobby_OtherVersion)                    \
+  KEY(Lobby_NotAnAddress)                    \
+  KEY(Lobby_CannotHost)
 
 #define DASHWELL_TEXT_KEY_ENUMERATOR(name) name,
 enum class LocalizedTextKey : int { Empty = 0, DASHWELL_TEXT_KEYS(DASHWELL_TEXT_KEY_ENUMERATOR) };

@@ -40,7 +40,7 @@ void InkboltLobbyManager::OnClientDisconnect(const std::string& why) {
   LobbyManager::OnClientDisconnect(why);
   // A device that never got in stays on the lobby screen, which says why; one that was in the race closes.
   if (!everJoined_) {
-    if (MultiplayerLobbyMenu* menu = lobbyMenu.Get()) menu->ShowStatus(why);
+    if (MultiplayerLobbyMenu* menu = lobbyMenu.Get()) menu->ShowFailure(session().leftReason(), why);
     return;
   }
   Quit();

@@ -156,7 +156,7 @@ void MultiplayerLobbyMenu::OnClickHost() {
   InkboltLobbyManager* lobby = lobbyManager.Get();
   if (!lobby) return;
   if (!lobby->StartHost()) {
-    ShowStatus(lobby->lastError());
+    ShowStatus(cannotHostText.ToString());
     return;
   }
   GoToSettingScreen();
@@ -168,7 +168,7 @@ void MultiplayerLobbyMenu::OnClickJoin() {
   if (!lobby) return;
   if (const ui::InputField* field = ipInput.Get()) lobby->networkAddress = field->text();
   if (!lobby->StartClient()) {
-    ShowStatus(lobby->lastError());
+    ShowFailure(lobby->session().leftReason(), lobby->lastError());
     return;
   }
   ShowStatus({});
@@ -221,6 +221,21 @@ void MultiplayerLobbyMenu::ResetCounter() {
 
 void MultiplayerLobbyMenu::ShowCounter(int counter) {
   if (ui::Text* text = gameCounterText.Get()) text->text = "Game Counter : " + std::to_string(counter);
+}
+
+void MultiplayerLobbyMenu::ShowFailure(lan::LeftReason reason, const std::string& detail) {
+  const TranslatedText* words = nullptr;
+  switch (reason) {
+    case lan::LeftReason::NoAnswer:
+    case lan::LeftReason::HostGone: words = &noHostText; break;
+    case lan::LeftReason::LobbyFull: words = &lobbyFullText; break;
+    case lan::LeftReason::GameInProgress: words = &raceUnderWayText; break;
+    case lan::LeftReason::OtherVersion: words = &otherVersionText; break;
+    case lan::LeftReason::NotAnAddress: words = &notAnAddressText; break;
+    case lan::LeftReason::None: break;
+  }
+  const std::string line = words ? words->ToString() : std::string();
+  ShowStatus(line.empty() ? detail : line);
 }
 
 void MultiplayerLobbyMenu::ShowStatus(const std::string& line) {

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/AssetNames.hpp"
+#include "core/TranslatedText.hpp"
 #include "platform/assets/Fields.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Ref.hpp"
 #include "platform/framework/AudioClipRef.hpp"
+#include "platform/net/LanSession.hpp"
 #include "platform/net/LobbyPlayer.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Text.hpp"
@@ -67,6 +69,14 @@ class MultiplayerLobbyMenu : public Behaviour {
   Ref<GameObject> readyPromptText;
   /// Says what the lobby is doing, or why joining failed.
   Ref<ui::Text> statusText;
+  /// Why this device is not in the race: no host answered, the lobby is full, a race is under way, the host runs
+  /// another version, what was typed is no address, the race's port is taken here.
+  TranslatedText noHostText;
+  TranslatedText lobbyFullText;
+  TranslatedText raceUnderWayText;
+  TranslatedText otherVersionText;
+  TranslatedText notAnAddressText;
+  TranslatedText cannotHostText;
 
   template <class V>
   void Fields(V& v) {
@@ -85,6 +95,12 @@ class MultiplayerLobbyMenu : public Behaviour {
     v("connectPanel", connectPanel);
     v("readyPromptText", readyPromptText);
     v("statusText", statusText);
+    v("noHostText", noHostText);
+    v("lobbyFullText", lobbyFullText);
+    v("raceUnderWayText", raceUnderWayText);
+    v("otherVersionText", otherVersionText);
+    v("notAnAddressText", notAnAddressText);
+    v("cannotHostText", cannotHostText);
   }
 
   void Start() override;
@@ -104,6 +120,8 @@ class MultiplayerLobbyMenu : public Behaviour {
   void ResetCounter();
   /// A line for the player on the start screen (why joining failed).
   void ShowStatus(const std::string& line);
+  /// Why the device is out of the race, in the player's language (`detail` when the reason has no words).
+  void ShowFailure(lan::LeftReason reason, const std::string& detail);
 
  protected:
   void DeclareMessages() override;

@@ -434,7 +434,8 @@ TEST(LobbyRace, StandsInTheirOwnNetworkNamespacesRaceTheHostAcrossRealInterfaces
   }
 }
 
-// A stand that cannot join (here the lobby is full) stays on the lobby screen, which says why, ready to try again.
+// A stand that cannot join (here the lobby is full) stays on the lobby screen, which says why in the stand's language
+// (the kiosk's German), ready to try again.
 TEST(LobbyRace, AStandTurnedAwaySaysWhyAndStaysInTheLobby) {
   struct Quiet : lan::SessionListener {
   } heard;
@@ -448,7 +449,7 @@ TEST(LobbyRace, AStandTurnedAwaySaysWhyAndStaysInTheLobby) {
   ASSERT_TRUE(stand.StepUntil([&] {
     fullHost.Poll(0.0);
     const MultiplayerLobbyMenu* menu = stand.menu();
-    return menu && menu->statusText && menu->statusText->text.find("lobby is full") != std::string::npos;
+    return menu && menu->statusText && menu->statusText->text == "Die Lobby des Hosts ist voll.";
   })) << (stand.menu() && stand.menu()->statusText ? stand.menu()->statusText->text : std::string("no lobby"));
   stand.StepUntil([] { return false; }, 30);
   EXPECT_FALSE(stand.session->engine().quitRequested());

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kiosk_panels import (INK, MUTED, CARD, PANEL_BORDER, STRETCH, at, button, header, image,  # noqa: E402
                           localized, node, text, typed_text)
+from ui_nodes import key  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 KIOSK_MENU = os.path.join(ROOT, "data", "scenes", "MenuStandAlone.json")
@@ -128,7 +129,10 @@ def lobby_scene():
         "selectSound": "ui_select", "ClientsUI": [setting + "/Seats/Player%d" % i for i in range(SEATS)],
         "ButtonReady": setting + "/Start", "ButtonReadyTest": setting + "/TestStart",
         "connectPanel": CANVAS + "/StartScreen/Panel/Connect", "statusText": CANVAS + "/StartScreen/Panel/Status",
-        "readyPromptText": CANVAS + "/StartScreen/Panel/Prompt"}})
+        "readyPromptText": CANVAS + "/StartScreen/Panel/Prompt",
+        "noHostText": key("Lobby_NoHost"), "lobbyFullText": key("Lobby_Full"),
+        "raceUnderWayText": key("Lobby_RaceUnderWay"), "otherVersionText": key("Lobby_OtherVersion"),
+        "notAnAddressText": key("Lobby_NotAnAddress"), "cannotHostText": key("Lobby_CannotHost")}})
     background = next(c for c in kiosk_canvas["children"] if c["name"] == "Background")
     canvas = {"name": CANVAS, "components": components,
               "children": [copy.deepcopy(background), start_screen(), setting_screen(), admin_screen()]}

@@ -359,4 +359,10 @@ TEXTS_C = {
     'Lobby_TestStart': ('Essai', 'Trial run', 'Testlauf', 'Prova'),
     'Lobby_ResetCounter': ('Remettre à zéro', 'Reset the counter', 'Zähler zurücksetzen', 'Azzera il contatore'),
     'Lobby_PressReady': ('Appuie sur ta touche quand tu es prêt !', "Press your key when you're ready!", 'Drück deine Taste, wenn du bereit bist!', 'Premi il tuo tasto quando sei pronto!'),
+    'Lobby_NoHost': ("Aucun hôte n'a répondu à cette adresse.", 'No host answered at this address.', 'Unter dieser Adresse hat kein Host geantwortet.', 'Nessun host ha risposto a questo indirizzo.'),
+    'Lobby_Full': ("Le salon de l'hôte est complet.", "The host's lobby is full.", 'Die Lobby des Hosts ist voll.', "La lobby dell'host è piena."),
+    'Lobby_RaceUnderWay': ('Une course est en cours : attends la suivante.', 'A race is under way: wait for the next one.', 'Ein Rennen läuft gerade: Warte auf das nächste.', 'È in corso una gara: aspetta la prossima.'),
+    'Lobby_OtherVersion': ("L'hôte a une autre version de Dashwell : il faut la même des deux côtés.", 'The host runs another version of Dashwell: both need the same one.', 'Der Host hat eine andere Dashwell-Version: Beide brauchen dieselbe.', "L'host ha un'altra versione di Dashwell: serve la stessa su entrambi."),
+    'Lobby_NotAnAddress': ("Ce n'est pas une adresse du réseau.", 'This is not an address of the network.', 'Das ist keine Adresse im Netzwerk.', 'Questo non è un indirizzo della rete.'),
+    'Lobby_CannotHost': ("Impossible d'héberger : le port de la course est déjà pris.", "Cannot host: the race's port is taken.", 'Hosten nicht möglich: Der Port des Rennens ist belegt.', 'Impossibile ospitare: la porta della gara è occupata.'),
 }

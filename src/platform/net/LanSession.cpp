@@ -109,11 +109,13 @@ bool LanSession::StartHost(std::uint16_t port, int capacity, std::string& error)
 
 bool LanSession::StartClient(const std::string& address, std::uint16_t port, std::string& error) {
   Stop();
+  leftReason_ = LeftReason::None;
   InitialiseEnetOnce();
   ENetAddress target{};
   // Addresses only: a name would be looked up while the frame waits.
   const std::string ip = address == "localhost" ? "127.0.0.1" : address;
   if (enet_address_set_host_ip(&target, ip.c_str()) != 0) {
+    leftReason_ = LeftReason::NotAnAddress;
     error = "'" + address.substr(0, 64) + "' is not an address of this network";
     return false;
   }
@@ -206,7 +208,10 @@ void LanSession::Poll(double nowSeconds) {
         auto* from = static_cast<Connection*>(event.peer->data);
         event.peer->data = nullptr;
         if (isClient()) {
-          ClientLost(joined_ ? "the host at " + hostName_ + " is gone" : "no host answered at " + hostName_);
+          if (joined_)
+            ClientLost(LeftReason::HostGone, "the host at " + hostName_ + " is gone");
+          else
+            ClientLost(LeftReason::NoAnswer, "no host answered at " + hostName_);
         } else if (from) {
           from->peer = nullptr;
           const ConnectionId id = from->id;
@@ -231,9 +236,10 @@ void LanSession::HandlePacket(Connection& from, const std::uint8_t* data, std::s
   }
   if (!decoded.message) {
     if (decoded.otherVersion && isClient()) {
-      ClientLost("the host at " + hostName_ + " speaks version " + std::to_string(decoded.version) +
-                 " of the race's messages and this game version " + std::to_string(kWireVersion) +
-                 ": both need the same version of Dashwell");
+      ClientLost(LeftReason::OtherVersion,
+                 "the host at " + hostName_ + " speaks version " + std::to_string(decoded.version) +
+                     " of the race's messages and this game version " + std::to_string(kWireVersion) +
+                     ": both need the same version of Dashwell");
       return;
     }
     Drop(&from, decoded.problem);
@@ -312,11 +318,13 @@ void LanSession::HandleAtClient(const Message& message) {
   Connection* host = connections_.empty() ? nullptr : connections_.front().get();
   if (const auto* refuse = std::get_if<lan::Refuse>(&message)) {
     if (refuse->reason == RefuseReason::WrongVersion)
-      ClientLost("the host at " + hostName_ + " speaks version " + std::to_string(refuse->hostVersion) +
-                 " of the race's messages and this game version " + std::to_string(kWireVersion) +
-                 ": both need the same version of Dashwell");
+      ClientLost(LeftReason::OtherVersion,
+                 "the host at " + hostName_ + " speaks version " + std::to_string(refuse->hostVersion) +
+                     " of the race's messages and this game version " + std::to_string(kWireVersion) +
+                     ": both need the same version of Dashwell");
     else
-      ClientLost("the host at " + hostName_ + " turned this device away: " + RefusalText(refuse->reason));
+      ClientLost(refuse->reason == RefuseReason::LobbyFull ? LeftReason::LobbyFull : LeftReason::GameInProgress,
+                 "the host at " + hostName_ + " turned this device away: " + RefusalText(refuse->reason));
     return;
   }
   if (const auto* welcome = std::get_if<Welcome>(&message)) {
@@ -427,9 +435,10 @@ void LanSession::ConnectionLost(ConnectionId id) {
   listener_.OnPlayerLeft(id);
 }
 
-void LanSession::ClientLost(const std::string& why) {
+void LanSession::ClientLost(LeftReason reason, const std::string& why) {
   Log::Warning("lan: ", why);
   Stop();
+  leftReason_ = reason;
   listener_.OnLeft(why);
 }
 

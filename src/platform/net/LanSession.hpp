@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kFirstSpawnedId = 0x10000;
 /// The most networked objects a device keeps for the host; a host asking for more is not followed.
 inline constexpr std::size_t kMaxObjects = 64;
 
+/// Why a client is out of the race: what a lobby screen tells its player.
+enum class LeftReason { None, NotAnAddress, NoAnswer, HostGone, LobbyFull, GameInProgress, OtherVersion };
+
 /// One seat of the lobby: the lobby player sitting in it, if any, and whether it is ready to begin.
 struct Slot {
   std::uint32_t netId = 0;
@@ -86,6 +89,8 @@ class LanSession {
   [[nodiscard]] bool isClient() const { return role_ == Role::Client; }
   /// Client: welcomed by the host. Host: always.
   [[nodiscard]] bool joined() const { return joined_; }
+  /// Why this client last left the race (or could not start one), None before.
+  [[nodiscard]] LeftReason leftReason() const { return leftReason_; }
   /// This device's connection as the host counts it.
   [[nodiscard]] ConnectionId localConnection() const { return localConnection_; }
   [[nodiscard]] const std::vector<Slot>& slots() const { return slots_; }
@@ -147,7 +152,7 @@ class LanSession {
   void MarkReady(ConnectionId from, std::uint32_t netId);
   void SceneLoadedAtHost(ConnectionId from, std::uint8_t scene, std::uint32_t serial);
   void ConnectionLost(ConnectionId id);
-  void ClientLost(const std::string& why);
+  void ClientLost(LeftReason reason, const std::string& why);
   void Drop(Connection* from, const std::string& why);
   void Send(Connection& to, const Message& message);
   void SendToJoined(const Message& message, bool loadedSceneOnly);
@@ -170,6 +175,7 @@ class LanSession {
   std::map<std::uint32_t, Object> objects_;
   std::vector<std::unique_ptr<Connection>> connections_;
   std::string hostName_;
+  LeftReason leftReason_ = LeftReason::None;
 };
 
 }  // namespace dw::lan

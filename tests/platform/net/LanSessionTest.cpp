@@ -210,6 +210,7 @@ TEST(LanSession, ADeviceThatLeavesTheLobbyFreesItsSeatOnEveryDevice) {
   host.Stop();
   ASSERT_TRUE(PumpUntil({&b.session}, [&] { return b.heard.gone; }));
   EXPECT_NE(b.heard.leftWhy.find("is gone"), std::string::npos) << b.heard.leftWhy;
+  EXPECT_EQ(b.session.leftReason(), LeftReason::HostGone);
   EXPECT_FALSE(b.session.joined());
 }
 
@@ -227,6 +228,7 @@ TEST(LanSession, AFullLobbyOrARaceUnderWayTurnsADeviceAwayWithTheReason) {
   all.push_back(&second.session);
   ASSERT_TRUE(PumpUntil(all, [&] { return second.heard.gone; }));
   EXPECT_NE(second.heard.leftWhy.find("lobby is full"), std::string::npos) << second.heard.leftWhy;
+  EXPECT_EQ(second.session.leftReason(), LeftReason::LobbyFull);
   EXPECT_EQ(second.heard.joined, 0);
   EXPECT_TRUE(log.Contains("turned away the device"));
 
@@ -235,6 +237,7 @@ TEST(LanSession, AFullLobbyOrARaceUnderWayTurnsADeviceAwayWithTheReason) {
   all = {&fixture.host.session, &first.session, &third.session};
   ASSERT_TRUE(PumpUntil(all, [&] { return third.heard.gone; }));
   EXPECT_NE(third.heard.leftWhy.find("race is under way"), std::string::npos) << third.heard.leftWhy;
+  EXPECT_EQ(third.session.leftReason(), LeftReason::GameInProgress);
 }
 
 TEST(LanSession, WhatIsNoAddressIsSaidAtOnce) {
@@ -242,6 +245,7 @@ TEST(LanSession, WhatIsNoAddressIsSaidAtOnce) {
   std::string error;
   EXPECT_FALSE(device.session.StartClient("the stand by the door", 7777, error));
   EXPECT_NE(error.find("not an address"), std::string::npos) << error;
+  EXPECT_EQ(device.session.leftReason(), LeftReason::NotAnAddress);
 }
 
 /// A bare ENet peer that speaks raw bytes: a device or host of another version, or a hostile one.
@@ -348,6 +352,7 @@ TEST(LanSession, AHostOfAnotherVersionIsLeftWithAMessageThatSaysSo) {
         }));
     EXPECT_NE(device.heard.leftWhy.find("speaks version 9"), std::string::npos) << device.heard.leftWhy;
     EXPECT_NE(device.heard.leftWhy.find("same version"), std::string::npos);
+    EXPECT_EQ(device.session.leftReason(), LeftReason::OtherVersion);
     EXPECT_EQ(device.heard.joined, 0);
   }
 }
