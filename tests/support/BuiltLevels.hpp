@@ -50,7 +50,7 @@ inline constexpr std::array kBuiltLevels = {
     BuiltLevel{"IndoorSports", 3, 1, 0, 11, 60, HallWall},
     BuiltLevel{"Country", 3, 0, 1, 5, 60, CountrySky},
     BuiltLevel{"Mountain", 4, 1, 1, 2, 60, MountainSkyAndSnow},
-    BuiltLevel{"Lake", 1, 2, 0, 2, 60, LakeWater},
+    BuiltLevel{"Lake", 3, 2, 0, 2, 60, LakeWater},
     BuiltLevel{"Store", 4, 0, 1, 2, 60, StoreWall},
     BuiltLevel{"Orvane", 1, 0, 1, 1, 60, FestivalDusk},
     BuiltLevel{"Lutte", 1, 1, 0, 1, 60, FairSky},

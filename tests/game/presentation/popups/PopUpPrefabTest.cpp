@@ -13,6 +13,7 @@
 #include "platform/services/LocalizationTable.hpp"
 #include "platform/ui/UiComponentTypes.hpp"
 #include "presentation/popups/TutoPopUpManager.hpp"
+#include "support/BuiltLevels.hpp"
 #include "support/LogCapture.hpp"
 
 namespace dw::test {
@@ -116,6 +117,24 @@ TEST(PopUpPrefabTest, TheCitysTutorialsTeachTheJumpThenTheCollectiblesAndAreNotO
   w.world.Step();
   GameObject& again = *Instantiate(tutorials);
   EXPECT_FALSE(again.GetComponent<TutoPopUpManager>()->enabled());
+}
+
+TEST(PopUpPrefabTest, EveryLevelsHowToPlayPopUpTeachesItsOwnControllerAsItsLoadingPageDoes) {
+  ShippedPopUps w;
+  for (const BuiltLevel& level : kBuiltLevels) {
+    SCOPED_TRACE(level.name);
+    const std::string name = std::string("PopUpTutoCoins") + level.name;
+    AssetRef<Prefab> prefab = Resources::Load<Prefab>("prefabs/ui/" + name);
+    ASSERT_TRUE(prefab);
+    GameObject& shown = *Instantiate(prefab, &w.gui->transform());
+    w.world.Step();
+    const std::optional<LocalizedTextKey> mechanic =
+        EnumFromName<LocalizedTextKey>(std::string("LoadingScreen_") + level.name + "_Mechanic");
+    ASSERT_TRUE(mechanic.has_value());
+    EXPECT_EQ(ShippedPopUps::TextOf(shown, "Panel/Body"), w.table.Text(*mechanic));
+    Destroy(shown);
+    w.world.Step();
+  }
 }
 
 }  // namespace
