@@ -216,6 +216,17 @@ TEST(MapScreens, EveryLevelsStartScreenShowsItsOwnDayAndNightAndAnUnknownOneTheS
     EXPECT_NE(normal.find(level + "/" + level + "_StartBackdrop_Normal.svg"), std::string::npos) << normal;
     EXPECT_NE(endless.find(level + "/" + level + "_StartBackdrop_Endless.svg"), std::string::npos) << endless;
     EXPECT_FALSE(log.Contains("StartBackdrop"));
+    // The level's own runner is the one shown: the cyclist with its bike in the Country, the plain runner only
+    // in the City.
+    const auto& shown = screen->characterAnimatorControllerNormal->controller();
+    ASSERT_NE(shown, nullptr);
+    const std::string runner = shown->name();
+    EXPECT_EQ(runner.find("/Runner") != std::string::npos, level == "City") << runner;
+    GameObject* bike = screen->characterNormal->transform().Find("Bike")
+                           ? &screen->characterNormal->transform().Find("Bike")->gameObject()
+                           : nullptr;
+    ASSERT_NE(bike, nullptr);
+    EXPECT_EQ(bike->activeFlag(), level == "Country");
     screens.world.Step(3);
     screens.Shoot("start_" + level + "_normal");
     screen->EndlessButtonPress();
