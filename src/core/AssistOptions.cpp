@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameEdition.hpp"
+#include "TranslatedText.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Services.hpp"
 #include "platform/storage/Preferences.hpp"
@@ -37,6 +38,10 @@ AssistOptions AssistOptions::Read(const Preferences& preferences, bool assistsOf
 AssistOptions AssistOptions::Current() {
   const Preferences* preferences = Services::Find<Preferences>();
   return preferences ? Read(*preferences, Offered()) : AssistOptions{};
+}
+
+std::string AssistOptions::MarkText() {
+  return TranslatedText{LocalizedTextKey::EndScreen_AssistedRun, "EndScreen_AssistedRun"}.ToString();
 }
 
 void AssistOptions::Write(Preferences& preferences) const {

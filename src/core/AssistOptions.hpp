@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace dw {
 
@@ -38,6 +39,8 @@ struct AssistOptions {
   [[nodiscard]] float TimeFactor() const { return static_cast<float>(gameSpeedPercent) / 100.0f; }
   /// The next speed down, from 50 % back round to 100 %.
   [[nodiscard]] static int NextSlowerPercent(int percent);
+  /// What an assisted run's end screen says of it ("Assisted run: not counted"), in the current language.
+  [[nodiscard]] static std::string MarkText();
   /// A stored percentage brought onto the scale.
   [[nodiscard]] static int OnScale(int percent);
 };

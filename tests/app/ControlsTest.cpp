@@ -2,12 +2,11 @@
 // controller through SDL's event queue of a real window, and the moved controls are then used in a run.
 #include <gtest/gtest.h>
 
-#include "WindowGame.hpp"
+#include "WindowRun.hpp"
 #include "menus/main/AssistView.hpp"
 #include "menus/main/MenuGuiManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/framework/GameManager.hpp"
-#include "platform/framework/RunnerEvents.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "widgets/PopUp.hpp"
@@ -16,20 +15,6 @@ namespace dw::test {
 namespace {
 
 constexpr const char* kPanel = "MenuCanvas/AssistView/Panel/";
-
-GameStatus Status() { return GameManager::Instance().Status(); }
-
-class Jumps {
- public:
-  Jumps()
-      : listening_(Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) {
-          if (e.EventName == "Jump") ++count;
-        })) {}
-  int count = 0;
-
- private:
-  Subscription listening_;
-};
 
 std::string TextOf(WindowGame& game, const std::string& path) {
   GameObject* object = game.scene().Find(path);
@@ -61,10 +46,6 @@ void PressOnThePage(WindowGame& game, const std::string& control) {
   game.TapKey(SDL_SCANCODE_RETURN);
 }
 
-bool UpToTheHowToPlayPopUp(WindowGame& game) {
-  return game.session && game.StepUntil([] { return PopUp::IsAnyOpen() && Status() == GameStatus::Paused; }, 30.0);
-}
-
 TEST(Controls, TheMainActionMovedToAKeyJumpsFromItAloneAndStaysThereAfterARestart) {
   WindowGame game("Menu");
   ASSERT_TRUE(OpenTheAssistsPage(game));
@@ -91,11 +72,11 @@ TEST(Controls, TheMainActionMovedToAKeyJumpsFromItAloneAndStaysThereAfterARestar
   game.Keep("settings_with_assists_button");
 
   game.Restart("LevelCity");
-  ASSERT_TRUE(UpToTheHowToPlayPopUp(game));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.StepSeconds(0.5);
   game.TapKey(SDL_SCANCODE_X);
   ASSERT_FALSE(PopUp::IsAnyOpen()) << "the moved main action closes the pop-up as the usual one did";
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
   Jumps jumps;
   game.TapKey(SDL_SCANCODE_SPACE);
   EXPECT_EQ(jumps.count, 0) << "Space no longer jumps";
@@ -118,10 +99,10 @@ TEST(Controls, TheMainActionMovedToAControllerButtonJumpsFromItAndTheDefaultsCom
 
   game.Restart("LevelCity");
   ASSERT_TRUE(game.PlugController());
-  ASSERT_TRUE(UpToTheHowToPlayPopUp(game));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.StepSeconds(0.5);
   game.TapButton(SDL_CONTROLLER_BUTTON_Y);
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
   {
     Jumps jumps;  // listens to this session's events only
     game.TapButton(SDL_CONTROLLER_BUTTON_A);

@@ -2,7 +2,7 @@
 // real window, as the game reads them, and nothing here raises the events those presses lead to.
 #include <gtest/gtest.h>
 
-#include "WindowGame.hpp"
+#include "WindowRun.hpp"
 #include "core/DWLevelManager.hpp"
 #include "menus/map/MapView.hpp"
 #include "menus/map/StartlevelGuiManager.hpp"
@@ -16,43 +16,22 @@
 namespace dw::test {
 namespace {
 
-GameStatus Status() { return GameManager::Instance().Status(); }
-
 bool PauseScreenShown() {
   DWGUIManager* gui = DWGUIManager::Instance();
   return gui && gui->pauseScreen && gui->pauseScreen->activeInTree();
-}
-
-/// Counts the player's jumps.
-class Jumps {
- public:
-  Jumps()
-      : listening_(Engine::Get().events().Listen<GameEvent>([this](const GameEvent& e) {
-          if (e.EventName == "Jump") ++count;
-        })) {}
-  int count = 0;
-
- private:
-  Subscription listening_;
-};
-
-/// The City opened fresh, up to the "How to play" pop-up that a first run shows over the run.
-bool OpenUpToTheTutorial(WindowGame& game) {
-  if (!game.session) return false;
-  return game.StepUntil([] { return PopUp::IsAnyOpen() && Status() == GameStatus::Paused; }, 30.0);
 }
 
 TEST(RunKeys, TheMainActionAndReturnCloseTheHowToPlayPopUpWithoutAJump) {
   for (SDL_Scancode key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN}) {
     SCOPED_TRACE(SDL_GetScancodeName(key));
     WindowGame game("LevelCity");
-    ASSERT_TRUE(OpenUpToTheTutorial(game));
+    ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
     game.StepSeconds(0.5);
     game.Keep("run_how_to_play");
     Jumps jumps;
     game.TapKey(key);
     EXPECT_FALSE(PopUp::IsAnyOpen());
-    EXPECT_EQ(Status(), GameStatus::GameInProgress);
+    EXPECT_EQ(RunStatus(), GameStatus::GameInProgress);
     EXPECT_FALSE(PauseScreenShown());
     EXPECT_EQ(jumps.count, 0) << "the press that closed the pop-up is not also a jump";
     game.TapKey(key);
@@ -62,9 +41,9 @@ TEST(RunKeys, TheMainActionAndReturnCloseTheHowToPlayPopUpWithoutAJump) {
 
 TEST(RunKeys, EscapePAndAControllersStartPauseARunAndResumeItFromThePauseScreen) {
   WindowGame game("LevelCity");
-  ASSERT_TRUE(OpenUpToTheTutorial(game));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.TapKey(SDL_SCANCODE_SPACE);
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
   ASSERT_TRUE(game.PlugController());
 
   struct Case {
@@ -79,13 +58,13 @@ TEST(RunKeys, EscapePAndAControllersStartPauseARunAndResumeItFromThePauseScreen)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.press();
-    EXPECT_EQ(Status(), GameStatus::Paused);
+    EXPECT_EQ(RunStatus(), GameStatus::Paused);
     EXPECT_TRUE(PauseScreenShown());
     const float runningTime = DWLevelManager::Instance()->RunningTime;
     game.StepSeconds(0.2);
     EXPECT_EQ(DWLevelManager::Instance()->RunningTime, runningTime) << "the run stands still";
     c.press();
-    EXPECT_EQ(Status(), GameStatus::GameInProgress);
+    EXPECT_EQ(RunStatus(), GameStatus::GameInProgress);
     EXPECT_FALSE(PauseScreenShown());
     EXPECT_TRUE(game.scene().name() == "LevelCity") << "resuming never leaves the run";
   }
@@ -93,7 +72,7 @@ TEST(RunKeys, EscapePAndAControllersStartPauseARunAndResumeItFromThePauseScreen)
 
 TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithoutADirectionFirst) {
   WindowGame game("LevelCity");
-  ASSERT_TRUE(OpenUpToTheTutorial(game));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.TapKey(SDL_SCANCODE_SPACE);
   ASSERT_TRUE(game.PlugController());
 
@@ -103,7 +82,7 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   Jumps jumps;
   game.TapButton(SDL_CONTROLLER_BUTTON_A);  // the focused Continue
   EXPECT_FALSE(PauseScreenShown());
-  EXPECT_EQ(Status(), GameStatus::GameInProgress);
+  EXPECT_EQ(RunStatus(), GameStatus::GameInProgress);
   EXPECT_EQ(jumps.count, 0);
 
   // Once the player moves through a screen's buttons, the one they reach shows its focus frame.
@@ -115,7 +94,7 @@ TEST(RunKeys, AControllersAPressesTheFocusedButtonOfThePauseAndGoalScreensWithou
   EXPECT_TRUE(selected->GetComponent<ui::Selectable>()->WantsOverlay());
   game.Keep("run_pause_focus");
   game.TapKey(SDL_SCANCODE_P);
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
 
   // The goal line's own call ends the run; A then presses the goal screen's first button, back to the menu.
   DWLevelManager::Instance()->ReachGoal();

@@ -2,17 +2,11 @@
 // reads it. On the floor a press jumps the shopper and its caddy; a press in the air starts the caddy's boost.
 #include <gtest/gtest.h>
 
-#include "WindowGame.hpp"
+#include "WindowRun.hpp"
 #include "characters/boost/ShoppingController.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/framework/RunnerEvents.hpp"
-#include "platform/framework/GameManager.hpp"
-#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {
-
-GameStatus Status() { return GameManager::Instance().Status(); }
 
 /// The shopper running, not the level's inactive template of it.
 ShoppingController* Shopper(WindowGame& game) {
@@ -25,20 +19,17 @@ TEST(ShopperKeys, SpaceJumpsOnTheFloorAndBoostsTheCaddyInTheAir) {
   WindowGame game("LevelStore");
   ASSERT_TRUE(game.session);
   // A first run shows "How to play" over the run; Return closes it.
-  ASSERT_TRUE(game.StepUntil([] { return PopUp::IsAnyOpen() && Status() == GameStatus::Paused; }, 30.0));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.StepSeconds(0.3);
   game.TapKey(SDL_SCANCODE_RETURN);
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
   ShoppingController* shopper = Shopper(game);
   ASSERT_NE(shopper, nullptr);
   ASSERT_TRUE(game.StepUntil([&] { return shopper->grounded; }, 5.0));
 
-  int jumps = 0;
-  const Subscription listening = Engine::Get().events().Listen<GameEvent>([&](const GameEvent& e) {
-    if (e.EventName == "Jump") ++jumps;
-  });
+  Jumps jumps;
   game.TapKey(SDL_SCANCODE_SPACE);
-  EXPECT_EQ(jumps, 1);
+  EXPECT_EQ(jumps.count, 1);
   EXPECT_FALSE(shopper->IsBoosting()) << "a press on the floor jumps, it does not boost";
   ASSERT_TRUE(game.StepUntil([&] { return !shopper->grounded; }, 1.0));
   game.StepSeconds(0.15);
@@ -46,7 +37,7 @@ TEST(ShopperKeys, SpaceJumpsOnTheFloorAndBoostsTheCaddyInTheAir) {
 
   game.TapKey(SDL_SCANCODE_SPACE);
   EXPECT_TRUE(shopper->IsBoosting()) << "a press in the air starts the boost";
-  EXPECT_EQ(jumps, 1) << "the air press is not a second jump";
+  EXPECT_EQ(jumps.count, 1) << "the air press is not a second jump";
   game.Step();
   EXPECT_GT(shopper->SpeedFactor(), 1.0f) << "the boost speeds the shopper up";
 }

@@ -3,19 +3,13 @@
 // the bull a press on the ground jumps and a press in the air charges (the bull's boost) instead.
 #include <gtest/gtest.h>
 
-#include "WindowGame.hpp"
+#include "WindowRun.hpp"
 #include "characters/wrestling/LutteController.hpp"
 #include "platform/assets/Prefab.hpp"
 #include "platform/assets/Resources.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/framework/GameManager.hpp"
-#include "platform/framework/RunnerEvents.hpp"
-#include "widgets/PopUp.hpp"
 
 namespace dw::test {
 namespace {
-
-GameStatus Status() { return GameManager::Instance().Status(); }
 
 /// The wrestler running, not the level's inactive template of it.
 LutteController* Wrestler(WindowGame& game) {
@@ -28,24 +22,21 @@ TEST(WrestlerKeys, SpaceJumpsOnFootAndOnTheBullJumpsOnTheGroundAndChargesInTheAi
   WindowGame game("LevelLutte");
   ASSERT_TRUE(game.session);
   // A first run shows "How to play" over the run; Return closes it.
-  ASSERT_TRUE(game.StepUntil([] { return PopUp::IsAnyOpen() && Status() == GameStatus::Paused; }, 30.0));
+  ASSERT_TRUE(StepUpToTheHowToPlayPopUp(game));
   game.StepSeconds(0.3);
   game.TapKey(SDL_SCANCODE_RETURN);
-  ASSERT_EQ(Status(), GameStatus::GameInProgress);
+  ASSERT_EQ(RunStatus(), GameStatus::GameInProgress);
   LutteController* wrestler = Wrestler(game);
   ASSERT_NE(wrestler, nullptr);
   ASSERT_TRUE(game.StepUntil([&] { return wrestler->grounded; }, 5.0));
 
-  int jumps = 0;
-  const Subscription listening = Engine::Get().events().Listen<GameEvent>([&](const GameEvent& e) {
-    if (e.EventName == "Jump") ++jumps;
-  });
+  Jumps jumps;
   game.TapKey(SDL_SCANCODE_SPACE);
-  EXPECT_EQ(jumps, 1);
+  EXPECT_EQ(jumps.count, 1);
   ASSERT_TRUE(game.StepUntil([&] { return !wrestler->grounded; }, 1.0));
   game.StepSeconds(0.15);
   game.TapKey(SDL_SCANCODE_SPACE);
-  EXPECT_EQ(jumps, 2) << "on foot the air press is the second jump";
+  EXPECT_EQ(jumps.count, 2) << "on foot the air press is the second jump";
   EXPECT_FALSE(wrestler->IsBoosting());
   ASSERT_TRUE(game.StepUntil([&] { return wrestler->grounded; }, 3.0));
 
@@ -60,12 +51,12 @@ TEST(WrestlerKeys, SpaceJumpsOnFootAndOnTheBullJumpsOnTheGroundAndChargesInTheAi
   wrestler->NumberOfJumpsAllowed = 0;
   wrestler->jumpsLeft = 0;
   game.TapKey(SDL_SCANCODE_SPACE);
-  EXPECT_EQ(jumps, 3) << "the bull jumps from the ground whatever the jump rules say";
+  EXPECT_EQ(jumps.count, 3) << "the bull jumps from the ground whatever the jump rules say";
   ASSERT_TRUE(game.StepUntil([&] { return !wrestler->grounded; }, 1.0));
   game.StepSeconds(0.15);
   game.TapKey(SDL_SCANCODE_SPACE);
   EXPECT_TRUE(wrestler->IsBoosting()) << "on the bull the air press charges";
-  EXPECT_EQ(jumps, 3);
+  EXPECT_EQ(jumps.count, 3);
 }
 
 }  // namespace

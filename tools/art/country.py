@@ -10,7 +10,7 @@ import math
 import random
 
 import runner
-from level_art import (H, W, cloud, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens,
+from level_art import (H, W, cloud, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
                        write_parallax, write_pictures, write_tiles)
 from svg import HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, path, poly, rect
 
@@ -73,7 +73,7 @@ def ground_top(edge=None):
         d.fill(circle(cx, cy, r), STONE, 2.5)
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
     d.line([(0, 31), (100, 31)], INK, 3, cap="butt")
-    _edge(d, edge, 0)
+    tile_side(d, edge)
     return d
 
 
@@ -82,15 +82,8 @@ def ground_fill(edge=None):
     d.flat(rect(0, 0, 100, 100), EARTH_SH)
     for cx, cy, r in ((18, 24, 4), (70, 40, 5), (40, 72, 3.5), (86, 86, 4)):
         d.fill(circle(cx, cy, r), EARTH, 2.5)
-    _edge(d, edge, None)
+    tile_side(d, edge)
     return d
-
-
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, top or 0), (x, 100)], INK, OUT, cap="butt")
 
 
 def platform(kind):

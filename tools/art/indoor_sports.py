@@ -10,7 +10,7 @@ import random
 
 import common
 import runner
-from level_art import (H, W, cloud, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens,
+from level_art import (H, W, cloud, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
                        write_parallax, write_pictures, write_runner_frames, write_tiles)
 from svg import HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, path, poly, rect
 
@@ -151,22 +151,15 @@ def ground_top(edge=None):
     d.flat(rect(0, 0, 100, 14), "#f3c98e")
     d.flat(rect(0, 14, 100, 6), COURT)
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
-    _edge(d, edge, 0)
+    tile_side(d, edge)
     return d
 
 
 def ground_fill(edge=None):
     d = Doc(100, 100)
     _boards(d, 0, 4, MAPLE_SH, "#ad7740")
-    _edge(d, edge, None)
+    tile_side(d, edge)
     return d
-
-
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, top if top is not None else 0), (x, 100)], INK, OUT, cap="butt")
 
 
 def platform(kind):

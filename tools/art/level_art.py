@@ -10,7 +10,7 @@ A level's art module (city.py is the model) keeps its palette and shapes and cal
 
 import math
 
-from svg import INK, WHITE, Doc, Sub, circle, path, poly, rect, rounded_poly, star_points
+from svg import INK, OUT, WHITE, Doc, Sub, circle, path, poly, rect, rounded_poly, star_points
 
 W = 1920
 H = 1080
@@ -44,6 +44,15 @@ def write_pictures(m, level, kinds, feet_px=6):
         d = Doc(w, h)
         fn(d)
         m.write("%s/%s.svg" % (level, name), d, (0.5, feet_px / h), use)
+
+
+def tile_side(d, edge, y0=0.0):
+    """The outline down a 100-wide ground tile's open side ("left" or "right"; nothing for None), from `y0` to
+    the tile's foot: where a run of ground ends at a gap."""
+    if not edge:
+        return
+    x = 2.5 if edge == "left" else 97.5
+    d.line([(x, y0), (x, 100)], INK, OUT, cap="butt")
 
 
 def write_end_screens(m, level, frames, size=(640, 480)):

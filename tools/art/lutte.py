@@ -15,8 +15,8 @@ import math
 import random
 
 import runner
-from level_art import (H, W, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens, write_parallax,
-                       write_pictures, write_tiles)
+from level_art import (H, W, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
+                       write_parallax, write_pictures, write_tiles)
 from svg import (GOLD, GOLD_HI, GOLD_SH, HAZARD, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, mixed, path,
                  poly, rect, star_points, rounded_poly)
 
@@ -218,13 +218,6 @@ def _sawdust_specks(d, y0, y1, seed):
         d.flat(circle(rng.uniform(4, 96), rng.uniform(y0, y1), rng.uniform(1.5, 3)), P["sawdust_sh"])
 
 
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, 2.5 if top else 0), (x, 100)], INK, OUT, cap="butt")
-
-
 def ground_top(edge=None):
     d = Doc(100, 100)
     d.flat(rect(0, 0, 100, 100), P["earth"])
@@ -235,7 +228,7 @@ def ground_top(edge=None):
         d.flat(ellipse(x, y, 9, 5), P["earth_sh"])
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
     d.line([(0, 30), (100, 30)], INK, 3, cap="butt")
-    _edge(d, edge, True)
+    tile_side(d, edge, 2.5)
     return d
 
 
@@ -244,7 +237,7 @@ def ground_fill(edge=None):
     d.flat(rect(0, 0, 100, 100), P["earth"])
     for x, y in ((18, 24), (66, 40), (40, 74), (86, 84)):
         d.flat(ellipse(x, y, 10, 6), P["earth_sh"])
-    _edge(d, edge, False)
+    tile_side(d, edge)
     return d
 
 

@@ -14,8 +14,8 @@ import random
 
 import common
 import runner
-from level_art import (H, W, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens, write_parallax,
-                       write_pictures, write_runner_frames, write_tiles)
+from level_art import (H, W, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
+                       write_parallax, write_pictures, write_runner_frames, write_tiles)
 from svg import (GOLD, GOLD_SH, HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, mixed,
                  path, poly, rect, rounded_poly, star_points)
 
@@ -167,7 +167,7 @@ def ground_top(edge=None):
         d.flat(ellipse(x, y, 7, 4), P["earth_sh"])
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
     d.line([(0, 22), (100, 22)], INK, 3, cap="butt")
-    _edge(d, edge, True)
+    tile_side(d, edge, 2.5)
     return d
 
 
@@ -176,15 +176,8 @@ def ground_fill(edge=None):
     d.flat(rect(0, 0, 100, 100), P["earth"])
     for x, y in ((16, 20), (70, 34), (40, 64), (86, 80)):
         d.flat(ellipse(x, y, 8, 4), P["earth_sh"])
-    _edge(d, edge, False)
+    tile_side(d, edge)
     return d
-
-
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, 2.5 if top else 0), (x, 100)], INK, OUT, cap="butt")
 
 
 def platform(kind):

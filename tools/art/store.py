@@ -13,8 +13,8 @@ import math
 import random
 
 import runner
-from level_art import (H, W, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens, write_parallax,
-                       write_pictures, write_runner_frames, write_tiles)
+from level_art import (H, W, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
+                       write_parallax, write_pictures, write_runner_frames, write_tiles)
 from svg import (GOLD, GOLD_SH, HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse, mixed, n,
                  path, poly, rect, rounded_poly, star_points)
 
@@ -188,7 +188,7 @@ def ground_top(edge=None):
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
     d.line([(0, 20), (100, 20)], INK, 3, cap="butt")
     d.line([(0, 26), (100, 26)], INK, 3, cap="butt")
-    _edge(d, edge, True)
+    tile_side(d, edge, 2.5)
     return d
 
 
@@ -203,15 +203,8 @@ def ground_fill(edge=None):
     d = Doc(100, 100)
     _slab(d, 0, 100)
     d.line([(0, 50), (100, 50)], "#7b8794", 3, cap="butt")
-    _edge(d, edge, False)
+    tile_side(d, edge)
     return d
-
-
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, 2.5 if top else 0), (x, 100)], INK, OUT, cap="butt")
 
 
 def platform(kind):

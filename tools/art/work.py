@@ -14,8 +14,8 @@ import math
 import random
 
 import runner
-from level_art import (H, W, splash_lines, stars_ring, wrap, write_collectibles, write_end_screens, write_parallax,
-                       write_pictures, write_tiles)
+from level_art import (H, W, splash_lines, stars_ring, tile_side, wrap, write_collectibles, write_end_screens,
+                       write_parallax, write_pictures, write_tiles)
 from svg import (GOLD, GOLD_HI, GOLD_SH, HAZARD, HAZARD_OUT, HAZARD_SH, INK, OUT, WHITE, Doc, Sub, circle, ellipse,
                  mixed, n, path, poly, rect, rounded_poly, star_points)
 
@@ -169,7 +169,7 @@ def ground_top(edge=None):
     d.line([(0, 2.5), (100, 2.5)], INK, OUT, cap="butt")
     d.line([(0, 22), (100, 22)], INK, 3, cap="butt")
     d.line([(0, 28), (100, 28)], INK, 3, cap="butt")
-    _edge(d, edge, True)
+    tile_side(d, edge, 2.5)
     return d
 
 
@@ -184,15 +184,8 @@ def ground_fill(edge=None):
     d = Doc(100, 100)
     _slab(d, 0, 100)
     d.line([(0, 50), (100, 50)], "#6f7891", 3, cap="butt")
-    _edge(d, edge, False)
+    tile_side(d, edge)
     return d
-
-
-def _edge(d, edge, top):
-    if not edge:
-        return
-    x = 2.5 if edge == "left" else 97.5
-    d.line([(x, 2.5 if top else 0), (x, 100)], INK, OUT, cap="butt")
 
 
 def platform(kind):

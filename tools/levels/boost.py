@@ -11,7 +11,7 @@ The numbers are read from the runner's prefab, as the game reads them.
 import json
 import os
 
-from crossing import MotionModel
+from crossing import Course, MotionModel
 
 PUSH_DELAY = 0.01
 RELEASE_DELAY = 0.1
@@ -162,3 +162,22 @@ class Booster(MotionModel):
         if any(course.overlaps(body, s[0], s[1], s[2], s[3] - 1e-6) for s in course.solids):
             return None
         return (nx, ny, nvy, nb, ng, nc, 0 if ng else air + 1)
+
+
+def boost_glide(seg, racer, takeoff, speed, boost_after, base=0.0, land=None, spacing=1.2, lift=1.0):
+    """Coins along a jump from `takeoff` with a held boost `boost_after` seconds into it: the glide line."""
+    land = base if land is None else land
+    course = Course(1000, [], [])
+    t, x_last = 0.0, None
+    state = racer.advance(course, racer.start(0.0), "hold", speed, 0.02)
+    while state is not None and t < 3.0:
+        t += 0.02
+        action = "boost" if abs(t - boost_after) < 0.01 else "none"
+        state = racer.advance(course, state, action, speed, 0.02)
+        x, y = state[0] + racer.push(state), base + state[1]
+        if y < land and t > 0.1:
+            break
+        if x_last is None or x - x_last >= spacing:
+            seg.coin(round(takeoff + x, 2), round(y + lift, 2))
+            x_last = x
+    return seg

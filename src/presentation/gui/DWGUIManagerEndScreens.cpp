@@ -3,6 +3,7 @@
 #include "DWGUIManager.hpp"
 #include "GuiViews.hpp"
 #include "NextLevelGate.hpp"
+#include "core/AssistOptions.hpp"
 #include "core/DWLevelManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -45,12 +46,6 @@ bool AssistedRun() {
   return level && level->AssistedRun();
 }
 
-/// What an assisted run's end screen says in place of the best score.
-std::string AssistedRunMark() {
-  TranslatedText mark{LocalizedTextKey::EndScreen_AssistedRun, "EndScreen_AssistedRun"};
-  return mark.ToString();
-}
-
 }  // namespace
 
 void DWGUIManager::SetGameOverScreen(bool state) {
@@ -64,7 +59,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   if (level && level->Endless) {
     SetText(gameOverEndlessScore, scoreTranslateText.ToString() + "  " + std::to_string(RecordedPoints(points)));
     if (AssistedRun())
-      SetText(gameOverEndlessBestScore, AssistedRunMark());
+      SetText(gameOverEndlessBestScore, AssistOptions::MarkText());
     else
       SetText(gameOverEndlessBestScore,
               bestScoreTranslateText.ToString() + "  " + std::to_string(record ? record->maxScoreEndless : 0));
@@ -88,7 +83,7 @@ void DWGUIManager::SetGameOverScreen(bool state) {
   Focus(gameOverNormalView);
   LoadEndScreenData(gameOverNormalText.Get(), gameOverNormalImage.Get());
   const std::string score = std::to_string(RecordedPoints(points));
-  SetText(gameOverNormalScore, AssistedRun() ? score + "  " + AssistedRunMark() : score);
+  SetText(gameOverNormalScore, AssistedRun() ? score + "  " + AssistOptions::MarkText() : score);
   SetBackButton("BackToMenu", [this] { BackToMenu(); });
 }
 
@@ -105,7 +100,7 @@ void DWGUIManager::SetGoalReachedScreen(bool state) {
   }
   UpdateCollectibles();
   if (AssistedRun())
-    SetText(bestScoreText, AssistedRunMark());
+    SetText(bestScoreText, AssistOptions::MarkText());
   else
     SetText(bestScoreText,
             bestScoreTranslateText.ToString() + " : " + std::to_string(record ? record->maxScoreNormal : 0));

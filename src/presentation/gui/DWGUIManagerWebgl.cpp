@@ -2,6 +2,7 @@
 #include "DWGUIManagerWebgl.hpp"
 
 #include "GuiViews.hpp"
+#include "core/AssistOptions.hpp"
 #include "core/DWLevelManager.hpp"
 #include "online/LeaderBoardWebgl.hpp"
 #include "online/LeaderboardSelector.hpp"
@@ -106,8 +107,7 @@ void DWGUIManagerWebgl::EndRun(bool state) {
   if (const DWLevelManager* level = DWLevelManager::Instance(); level && level->AssistedRun()) {
     // An assisted run is shown, never sent: the online boards take plain runs only.
     GoToEndScreen({});
-    SetText(GameOverSubtitle,
-            TranslatedText{LocalizedTextKey::EndScreen_AssistedRun, "EndScreen_AssistedRun"}.ToString());
+    SetText(GameOverSubtitle, AssistOptions::MarkText());
     return;
   }
   if (newPlayer || !RegisterScreenWebgl::SPD) {

@@ -12,7 +12,7 @@ paid soon after the hardest stretches.
 
 from functools import partial
 import segment_builder
-from crossing import Course
+from boost import boost_glide
 
 from .hazards import kind
 
@@ -64,25 +64,6 @@ def arc_top(j, takeoff, speed, base=0.0):
     """Where a held jump from `takeoff` peaks: (x, height of the body's middle there)."""
     t = j.jump_speed / j.gravity
     return round(takeoff + speed * t, 2), round(base + j.height_at(t) + 1.0, 2)
-
-
-def boost_glide(seg, racer, takeoff, speed, boost_after, base=0.0, land=None, spacing=1.2, lift=1.0):
-    """Coins along a jump from `takeoff` with a held boost `boost_after` seconds into it: the glide line."""
-    land = base if land is None else land
-    course = Course(1000, [], [])
-    t, x_last = 0.0, None
-    state = racer.advance(course, racer.start(0.0), "hold", speed, 0.02)
-    while state is not None and t < 3.0:
-        t += 0.02
-        action = "boost" if abs(t - boost_after) < 0.01 else "none"
-        state = racer.advance(course, state, action, speed, 0.02)
-        x, y = state[0] + racer.push(state), base + state[1]
-        if y < land and t > 0.1:
-            break
-        if x_last is None or x - x_last >= spacing:
-            seg.coin(round(takeoff + x, 2), round(y + lift, 2))
-            x_last = x
-    return seg
 
 
 def start_segment():

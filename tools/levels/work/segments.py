@@ -11,7 +11,7 @@ line, the collectible hides off it, and power-ups come before the stretch where 
 from functools import partial
 
 import segment_builder
-from crossing import Course
+from boost import boost_glide
 
 from .hazards import DOOR_HEIGHT, kind
 
@@ -22,25 +22,6 @@ BOXES, SIGN, DOOR = kind("Work_Boxes"), kind("Work_WetSign"), kind("Work_Door")
 
 # The speed coin arcs are drawn for in each tier (the run's speed climbs while the tiers do).
 ARC_SPEED = {0: 8.5, 1: 10.0, 2: 11.5}
-
-
-def boost_glide(seg, racer, takeoff, speed, boost_after, base=0.0, land=None, spacing=1.2, lift=1.0):
-    """Coins along a jump from `takeoff` with a held boost `boost_after` seconds into it: the glide line."""
-    land = base if land is None else land
-    course = Course(1000, [], [])
-    t, x_last = 0.0, None
-    state = racer.advance(course, racer.start(0.0), "hold", speed, 0.02)
-    while state is not None and t < 3.0:
-        t += 0.02
-        action = "boost" if abs(t - boost_after) < 0.01 else "none"
-        state = racer.advance(course, state, action, speed, 0.02)
-        x, y = state[0] + racer.push(state), base + state[1]
-        if y < land and t > 0.1:
-            break
-        if x_last is None or x - x_last >= spacing:
-            seg.coin(round(takeoff + x, 2), round(y + lift, 2))
-            x_last = x
-    return seg
 
 
 def start_segment():
